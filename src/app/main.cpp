@@ -1,0 +1,47 @@
+// Start-up: the application title, the three windows, the message loop.
+
+#include "forms/form1.h"
+#include "forms/form3.h"
+#include "forms/form4.h"
+#include "platform/platform.h"
+
+#include <QApplication>
+
+namespace {
+
+// The last guard: nothing thrown inside an event handler may unwind through Qt.
+class Application final : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        bool handled = false;
+        platform::runGuarded(activeWindow(),
+                             [&] { handled = QApplication::notify(receiver, event); });
+        return handled;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    Application app(argc, argv);
+    try {
+        QApplication::setApplicationName(QString::fromUtf8(platform::kApplicationTitle));
+        QApplication::setApplicationVersion(QStringLiteral("1.1"));
+        platform::installFontSubstitutions();
+
+        TForm1 form1;
+        TForm3 form3;
+        TForm4 form4;
+        form1.show();
+        QApplication::exec();
+    } catch (const platform::Error& e) {
+        platform::reportError(nullptr, e.message());
+    } catch (const std::exception& e) {
+        platform::reportError(nullptr, QString::fromUtf8(e.what()));
+    }
+    return 0;
+}

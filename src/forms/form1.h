@@ -1,0 +1,91 @@
+#pragma once
+// The main window: its frame, menu, working fields and members, and the handlers of its
+// three pages. Each page's handlers live in a file of their own (page_*.cpp).
+
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+
+class QColorDialog;
+class QFileDialog;
+class QLineEdit;
+
+class TForm1 final : public QMainWindow {
+    Q_OBJECT
+    Q_PROPERTY(int FocusedTag READ focusedTag)
+    Q_PROPERTY(bool CopyOrderMode READ copyOrderMode)
+    Q_PROPERTY(bool SelectionDirty READ selectionDirty)
+    Q_DISABLE_COPY_MOVE(TForm1)
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    int focusedTag() const { return FocusedTag; }
+    bool copyOrderMode() const { return CopyOrderMode; }
+    bool selectionDirty() const { return SelectionDirty; }
+    // The complex fields whose selector boxes are checked, ended by a null entry.
+    const std::array<QLineEdit*, 7>& selectedFields() const { return SelectedFields; }
+
+    // The two common dialogs, made on first use (they are costly to build at start-up).
+    QColorDialog* colorDialog();
+    QFileDialog* saveDialog();
+
+    // The controls in creation order, as the window definition lists them.
+    const QList<QObject*>& components() const { return m_components; }
+
+    // Menu commands of the frame.
+    void Exit1Click();
+    void N4Click();
+    void N5Click();
+    void N6Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void buildMenu();
+
+    // A control by its name; the window definition guarantees it exists.
+    template <class T>
+    T* ctl(const QString& name) const
+    {
+        return qobject_cast<T*>(m_byName.value(name));
+    }
+    QLineEdit* field(const QString& name) const;
+    QString fieldText(const QString& name) const;
+    void setFieldText(const QString& name, const QString& text);
+    QString caption(const QString& labelName) const;
+
+    // String tag page (page_string.cpp)
+    void setupStringPage();
+
+    // Link tag page (page_link.cpp)
+    void setupLinkPage();
+
+    // Complex tag page (page_complex.cpp)
+    void setupComplexPage();
+
+    // Focus tracking, Edit menu, reset and export (page_menu.cpp)
+    void setupMenuCommands();
+
+    // Help menu (page_help.cpp)
+    void setupHelpMenu();
+
+    QList<QObject*> m_components;
+    QHash<QString, QObject*> m_byName;
+    QColorDialog* m_colorDialog = nullptr;
+    QFileDialog* m_saveDialog = nullptr;
+    bool m_shownBefore = false;
+
+    // The window's state outside its controls.
+    std::array<QLineEdit*, 7> SelectedFields{};
+    bool SelectionDirty = false;
+    bool CopyOrderMode = false;
+    int FocusedTag = 0;
+};

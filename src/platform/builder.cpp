@@ -1,0 +1,223 @@
+#include "platform/builder.h"
+
+#include "platform/platform.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
+
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+QWidget* findParent(QWidget* root, const QHash<QString, QWidget*>& built, const char* name)
+{
+    const QString key = QString::fromLatin1(name);
+    if (root->objectName() == key)
+        return root;
+    QWidget* parent = built.value(key);
+    if (!parent)
+        parent = root->findChild<QWidget*>(key);
+    Q_ASSERT_X(parent, "buildControls", name);
+    return parent ? parent : root;
+}
+
+QFont fontFor(Font font, bool bold, const QFont& inherited)
+{
+    switch (font) {
+    case Font::Inherit: {
+        QFont f = inherited;
+        f.setBold(bold);
+        return f;
+    }
+    case Font::PGothic12: return designFont(kPGothic, 12, bold);
+    case Font::PGothic13: return designFont(kPGothic, 13, bold);
+    case Font::PGothic16: return designFont(kPGothic, 16, bold);
+    case Font::UIGothic12: return designFont(kUIGothic, 12, bold);
+    case Font::PGothic27: return designFont(kPGothic, 27, bold);
+    }
+    return inherited;
+}
+
+void applyBevel(QFrame* frame, unsigned flags)
+{
+    if (flags & Raised)
+        frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    else if (flags & Lowered)
+        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    else if (flags & Boxed)
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    if (flags & (Raised | Lowered))
+        frame->setLineWidth(1);
+}
+
+QWidget* create(const ControlSpec& spec, QWidget* parent)
+{
+    const QString text = QString::fromUtf8(spec.text);
+    switch (spec.kind) {
+    case Kind::Label: {
+        auto* label = new QLabel(text, parent);
+        label->setAlignment((spec.flags & AlignLeft) ? Qt::AlignLeft | Qt::AlignVCenter
+                                                     : Qt::AlignCenter);
+        return label;
+    }
+    case Kind::Edit: {
+        auto* edit = new QLineEdit(text, parent);
+        edit->setMaxLength(std::numeric_limits<int>::max());
+        edit->setReadOnly(spec.flags & ReadOnly);
+        return edit;
+    }
+    case Kind::Memo: {
+        auto* memo = new QPlainTextEdit(text, parent);
+        memo->setReadOnly(spec.flags & ReadOnly);
+        memo->setVerticalScrollBarPolicy((spec.flags & VScroll) ? Qt::ScrollBarAlwaysOn
+                                                                : Qt::ScrollBarAsNeeded);
+        if (spec.flags & HScroll) {
+            memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+            memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        }
+        return memo;
+    }
+    case Kind::Combo: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr);
+        if (spec.items)
+            combo->addItems(QString::fromUtf8(spec.items).split(QLatin1Char('\n')));
+        combo->setEditText(text);
+        return combo;
+    }
+    case Kind::Check: {
+        auto* box = new QCheckBox(text, parent);
+        box->setChecked(spec.flags & Checked);
+        return box;
+    }
+    case Kind::Radio: {
+        auto* radio = new QRadioButton(text, parent);
+        radio->setChecked(spec.flags & Checked);
+        return radio;
+    }
+    case Kind::Button:
+        return new QPushButton(text, parent);
+    case Kind::Panel: {
+        auto* panel = new QLabel(text, parent);
+        panel->setAlignment((spec.flags & AlignLeft) ? Qt::AlignLeft | Qt::AlignVCenter
+                                                     : Qt::AlignCenter);
+        applyBevel(panel, spec.flags);
+        return panel;
+    }
+    case Kind::GroupBox:
+        return new QGroupBox(text, parent);
+    case Kind::Bevel: {
+        auto* bevel = new QFrame(parent);
+        applyBevel(bevel, spec.flags);
+        return bevel;
+    }
+    case Kind::TrackBar: {
+        auto* bar = new QSlider(Qt::Horizontal, parent);
+        bar->setRange(0, 255);
+        bar->setTickPosition(QSlider::TicksBelow);
+        bar->setTickInterval(1);
+        return bar;
+    }
+    case Kind::Image: {
+        auto* image = new QLabel(parent);
+        image->setPixmap(QPixmap(text));
+        image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return image;
+    }
+    case Kind::PageControl:
+        return new QTabWidget(parent);
+    case Kind::Page: {
+        auto* page = new QWidget;
+        auto* tabs = qobject_cast<QTabWidget*>(parent);
+        Q_ASSERT(tabs);
+        if (tabs)
+            tabs->addTab(page, text);
+        else
+            page->setParent(parent);
+        return page;
+    }
+    }
+    return nullptr;
+}
+
+Qt::FocusPolicy focusPolicyFor(const ControlSpec& spec)
+{
+    switch (spec.kind) {
+    case Kind::Edit:
+    case Kind::Memo:
+    case Kind::Combo:
+    case Kind::Check:
+    case Kind::Radio:
+    case Kind::Button:
+    case Kind::TrackBar:
+        return (spec.flags & TabStop) ? Qt::StrongFocus : Qt::ClickFocus;
+    case Kind::PageControl:
+        return Qt::ClickFocus;
+    default:
+        return Qt::NoFocus;
+    }
+}
+
+}  // namespace
+
+QList<QObject*> buildControls(QWidget* root, std::span<const ControlSpec> specs)
+{
+    QList<QObject*> created;
+    created.reserve(static_cast<qsizetype>(specs.size()));
+    QHash<QString, QWidget*> built;
+    for (const ControlSpec& spec : specs) {
+        QWidget* parent = findParent(root, built, spec.parent);
+        QWidget* widget = create(spec, parent);
+        widget->setObjectName(QString::fromLatin1(spec.name));
+        if (spec.kind != Kind::Page)
+            widget->setGeometry(spec.geometry);
+        const bool bold = spec.flags & Bold;
+        if (spec.font != Font::Inherit || bold)
+            widget->setFont(fontFor(spec.font, bold, parent->font()));
+        if (spec.color != 0xFFFFFFFFu) {
+            QPalette palette = widget->palette();
+            const QColor color(QRgb(spec.color));
+            palette.setColor(QPalette::WindowText, color);
+            palette.setColor(QPalette::Text, color);
+            widget->setPalette(palette);
+        }
+        if (*spec.hint)
+            widget->setToolTip(QString::fromUtf8(spec.hint));
+        if (spec.tag != 0)
+            setTag(widget, spec.tag);
+        widget->setFocusPolicy(focusPolicyFor(spec));
+        if (spec.flags & Disabled)
+            widget->setEnabled(false);
+        if (spec.flags & Hidden)
+            widget->hide();
+        created.append(widget);
+        built.insert(widget->objectName(), widget);
+    }
+    return created;
+}
+
+void setTabOrder(QWidget* root, std::span<const char* const> names)
+{
+    QWidget* previous = nullptr;
+    for (const char* name : names) {
+        auto* widget = root->findChild<QWidget*>(QString::fromLatin1(name));
+        if (previous && widget)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,75 @@
+#pragma once
+// Builds a window's controls from a table, one row per control, in the order of the rows.
+// Each control's objectName is its name in the table, so findChild finds it.
+
+#include <QList>
+#include <QRect>
+#include <span>
+
+class QObject;
+class QWidget;
+
+namespace platform {
+
+enum class Kind {
+    Label,        // QLabel
+    Edit,         // single-line text field: QLineEdit without a length limit
+    Memo,         // multi-line text field: QPlainTextEdit
+    Combo,        // drop-down combo box: editable QComboBox, no insertion
+    Check,        // QCheckBox
+    Radio,        // QRadioButton
+    Button,       // QPushButton
+    Panel,        // QLabel used as a panel: a frame with a centred caption that holds children
+    GroupBox,     // QGroupBox
+    Bevel,        // a bare QFrame
+    TrackBar,     // horizontal QSlider 0..255, a tick at every step, ticks below
+    Image,        // QLabel showing the picture named by `text` (a resource path), unscaled
+    PageControl,  // QTabWidget
+    Page,         // a page of the PageControl named as parent; `text` is its tab caption
+};
+
+enum Flag : unsigned {
+    Hidden = 1u << 0,
+    TabStop = 1u << 1,      // reached by Tab; otherwise focusable controls take focus by click only
+    ReadOnly = 1u << 2,
+    Checked = 1u << 3,
+    Raised = 1u << 4,       // raised bevel
+    Lowered = 1u << 5,      // lowered bevel
+    Boxed = 1u << 6,        // single-line border
+    VScroll = 1u << 7,      // memo: vertical scroll bar always shown
+    HScroll = 1u << 8,      // memo: horizontal scroll bar, so lines do not wrap
+    Bold = 1u << 9,
+    AlignLeft = 1u << 10,   // caption at the left instead of centred
+    Disabled = 1u << 11,
+};
+
+enum class Font {
+    Inherit,
+    PGothic12,  // "ＭＳ Ｐゴシック", 12 pixels
+    PGothic13,
+    PGothic16,
+    UIGothic12,  // "MS UI Gothic", 12 pixels
+    PGothic27,
+};
+
+struct ControlSpec {
+    Kind kind;
+    const char* name;
+    const char* parent;  // the name of a control built before, or of the root
+    QRect geometry;
+    const char* text = "";   // caption, initial text, tab caption or picture path
+    const char* hint = "";   // tool tip
+    int tag = 0;
+    Font font = Font::Inherit;
+    unsigned flags = 0;
+    const char* items = nullptr;  // combo list, entries separated by '\n'
+    unsigned color = 0xFFFFFFFFu;  // text colour as 0xRRGGBB; all ones for none
+};
+
+// Creates the controls under root and returns them in creation order.
+QList<QObject*> buildControls(QWidget* root, std::span<const ControlSpec> specs);
+
+// Chains the tab order of the named controls in the order given.
+void setTabOrder(QWidget* root, std::span<const char* const> names);
+
+}  // namespace platform

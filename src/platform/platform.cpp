@@ -1,0 +1,130 @@
+#include "platform/platform.h"
+
+#include <QDialog>
+#include <QFont>
+#include <QFontDatabase>
+#include <QMessageBox>
+#include <QVariant>
+
+#include <limits>
+
+namespace platform {
+
+namespace {
+ModalHook& modalHook()
+{
+    static ModalHook hook;
+    return hook;
+}
+}  // namespace
+
+Error::Error(const QString& message)
+    : std::runtime_error(message.toStdString()), m_message(message)
+{
+}
+
+QString errorReportText(const QString& message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void reportError(QWidget* parent, const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kApplicationTitle),
+                    errorReportText(message), QMessageBox::Ok, parent);
+    execModal(box);
+}
+
+void showMessage(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kApplicationTitle), text,
+                    QMessageBox::Ok, parent);
+    execModal(box);
+}
+
+void runGuarded(QWidget* owner, const std::function<void()>& handler) noexcept
+{
+    try {
+        try {
+            handler();
+        } catch (const Error& e) {
+            reportError(owner, e.message());
+        } catch (const std::exception& e) {
+            reportError(owner, QString::fromUtf8(e.what()));
+        } catch (...) {
+            reportError(owner, QStringLiteral("不明なエラーが発生しました"));
+        }
+    } catch (...) {
+        // The report itself failed (out of memory, say): there is nothing left to tell.
+    }
+}
+
+int StrToInt(const QString& text)
+{
+    const auto fail = [&text] {
+        return Error(QStringLiteral("'%1' は整数ではありません").arg(text));
+    };
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+        negative = text[i++] == QLatin1Char('-');
+    if (i == text.size())
+        throw fail();
+    long long value = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            throw fail();
+        value = value * 10 + (c - u'0');
+        if (value > static_cast<long long>(std::numeric_limits<int>::max()) + 1)
+            throw fail();
+    }
+    if (negative)
+        value = -value;
+    if (value > std::numeric_limits<int>::max())
+        throw fail();
+    return static_cast<int>(value);
+}
+
+int tagOf(const QObject* object)
+{
+    return object ? object->property("Tag").toInt() : 0;
+}
+
+void setTag(QObject* object, int tag)
+{
+    object->setProperty("Tag", tag);
+}
+
+void installFontSubstitutions()
+{
+    // IPA P Gothic is proportional like MS P Gothic; IPA Gothic stands in where it is missing.
+    const QStringList japanese{QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
+                               QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic")};
+    QFont::insertSubstitutions(QString::fromUtf8(kPGothic), japanese);
+    QFont::insertSubstitutions(QString::fromUtf8(kUIGothic), japanese);
+}
+
+QFont designFont(const char* family, int pixelSize, bool bold)
+{
+    QFont font(QString::fromUtf8(family));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+int execModal(QDialog& dialog)
+{
+    if (const ModalHook& hook = modalHook())
+        return hook(dialog);
+    return dialog.exec();
+}
+
+void setModalHook(ModalHook hook)
+{
+    modalHook() = std::move(hook);
+}
+
+}  // namespace platform

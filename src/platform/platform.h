@@ -1,0 +1,68 @@
+#pragma once
+// The small layer that gives Qt the behaviour the windows rely on: the standard error
+// report, the handler guard, text-to-integer, the Tag property, the Japanese fonts and
+// the one door through which every modal dialog runs.
+
+#include <QString>
+#include <functional>
+#include <stdexcept>
+
+class QDialog;
+class QObject;
+class QWidget;
+class QFont;
+
+namespace platform {
+
+inline constexpr const char* kApplicationTitle = "Quorrel for BBS";
+
+// An error raised inside a handler; its message is shown by the standard error report.
+class Error : public std::runtime_error {
+public:
+    explicit Error(const QString& message);
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// The message with "." appended when its last character sorts above ".".
+QString errorReportText(const QString& message);
+
+// Shows the standard error report: error icon, title "Quorrel for BBS", one OK button.
+void reportError(QWidget* parent, const QString& message);
+
+// Shows a message box with an OK button, titled with the application title.
+void showMessage(QWidget* parent, const QString& text);
+
+// Runs a handler; whatever it throws is reported and the program goes on.
+void runGuarded(QWidget* owner, const std::function<void()>& handler) noexcept;
+
+// A slot for connect(): runs the handler through runGuarded, ignoring the signal's arguments.
+template <class Handler>
+auto guarded(QWidget* owner, Handler handler)
+{
+    return [owner, handler = std::move(handler)](auto&&...) { runGuarded(owner, handler); };
+}
+
+// An optional sign and decimal digits within 32 bits; anything else throws
+// Error("'<text>' は整数ではありません").
+int StrToInt(const QString& text);
+
+// The Tag number of a control (0 when it has none).
+int tagOf(const QObject* object);
+void setTag(QObject* object, int tag);
+
+// Maps the fonts the windows are designed with onto an installed Japanese font.
+void installFontSubstitutions();
+QFont designFont(const char* family, int pixelSize, bool bold = false);
+inline constexpr const char* kPGothic = "ＭＳ Ｐゴシック";
+inline constexpr const char* kUIGothic = "MS UI Gothic";
+
+// Every modal dialog and message box runs through here. Tests install a hook that answers
+// the dialog (it may change the dialog first) instead of running a modal loop.
+using ModalHook = std::function<int(QDialog&)>;
+int execModal(QDialog& dialog);
+void setModalHook(ModalHook hook);
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+#include "testsupport.h"
+
+#include "platform/platform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTest>
+
+namespace testsupport {
+
+ModalScript::ModalScript()
+{
+    platform::setModalHook([this](QDialog& dialog) {
+        ++dialogsRun;
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+            messages << box->text();
+            messageTitles << box->windowTitle();
+        }
+        if (m_answers.empty())
+            return int(QDialog::Accepted);
+        Answer answer = std::move(m_answers.front());
+        m_answers.pop_front();
+        return answer(dialog);
+    });
+}
+
+ModalScript::~ModalScript()
+{
+    platform::setModalHook({});
+}
+
+void ModalScript::acceptColor(const QColor& color)
+{
+    push([color](QDialog& dialog) {
+        if (auto* colors = qobject_cast<QColorDialog*>(&dialog))
+            colors->setCurrentColor(color);
+        return int(QDialog::Accepted);
+    });
+}
+
+void ModalScript::cancel()
+{
+    push([](QDialog&) { return int(QDialog::Rejected); });
+}
+
+void ModalScript::acceptFile(const QString& path)
+{
+    push([path](QDialog& dialog) {
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog))
+            files->selectFile(path);
+        return int(QDialog::Accepted);
+    });
+}
+
+QString clipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+void setClipboardText(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void showAndActivate(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+void initApplication()
+{
+    platform::installFontSubstitutions();
+}
+
+}  // namespace testsupport

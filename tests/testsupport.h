@@ -1,0 +1,57 @@
+#pragma once
+// Helpers shared by the widget tests: answering modal dialogs without a person, finding
+// controls by name, reading the clipboard.
+
+#include "forms/form1.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <QWidget>
+
+#include <deque>
+#include <functional>
+
+namespace testsupport {
+
+// Answers every modal dialog the program runs while it lives. Each answer may first act on
+// the dialog (pick a colour, name a file); without a scripted answer a dialog is accepted.
+// Message boxes are recorded with their texts.
+class ModalScript {
+public:
+    using Answer = std::function<int(QDialog&)>;
+
+    ModalScript();
+    ~ModalScript();
+    ModalScript(const ModalScript&) = delete;
+    ModalScript& operator=(const ModalScript&) = delete;
+
+    void push(Answer answer) { m_answers.push_back(std::move(answer)); }
+    void acceptColor(const QColor& color);
+    void cancel();
+    void acceptFile(const QString& path);
+
+    QStringList messages;        // texts of the message boxes shown, in order
+    QStringList messageTitles;
+    int dialogsRun = 0;
+
+private:
+    std::deque<Answer> m_answers;
+};
+
+// A control of the window by its name.
+template <class T = QWidget>
+T* find(const QObject* root, const char* name)
+{
+    return root->findChild<T*>(QString::fromLatin1(name));
+}
+
+QString clipboardText();
+void setClipboardText(const QString& text);
+
+// Makes the window current and visible so that focus and key events reach it.
+void showAndActivate(QWidget* window);
+
+// Before each test program: the Japanese fonts, as at start-up.
+void initApplication();
+
+}  // namespace testsupport

@@ -1,0 +1,275 @@
+// The main window at start: its frame, menu, pages, working fields and members, and the
+// platform pieces every page relies on.
+
+#include "forms/form1.h"
+#include "forms/form3.h"
+#include "platform/platform.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QSignalSpy>
+#include <QTest>
+
+using testsupport::find;
+
+class FrameTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testsupport::initApplication(); }
+    void windowSettings();
+    void menuCaptions_data();
+    void menuCaptions();
+    void pageCaptions();
+    void workingFieldsAtStart_data();
+    void workingFieldsAtStart();
+    void workingFieldsNeverShownOrFocused();
+    void constants();
+    void members();
+    void pageMenuSwitchesOnlyThePage();
+    void exitClosesTheHelpWindowToo();
+    void strToInt_data();
+    void strToInt();
+    void errorReportText_data();
+    void errorReportText();
+    void handlerErrorIsReportedAndTheProgramGoesOn();
+    void japaneseFontIsSubstituted();
+};
+
+void FrameTest::windowSettings()
+{
+    TForm1 form;
+    form.show();
+    QCOMPARE(form.objectName(), QStringLiteral("Form1"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Quorrel for BBS"));
+    auto* pages = find<QTabWidget>(&form, "PageControl1");
+    QVERIFY(pages);
+    QCOMPARE(pages->size(), QSize(665, 488));
+    QCOMPARE(pages->focusPolicy(), Qt::ClickFocus);
+    // Fixed size: the page control and the menu bar are the whole client area.
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    QCOMPARE(form.width(), 665);
+    QCOMPARE(form.centralWidget()->height(), 488);
+    QVERIFY(!find(&form, "PageControl2")->isVisible());
+}
+
+void FrameTest::menuCaptions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    const char* rows[][2] = {
+        {"File1", "ファイル(&F)"}, {"N7", "編集エリアの内容書き出し(&S)..."}, {"Exit1", "終了(&X)"},
+        {"Edit2", "編集(&E)"}, {"Cut1", "切り取り(&T)"}, {"Copy1", "コピー(&C)"},
+        {"Paste1", "貼り付け(&P)"}, {"Delete1", "削除(&L)"}, {"C1", "リセット(&R)"},
+        {"N3", "アクティブページをリセット(&A)"}, {"N2", "ページ移動(&M)"}, {"N4", "文字列タグ(&A)"},
+        {"N5", "リンクタグ(&B)"}, {"N6", "複雑なタグ(&C)"}, {"Help1", "ヘルプ(&H)"},
+        {"Tutorial1", "使い方(&C)"}, {"N1", "バージョン情報(&A)..."}, {"N8", "mirsaホームページへ"},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromUtf8(row[1]);
+}
+
+void FrameTest::menuCaptions()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    TForm1 form;
+    if (auto* menu = form.menuBar()->findChild<QMenu*>(name)) {
+        QCOMPARE(menu->title(), caption);
+        return;
+    }
+    auto* action = form.findChild<QAction*>(name);
+    QVERIFY2(action, qPrintable(name));
+    QCOMPARE(action->text(), caption);
+    QVERIFY(action->isEnabled());
+    QVERIFY(action->shortcut().isEmpty());
+}
+
+void FrameTest::pageCaptions()
+{
+    TForm1 form;
+    auto* pages = find<QTabWidget>(&form, "PageControl1");
+    QCOMPARE(pages->count(), 3);
+    QCOMPARE(pages->tabText(0), QStringLiteral(" 文字列タグ "));
+    QCOMPARE(pages->tabText(1), QStringLiteral(" リンクタグ "));
+    QCOMPARE(pages->tabText(2), QStringLiteral(" 複雑なタグ "));
+    QCOMPARE(pages->widget(0)->objectName(), QStringLiteral("TabSheet1"));
+    QCOMPARE(pages->widget(2)->objectName(), QStringLiteral("TabSheet3"));
+    QCOMPARE(pages->currentIndex(), 0);
+    auto* separator = form.findChild<QAction*>("N9");
+    QVERIFY(separator && separator->isSeparator());
+}
+
+void FrameTest::workingFieldsAtStart_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    for (const char* name : {"Edit3", "Edit6", "Edit9", "sizeTag1", "sizeTag2", "sizeTag3",
+                             "sizeTag4", "sizeTag5", "sizeTag6"})
+        QTest::newRow(name) << QString::fromLatin1(name) << ">";
+    for (const char* name : {"Edit4", "Edit11", "Edit7", "Edit12", "Edit10", "Edit13",
+                             "TextLinkRes", "ImageLinkRes", "MailLinkRes", "colorTag1",
+                             "colorTag6", "AstyleTag1", "AstyleTag6", "BstyleTag1", "BstyleTag6",
+                             "Edit5"})
+        QTest::newRow(name) << QString::fromLatin1(name) << "";
+}
+
+void FrameTest::workingFieldsAtStart()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    TForm1 form;
+    auto* edit = form.findChild<QLineEdit*>(name);
+    QVERIFY2(edit, qPrintable(name));
+    QCOMPARE(edit->text(), text);
+    QVERIFY(edit->maxLength() > 1'000'000);
+}
+
+void FrameTest::workingFieldsNeverShownOrFocused()
+{
+    TForm1 form;
+    form.show();
+    for (QWidget* hidden : find(&form, "PageControl2")->findChildren<QWidget*>()) {
+        QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
+        hidden->setFocus();
+        QVERIFY(!hidden->hasFocus());
+    }
+    for (auto* memo : {find<QPlainTextEdit>(&form, "copymemo"),
+                       find<QPlainTextEdit>(&form, "MemoTemp")})
+        QVERIFY(memo && memo->toPlainText().isEmpty());
+}
+
+void FrameTest::constants()
+{
+    TForm1 form;
+    QCOMPARE(find<QLabel>(&form, "FontTag_Start")->text(), QStringLiteral("<font "));
+    QCOMPARE(find<QLabel>(&form, "FontTag_end")->text(), QStringLiteral("</font>"));
+    QCOMPARE(find<QLabel>(&form, "br_tag_label")->text(), QStringLiteral("<br>"));
+    form.show();
+    QVERIFY(!find(&form, "FontTag_Start")->isVisible());
+}
+
+void FrameTest::members()
+{
+    TForm1 form;
+    QCOMPARE(form.property("FocusedTag").toInt(), 0);
+    QCOMPARE(form.property("CopyOrderMode").toBool(), false);
+    QCOMPARE(form.property("SelectionDirty").toBool(), false);
+    for (QLineEdit* entry : form.selectedFields())
+        QVERIFY(!entry);
+}
+
+void FrameTest::pageMenuSwitchesOnlyThePage()
+{
+    TForm1 form;
+    auto* pages = find<QTabWidget>(&form, "PageControl1");
+    QSignalSpy changes(pages, &QTabWidget::currentChanged);
+    form.findChild<QAction*>("N5")->trigger();
+    QCOMPARE(pages->currentIndex(), 1);
+    form.findChild<QAction*>("N5")->trigger();
+    QCOMPARE(changes.count(), 1);  // choosing the page in front changes nothing
+    form.findChild<QAction*>("N6")->trigger();
+    QCOMPARE(pages->currentIndex(), 2);
+    form.findChild<QAction*>("N4")->trigger();
+    QCOMPARE(pages->currentIndex(), 0);
+    QCOMPARE(find<QLineEdit>(&form, "Edit3")->text(), QStringLiteral(">"));
+}
+
+void FrameTest::exitClosesTheHelpWindowToo()
+{
+    TForm1 form;
+    TForm3 help;
+    form.show();
+    help.show();
+    form.findChild<QAction*>("Exit1")->trigger();
+    QVERIFY(!form.isVisible());
+    QVERIFY(!help.isVisible());
+}
+
+void FrameTest::strToInt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("value");
+    QTest::newRow("digits") << "12" << true << 12;
+    QTest::newRow("plus sign") << "+5" << true << 5;
+    QTest::newRow("minus sign") << "-7" << true << -7;
+    QTest::newRow("int max") << "2147483647" << true << 2147483647;
+    QTest::newRow("int min") << "-2147483648" << true << int(-2147483648LL);
+    QTest::newRow("leading zeros") << "007" << true << 7;
+    QTest::newRow("empty") << "" << false << 0;
+    QTest::newRow("blank") << " " << false << 0;
+    QTest::newRow("letters") << "abc" << false << 0;
+    QTest::newRow("full-width digits") << "１２" << false << 0;
+    QTest::newRow("beyond 32 bits") << "2147483648" << false << 0;
+    QTest::newRow("far beyond") << "99999999999999999999" << false << 0;
+    QTest::newRow("hex") << "0x10" << false << 0;
+    QTest::newRow("trailing blank") << "12 " << false << 0;
+    QTest::newRow("leading blank") << " 12" << false << 0;
+    QTest::newRow("sign alone") << "-" << false << 0;
+    QTest::newRow("two signs") << "+-1" << false << 0;
+}
+
+void FrameTest::strToInt()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(int, value);
+    try {
+        const int result = platform::StrToInt(text);
+        QVERIFY(ok);
+        QCOMPARE(result, value);
+    } catch (const platform::Error& e) {
+        QVERIFY(!ok);
+        QCOMPARE(e.message(), QStringLiteral("'%1' は整数ではありません").arg(text));
+    }
+}
+
+void FrameTest::errorReportText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Japanese ending") << "'x' は整数ではありません" << "'x' は整数ではありません.";
+    QTest::newRow("full stop already") << "done." << "done.";
+    QTest::newRow("ends below the full stop") << "what," << "what,";
+    QTest::newRow("ends in a letter") << "abc" << "abc.";
+    QTest::newRow("empty") << "" << "";
+}
+
+void FrameTest::errorReportText()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(platform::errorReportText(message), shown);
+}
+
+void FrameTest::handlerErrorIsReportedAndTheProgramGoesOn()
+{
+    testsupport::ModalScript modals;
+    bool after = false;
+    platform::runGuarded(nullptr, [&] {
+        platform::StrToInt(QStringLiteral("abc"));
+        after = true;
+    });
+    QVERIFY(!after);
+    QCOMPARE(modals.messages, QStringList{QStringLiteral("'abc' は整数ではありません.")});
+    QCOMPARE(modals.messageTitles, QStringList{QStringLiteral("Quorrel for BBS")});
+}
+
+void FrameTest::japaneseFontIsSubstituted()
+{
+    const QFont font = platform::designFont(platform::kPGothic, 16);
+    const QFontInfo info(font);
+    QVERIFY2(info.family().contains(QLatin1String("IPA")), qPrintable(info.family()));
+    QCOMPARE(font.pixelSize(), 16);
+}
+
+QTEST_MAIN(FrameTest)
+#include "tst_frame.moc"
