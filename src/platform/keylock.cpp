@@ -1,0 +1,41 @@
+#include "platform/keylock.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace platform {
+
+namespace {
+
+class ComboKeyLock final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            return false;
+        if (key == Qt::Key_Escape && qobject_cast<QAbstractItemView*>(watched))
+            return false;
+        return true;
+    }
+};
+
+}  // namespace
+
+void lockComboKeyboard(QComboBox* combo)
+{
+    auto* lock = new ComboKeyLock(combo);
+    combo->installEventFilter(lock);
+    if (QLineEdit* edit = combo->lineEdit())
+        edit->installEventFilter(lock);
+    combo->view()->installEventFilter(lock);
+}
+
+}  // namespace platform
