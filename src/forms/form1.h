@@ -73,6 +73,19 @@ private:
 
     // Focus tracking, Edit menu, reset and export (page_menu.cpp)
     void setupMenuCommands();
+    bool trackFocus(QObject* field, QEvent* event);  // a numbered field's enter and exit
+    void TaggedFieldEnter(QObject* field);  // MemoEdit1Enter to Memo1Enter: one for all 17
+    void TagSet0Execute();
+    QWidget* focusedTaggedField() const;
+    void Cut1Click();
+    void Copy1Click();
+    void Paste1Click();
+    void Delete1Click();
+    void N3Click();
+    void resetStringPage();
+    void resetLinkPage();
+    void resetComplexPage();
+    void N7Click();
 
     // Help menu (page_help.cpp)
     void setupHelpMenu();

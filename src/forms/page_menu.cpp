@@ -2,4 +2,218 @@
 
 #include "forms/form1.h"
 
-void TForm1::setupMenuCommands() {}
+#include "platform/cp932.h"
+#include "platform/eventhook.h"
+#include "platform/platform.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QTabWidget>
+
+namespace {
+
+// Focus that goes to a menu, a popup or another window has not left the field: the Edit menu
+// acts on it and its selection afterwards.
+bool staysInField(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+           reason == Qt::MenuBarFocusReason;
+}
+
+bool isTextField(const QObject* object)
+{
+    return qobject_cast<const QLineEdit*>(object) || qobject_cast<const QPlainTextEdit*>(object);
+}
+
+}  // namespace
+
+void TForm1::setupMenuCommands()
+{
+    // The numbered text fields report their enter and exit; the working fields carry no Tag.
+    for (QObject* component : std::as_const(m_components))
+        if (platform::tagOf(component) != 0 && isTextField(component))
+            platform::installEventHook(component, [this, component](QEvent* event) {
+                return trackFocus(component, event);
+            });
+
+    const std::pair<const char*, void (TForm1::*)()> commands[] = {
+        {"Cut1", &TForm1::Cut1Click},     {"Copy1", &TForm1::Copy1Click},
+        {"Paste1", &TForm1::Paste1Click}, {"Delete1", &TForm1::Delete1Click},
+        {"N3", &TForm1::N3Click},         {"N7", &TForm1::N7Click},
+    };
+    for (const auto& [name, handler] : commands)
+        connect(ctl<QAction>(name), &QAction::triggered, this,
+                platform::guarded(this, [this, handler] { (this->*handler)(); }));
+}
+
+bool TForm1::trackFocus(QObject* field, QEvent* event)
+{
+    if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
+        return false;
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (event->type() == QEvent::FocusIn) {
+        platform::runGuarded(this, [this, field] { TaggedFieldEnter(field); });
+        return false;
+    }
+    if (staysInField(reason)) {
+        // A line edit drops its selection when the menu bar takes the focus from the
+        // keyboard; keep the event from it so the command still sees the selection.
+        return reason == Qt::MenuBarFocusReason;
+    }
+    platform::runGuarded(this, [this] { TagSet0Execute(); });
+    return false;
+}
+
+void TForm1::TaggedFieldEnter(QObject* field)
+{
+    FocusedTag = platform::tagOf(field);
+}
+
+void TForm1::TagSet0Execute()
+{
+    FocusedTag = 0;
+}
+
+// The first component, in creation order, whose Tag is FocusedTag; null when none is recorded.
+QWidget* TForm1::focusedTaggedField() const
+{
+    if (FocusedTag == 0)
+        return nullptr;
+    for (QObject* component : m_components)
+        if (platform::tagOf(component) == FocusedTag)
+            return qobject_cast<QWidget*>(component);
+    return nullptr;
+}
+
+void TForm1::Cut1Click()
+{
+    QWidget* field = focusedTaggedField();
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->cut();
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(field))
+        memo->cut();
+}
+
+void TForm1::Copy1Click()
+{
+    QWidget* field = focusedTaggedField();
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->copy();
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(field))
+        memo->copy();
+}
+
+void TForm1::Paste1Click()
+{
+    QWidget* field = focusedTaggedField();
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->paste();
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(field))
+        memo->paste();
+}
+
+// Removes the selection only; without one nothing is deleted, and the clipboard is not touched.
+void TForm1::Delete1Click()
+{
+    QWidget* field = focusedTaggedField();
+    if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+        if (edit->hasSelectedText())
+            edit->del();
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(field)) {
+        memo->textCursor().removeSelectedText();
+    }
+}
+
+void TForm1::N3Click()
+{
+    QWidget* page = ctl<QTabWidget>("PageControl1")->currentWidget();
+    if (page == ctl<QWidget>("TabSheet1"))
+        resetStringPage();
+    else if (page == ctl<QWidget>("TabSheet2"))
+        resetLinkPage();
+    else if (page == ctl<QWidget>("TabSheet3"))
+        resetComplexPage();
+}
+
+namespace {
+
+// The look a text field has at start: window-text colour, 12 points, no style.
+void resetLook(QWidget* field)
+{
+    QFont font = field->font();
+    font.setBold(false);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    font.setPointSize(12);
+    field->setFont(font);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Text, palette.color(QPalette::WindowText));
+    field->setPalette(palette);
+}
+
+}  // namespace
+
+// Leaves alone the output tag, the slot chooser, the colour and size texts: the next tag
+// still carries the colour and size chosen before the reset.
+void TForm1::resetStringPage()
+{
+    for (const char* name : {"MemoEdit1", "MemoEdit2", "MemoEdit3"})
+        setFieldText(name, QString());
+    for (int n = 1; n <= 12; ++n)
+        ctl<QCheckBox>(QStringLiteral("CheckBox%1").arg(n))->setChecked(false);
+    for (const char* name : {"ComboBox1", "ComboBox2", "ComboBox3"})
+        ctl<QComboBox>(name)->setEditText(QStringLiteral("12"));
+    for (const char* name : {"MemoEdit1", "MemoEdit2", "MemoEdit3"})
+        resetLook(field(name));
+    for (const char* name : {"Edit4", "Edit7", "Edit11", "Edit12", "Edit10", "Edit13"})
+        setFieldText(name, QString());
+}
+
+// Leaves alone the radio choice, the fields' enabled states and the result fields.
+void TForm1::resetLinkPage()
+{
+    for (const char* name : {"TextLinkEdt1", "TextLinkEdt2", "TextLinkEdt3", "ImageLinkEdt",
+                             "MailLinkEdt1", "MailLinkEdt2"})
+        setFieldText(name, QString());
+}
+
+void TForm1::resetComplexPage()
+{
+}
+
+void TForm1::N7Click()
+{
+    QFileDialog* dialog = saveDialog();
+    if (platform::execModal(*dialog) != QDialog::Accepted)
+        return;
+    const QString path = dialog->selectedFiles().value(0);
+    if (path.isEmpty())
+        return;
+    dialog->selectFile(path);  // offered again at the next export
+
+    QString text = ctl<QPlainTextEdit>("Memo1")->toPlainText();
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    const std::string bytes = platform::toCp932(text.toStdString());
+
+    // Written beside the target and renamed over it at the end, so that a failure part way
+    // leaves the earlier file whole.
+    QSaveFile file(path);
+    const QFileInfo existing(path);
+    const bool readOnly = existing.exists() && existing.isFile() &&
+                          !(existing.permissions() & (QFile::WriteOwner | QFile::WriteUser));
+    if (readOnly || !file.open(QIODevice::WriteOnly))
+        throw platform::Error(QStringLiteral("ファイル %1 を作成できません")
+                                  .arg(QDir::toNativeSeparators(path)));
+    const qint64 size = static_cast<qint64>(bytes.size());
+    if (file.write(bytes.data(), size) != size || !file.commit())
+        throw platform::Error(QStringLiteral("ストリームへの書き込みエラー"));
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QEvent;
+
+namespace platform {
+
+// Runs hook on every event that reaches watched, before watched sees it; a hook that returns
+// true eats the event. The hook lives as long as watched.
+void installEventHook(QObject* watched, std::function<bool(QEvent*)> hook);
+
+}  // namespace platform
