@@ -67,6 +67,13 @@ private:
 
     // Link tag page (page_link.cpp)
     void setupLinkPage();
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void chooseLinkContent(const char* chosenField, const char* otherField);
+    void Button12Click();
+    void Button13Click();
+    void Button14Click();
+    void copyLinkTag(const char* resultField, const QString& tag);
 
     // Complex tag page (page_complex.cpp)
     void setupComplexPage();

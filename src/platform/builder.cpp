@@ -58,7 +58,7 @@ void applyBevel(QFrame* frame, unsigned flags)
     else if (flags & Boxed)
         frame->setFrameStyle(QFrame::Box | QFrame::Plain);
     if (flags & (Raised | Lowered))
-        frame->setLineWidth(1);
+        frame->setLineWidth((flags & Bevel3) ? 3 : (flags & Bevel2) ? 2 : 1);
 }
 
 QWidget* create(const ControlSpec& spec, QWidget* parent)

@@ -41,6 +41,8 @@ enum Flag : unsigned {
     Bold = 1u << 9,
     AlignLeft = 1u << 10,   // caption at the left instead of centred
     Disabled = 1u << 11,
+    Bevel2 = 1u << 12,      // raised or lowered bevel 2 pixels wide instead of 1
+    Bevel3 = 1u << 13,      // raised or lowered bevel 3 pixels wide instead of 1
 };
 
 enum class Font {
