@@ -80,7 +80,12 @@ TForm1::TForm1(QWidget* parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+// The controls go first, while the window is whole: a field that loses the focus as it is
+// destroyed still reaches the window's focus tracking.
+TForm1::~TForm1()
+{
+    delete centralWidget();
+}
 
 void TForm1::buildMenu()
 {
