@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 
 #include <QApplication>
+#include <QIcon>
 
 namespace {
 
@@ -23,6 +24,16 @@ public:
     }
 };
 
+// The icon of every window, drawn at a few sizes from the program's SVG icon (the SVG itself
+// is what the desktop gets).
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 64, 128})
+        icon.addFile(QStringLiteral(":/icons/jp.mirsa.Quorrel-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -31,6 +42,9 @@ int main(int argc, char* argv[])
     try {
         QApplication::setApplicationName(QString::fromUtf8(platform::kApplicationTitle));
         QApplication::setApplicationVersion(QStringLiteral("1.1"));
+        // The desktop entry and the icon are named by the program's id.
+        QGuiApplication::setDesktopFileName(QStringLiteral("jp.mirsa.Quorrel"));
+        QApplication::setWindowIcon(programIcon());
         platform::installFontSubstitutions();
 
         TForm1 form1;

@@ -96,6 +96,9 @@ private:
 
     // Help menu (page_help.cpp)
     void setupHelpMenu();
+    void Tutorial1Click();
+    void N1Click();
+    void N8Click();
 
     QList<QObject*> m_components;
     QHash<QString, QObject*> m_byName;

@@ -1,5 +1,6 @@
 #pragma once
-// The version window: the program's name and version, shown modally.
+// The version window: the program's name and version, shown modally. OK (or Enter) closes it;
+// it has no close box and Esc does nothing.
 
 #include <QDialog>
 
@@ -9,4 +10,11 @@ class TForm4 final : public QDialog {
 
 public:
     explicit TForm4(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool m_placed = false;
 };
