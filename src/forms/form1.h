@@ -77,6 +77,28 @@ private:
 
     // Complex tag page (page_complex.cpp)
     void setupComplexPage();
+    // The member of a family (mojiN, BoxN, colorTagN, ...) with field number N, found among
+    // the children of the panel that holds the family.
+    QWidget* complexMember(const char* panel, const char* family, int number) const;
+    QLineEdit* complexWorkingField(const char* panel, const char* family, int number) const;
+    QList<QLineEdit*> currentSelection();  // rebuilt first while SelectionDirty
+    void ComplexColorChangeExecute();
+    void EdtFieldToColorExecute(int channel);  // EdtFieldToColorR/G/BExecute, Edit20-22KeyDown
+    void CBoxChangedExecute();
+    void CollectSelectedFields();
+    void ComboBox5Change();
+    void Button10Click();
+    void CheckStartClick();
+    void BoxMouseUp(int number);  // Box1MouseUp to Box6MouseUp
+    void Button11Click();
+    QString fontTagOf(int number) const;
+    void TabSheet3Enter();
+    void complexPageFocusChanged(QWidget* now);  // runs TabSheet3Enter on entering
+    bool checkStartKeyRole(QObject* receiver, QEvent* event);  // its default and cancel roles
+    bool m_focusOnComplexPage = false;  // where the window's focus was last
+    // Owns the page's event filters and its focus connection, so that none of them outlives
+    // the window's own part (the base classes still send focus changes as they go).
+    QObject m_complexPageHooks;
 
     // Focus tracking, Edit menu, reset and export (page_menu.cpp)
     void setupMenuCommands();

@@ -1,5 +1,6 @@
 #include "platform/builder.h"
 
+#include "platform/buttons.h"
 #include "platform/platform.h"
 
 #include <QCheckBox>
@@ -99,7 +100,7 @@ QWidget* create(const ControlSpec& spec, QWidget* parent)
         return combo;
     }
     case Kind::Check: {
-        auto* box = new QCheckBox(text, parent);
+        auto* box = new CheckBox(text, parent);
         box->setChecked(spec.flags & Checked);
         return box;
     }

@@ -16,7 +16,7 @@ enum class Kind {
     Edit,         // single-line text field: QLineEdit without a length limit
     Memo,         // multi-line text field: QPlainTextEdit
     Combo,        // drop-down combo box: editable QComboBox, no insertion
-    Check,        // QCheckBox
+    Check,        // QCheckBox that also reports mouse-up (platform::CheckBox)
     Radio,        // QRadioButton
     Button,       // QPushButton
     Panel,        // QLabel used as a panel: a frame with a centred caption that holds children
