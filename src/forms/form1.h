@@ -64,6 +64,24 @@ private:
 
     // String tag page (page_string.cpp)
     void setupStringPage();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void ComboBox1Change();
+    void ComboBox2Change();
+    void ComboBox3Change();
+    void Button7Click();
+    void Button8Click();
+    void Button9Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    // What the three string slots do alike; slot is 1, 2 or 3.
+    void slotColor(int slot);
+    void slotSize(int slot);
+    void slotStyles(int slot);
+    // The colour last accepted in ColorDialog1, red in the lowest byte; it opens on it again.
+    unsigned m_acceptedColor = 0;
 
     // Link tag page (page_link.cpp)
     void setupLinkPage();

@@ -96,7 +96,13 @@ QWidget* create(const ControlSpec& spec, QWidget* parent)
         combo->setCompleter(nullptr);
         if (spec.items)
             combo->addItems(QString::fromUtf8(spec.items).split(QLatin1Char('\n')));
+        // The list opens on the entry the combo shows.
+        if (const int entry = combo->findText(text); entry >= 0)
+            combo->setCurrentIndex(entry);
         combo->setEditText(text);
+        // QComboBox picks the entry matching its text when the edit part loses the focus and
+        // reports that as the user's choice. A text set by the program must run nothing.
+        QObject::disconnect(combo->lineEdit(), SIGNAL(editingFinished()), combo, nullptr);
         return combo;
     }
     case Kind::Check: {
