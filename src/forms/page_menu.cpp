@@ -2,6 +2,7 @@
 
 #include "forms/form1.h"
 
+#include "platform/buttons.h"
 #include "platform/cp932.h"
 #include "platform/eventhook.h"
 #include "platform/platform.h"
@@ -15,6 +16,8 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
 #include <QSaveFile>
 #include <QTabWidget>
 
@@ -186,8 +189,29 @@ void TForm1::resetLinkPage()
         setFieldText(name, QString());
 }
 
+// Moving a bar back to 0 runs the colour change, but the boxes are clear by then, so no field
+// takes the colour. The fields' attribute texts, the edit area and the mixer's number fields
+// stay: the next complex tag still carries each field's earlier colour, size and style.
 void TForm1::resetComplexPage()
 {
+    for (int n = 1; n <= 6; ++n)
+        ctl<QCheckBox>(QStringLiteral("Box%1").arg(n))->setChecked(false);
+    for (int n = 1; n <= 6; ++n)
+        setFieldText(QStringLiteral("moji%1").arg(n), QString());
+    for (int n = 1; n <= 6; ++n)
+        resetLook(field(QStringLiteral("moji%1").arg(n)));
+    for (const char* name : {"TrackBar1", "TrackBar2", "TrackBar3"})
+        ctl<QSlider>(name)->setValue(0);
+    for (int n = 19; n <= 22; ++n)
+        ctl<QCheckBox>(QStringLiteral("CheckBox%1").arg(n))->setChecked(false);
+    ctl<QComboBox>("ComboBox5")->setEditText(QStringLiteral("12"));
+    setFieldText("CheckStatus", QString());
+    auto* checkStart = ctl<QPushButton>("CheckStart");
+    platform::setButtonKind(checkStart, platform::kKindNo);
+    checkStart->setText(QStringLiteral("ｺﾋﾟｰ順指定開始"));
+    CopyOrderMode = false;
+    ctl<QPushButton>("Button11")->setEnabled(false);
+    checkStart->setToolTip(QStringLiteral("ココを押してからﾁｪｯｸﾎﾞｯｸｽをｺﾋﾟｰ順に押してください"));
 }
 
 void TForm1::N7Click()
@@ -207,9 +231,11 @@ void TForm1::N7Click()
     // Written beside the target and renamed over it at the end, so that a failure part way
     // leaves the earlier file whole.
     QSaveFile file(path);
+    // A file that nobody may write to is read-only even for root, who could still replace it.
     const QFileInfo existing(path);
-    const bool readOnly = existing.exists() && existing.isFile() &&
-                          !(existing.permissions() & (QFile::WriteOwner | QFile::WriteUser));
+    const bool readOnly =
+        existing.isFile() &&
+        !(existing.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
     if (readOnly || !file.open(QIODevice::WriteOnly))
         throw platform::Error(QStringLiteral("ファイル %1 を作成できません")
                                   .arg(QDir::toNativeSeparators(path)));

@@ -1,0 +1,307 @@
+// Export of the edit area: the bytes of the file, the save dialog, and every way writing can fail.
+
+#include "forms/form1.h"
+#include "platform/cp932.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileDialog>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using testsupport::find;
+using testsupport::ModalScript;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Lowers the largest file this process may write for as long as it lives; a write beyond it
+// fails (EFBIG) instead of stopping the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+}  // namespace
+
+class ExportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testsupport::initApplication(); }
+    void init();
+    void cleanup();
+
+    void cp932Bytes_data();
+    void cp932Bytes();
+    void fileHoldsTheEditArea_data();
+    void fileHoldsTheEditArea();
+    void sameFromEveryPage_data();
+    void sameFromEveryPage();
+    void dialogSettings();
+    void suffixAddedToABareName();
+    void otherSuffixKept();
+    void cancelWritesNothingAndKeepsTheName();
+    void secondExportOffersTheFirstName();
+    void cannotCreate_data();
+    void cannotCreate();
+    void writeFailingPartWayKeepsTheOldFile();
+
+private:
+    void exportTo(const QString& path);
+
+    TForm1* m_form = nullptr;
+    QPlainTextEdit* m_memo = nullptr;
+    QTemporaryDir m_dir;
+};
+
+void ExportTest::init()
+{
+    m_form = new TForm1;
+    m_memo = find<QPlainTextEdit>(m_form, "Memo1");
+    QVERIFY(m_memo);
+}
+
+void ExportTest::cleanup()
+{
+    delete m_form;
+    m_form = nullptr;
+}
+
+void ExportTest::exportTo(const QString& path)
+{
+    ModalScript modals;
+    modals.acceptFile(path);
+    m_form->findChild<QAction*>("N7")->trigger();
+    QVERIFY(modals.messages.isEmpty());
+}
+
+void ExportTest::cp932Bytes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("ASCII unchanged") << "<font >a</font>" << QByteArray("<font >a</font>");
+    QTest::newRow("kana and kanji, two bytes each") << "あ漢" << QByteArray("\x82\xA0\x8A\xBF");
+    QTest::newRow("half-width katakana, one byte") << "ｱ" << QByteArray("\xB1");
+    QTest::newRow("wave dash as Windows writes it") << "〜" << QByteArray("\x81\x60");
+    QTest::newRow("minus sign as Windows writes it") << "−" << QByteArray("\x81\x7C");
+    QTest::newRow("emoji as a character reference") << "a😀b" << QByteArray("a&#x1F600;b");
+    QTest::newRow("two emoji in a row") << "😀😀" << QByteArray("&#x1F600;&#x1F600;");
+    QTest::newRow("a Latin letter CP932 lacks") << "é" << QByteArray("&#xE9;");
+    QTest::newRow("empty") << "" << QByteArray();
+}
+
+void ExportTest::cp932Bytes()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    const std::string out = platform::toCp932(text.toStdString());
+    QCOMPARE(QByteArray(out.data(), qsizetype(out.size())), bytes);
+}
+
+void ExportTest::fileHoldsTheEditArea_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("two lines, no final break: 6 bytes") << "ab\ncd" << QByteArray("ab\r\ncd");
+    QTest::newRow("final break kept") << "ab\n" << QByteArray("ab\r\n");
+    QTest::newRow("empty lines") << "\n\n" << QByteArray("\r\n\r\n");
+    QTest::newRow("Japanese") << "日本" << QByteArray("\x93\xFA\x96\x7B");
+    QTest::newRow("emoji kept as a reference") << "😀" << QByteArray("&#x1F600;");
+    QTest::newRow("empty area, empty file") << "" << QByteArray();
+}
+
+void ExportTest::fileHoldsTheEditArea()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    m_memo->setPlainText(text);
+    const QString path = m_dir.filePath(QStringLiteral("out.html"));
+    exportTo(path);
+    QCOMPARE(readAll(path), bytes);
+    QCOMPARE(m_memo->toPlainText(), text);
+}
+
+void ExportTest::sameFromEveryPage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("string page") << 0;
+    QTest::newRow("link page") << 1;
+    QTest::newRow("complex page") << 2;
+}
+
+void ExportTest::sameFromEveryPage()
+{
+    QFETCH(int, page);
+    find<QTabWidget>(m_form, "PageControl1")->setCurrentIndex(page);
+    m_memo->setPlainText(QStringLiteral("x"));
+    const QString path = m_dir.filePath(QStringLiteral("page%1.html").arg(page));
+    exportTo(path);
+    QCOMPARE(readAll(path), QByteArray("x"));
+    QCOMPARE(find<QTabWidget>(m_form, "PageControl1")->currentIndex(), page);
+}
+
+void ExportTest::dialogSettings()
+{
+    QFileDialog* dialog = m_form->saveDialog();
+    QCOMPARE(dialog->objectName(), QStringLiteral("SaveDialog1"));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("html書き出し"));
+    QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("htmlﾌｧｲﾙ(*.html)")});
+    QCOMPARE(dialog->defaultSuffix(), QStringLiteral("html"));
+    QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+    QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
+}
+
+void ExportTest::suffixAddedToABareName()
+{
+    m_memo->setPlainText(QStringLiteral("a"));
+    exportTo(m_dir.filePath(QStringLiteral("bare")));
+    QCOMPARE(readAll(m_dir.filePath(QStringLiteral("bare.html"))), QByteArray("a"));
+    QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("bare"))));
+}
+
+void ExportTest::otherSuffixKept()
+{
+    m_memo->setPlainText(QStringLiteral("a"));
+    exportTo(m_dir.filePath(QStringLiteral("note.txt")));
+    QCOMPARE(readAll(m_dir.filePath(QStringLiteral("note.txt"))), QByteArray("a"));
+}
+
+void ExportTest::cancelWritesNothingAndKeepsTheName()
+{
+    m_memo->setPlainText(QStringLiteral("a"));
+    const QString first = m_dir.filePath(QStringLiteral("kept.html"));
+    exportTo(first);
+    const QString other = m_dir.filePath(QStringLiteral("never.html"));
+    {
+        ModalScript modals;
+        modals.push([&](QDialog& dialog) {
+            qobject_cast<QFileDialog*>(&dialog)->selectFile(other);
+            return int(QDialog::Rejected);
+        });
+        m_form->findChild<QAction*>("N7")->trigger();
+        QCOMPARE(modals.dialogsRun, 1);
+        QVERIFY(modals.messages.isEmpty());
+    }
+    QVERIFY(!QFile::exists(other));
+}
+
+void ExportTest::secondExportOffersTheFirstName()
+{
+    m_memo->setPlainText(QStringLiteral("a"));
+    const QString first = m_dir.filePath(QStringLiteral("first.html"));
+    exportTo(first);
+    ModalScript modals;
+    QString offered;
+    modals.push([&](QDialog& dialog) {
+        offered = qobject_cast<QFileDialog*>(&dialog)->selectedFiles().value(0);
+        return int(QDialog::Rejected);
+    });
+    m_form->findChild<QAction*>("N7")->trigger();
+    QCOMPARE(offered, first);
+}
+
+void ExportTest::cannotCreate_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing folder") << "missing";
+    QTest::newRow("read-only folder") << "readonly-folder";
+    QTest::newRow("read-only existing file") << "readonly-file";
+    QTest::newRow("a path that names a folder") << "folder";
+}
+
+void ExportTest::cannotCreate()
+{
+    QFETCH(QString, kind);
+    m_memo->setPlainText(QStringLiteral("new text"));
+    QString path;
+    QByteArray before = "<missing>";
+    if (kind == QLatin1String("missing")) {
+        path = m_dir.filePath(QStringLiteral("no/such/folder/x.html"));
+    } else if (kind == QLatin1String("readonly-folder")) {
+        if (geteuid() == 0) {
+            path = QStringLiteral("/proc/quorrel-export.html");  // not even root creates files here
+        } else {
+            const QString folder = m_dir.filePath(QStringLiteral("locked"));
+            QVERIFY(QDir().mkpath(folder));
+            path = folder + QStringLiteral("/x.html");
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        }
+    } else if (kind == QLatin1String("readonly-file")) {
+        path = m_dir.filePath(QStringLiteral("readonly.html"));
+        before = "old content";
+        writeFile(path, before);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    } else {
+        path = m_dir.filePath(QStringLiteral("afolder.html"));
+        QVERIFY(QDir().mkpath(path));
+    }
+
+    ModalScript modals;
+    modals.acceptFile(path);
+    m_form->findChild<QAction*>("N7")->trigger();
+    QCOMPARE(modals.messages,
+             QStringList{QStringLiteral("ファイル %1 を作成できません.").arg(path)});
+    if (kind != QLatin1String("folder"))
+        QCOMPARE(readAll(path), before);
+    QCOMPARE(m_memo->toPlainText(), QStringLiteral("new text"));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void ExportTest::writeFailingPartWayKeepsTheOldFile()
+{
+    const QString path = m_dir.filePath(QStringLiteral("full.html"));
+    writeFile(path, "old content");
+    const QString big(200'000, QLatin1Char('x'));
+    m_memo->setPlainText(big);
+    ModalScript modals;
+    modals.acceptFile(path);
+    {
+        FileSizeLimit limit(4096);
+        m_form->findChild<QAction*>("N7")->trigger();
+    }
+    QCOMPARE(modals.messages, QStringList{QStringLiteral("ストリームへの書き込みエラー.")});
+    QCOMPARE(readAll(path), QByteArray("old content"));
+    QCOMPARE(m_memo->toPlainText(), big);
+    // The program goes on: the next export succeeds.
+    exportTo(path);
+    QCOMPARE(readAll(path).size(), big.size());
+}
+
+QTEST_MAIN(ExportTest)
+#include "tst_export.moc"
