@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
@@ -53,6 +54,19 @@ void ModalScript::acceptFile(const QString& path)
             files->selectFile(path);
         return int(QDialog::Accepted);
     });
+}
+
+void pickFromList(QComboBox* combo, const QString& entry)
+{
+    const int index = combo->findText(entry);
+    QVERIFY2(index >= 0, qPrintable(entry));
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+    const QRect item = list->visualRect(list->model()->index(index, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(combo->currentText(), entry);
 }
 
 QString clipboardText()

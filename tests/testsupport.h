@@ -4,6 +4,7 @@
 
 #include "forms/form1.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QStringList>
 #include <QWidget>
@@ -44,6 +45,9 @@ T* find(const QObject* root, const char* name)
 {
     return root->findChild<T*>(QString::fromLatin1(name));
 }
+
+// Picks an entry of a combo's list with the mouse, as a user does.
+void pickFromList(QComboBox* combo, const QString& entry);
 
 QString clipboardText();
 void setClipboardText(const QString& text);

@@ -142,16 +142,7 @@ void ComplexPageTest::setBars(int red, int green, int blue)
 
 void ComplexPageTest::pick(const QString& size)
 {
-    auto* combo = w<QComboBox>("ComboBox5");
-    const int index = combo->findText(size);
-    QVERIFY2(index >= 0, qPrintable(size));
-    combo->showPopup();
-    QAbstractItemView* list = combo->view();
-    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
-    const QRect item = list->visualRect(list->model()->index(index, 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
-    QTRY_VERIFY(!list->isVisible());
-    QCOMPARE(combo->currentText(), size);
+    testsupport::pickFromList(w<QComboBox>("ComboBox5"), size);
 }
 
 void ComplexPageTest::applyStyles(bool bold, bool italic, bool underline, bool strike)

@@ -109,16 +109,7 @@ void StringPageTest::cleanup()
 
 void StringPageTest::pick(const QString& comboName, const QString& entry)
 {
-    auto* combo = w<QComboBox>(comboName);
-    const int index = combo->findText(entry);
-    QVERIFY2(index >= 0, qPrintable(entry));
-    combo->showPopup();
-    QAbstractItemView* list = combo->view();
-    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
-    const QRect item = list->visualRect(list->model()->index(index, 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
-    QTRY_VERIFY(!list->isVisible());
-    QCOMPARE(combo->currentText(), entry);
+    testsupport::pickFromList(w<QComboBox>(comboName), entry);
 }
 
 void StringPageTest::paste(const QString& comboName, const QString& text)
