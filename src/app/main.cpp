@@ -8,6 +8,10 @@
 #include <QApplication>
 #include <QIcon>
 
+#ifdef QUORREL_BENCH_FIRST_FRAME
+#include "firstframe.h"
+#endif
+
 namespace {
 
 // The last guard: nothing thrown inside an event handler may unwind through Qt.
@@ -51,6 +55,9 @@ int main(int argc, char* argv[])
         TForm3 form3;
         TForm4 form4;
         form1.show();
+#ifdef QUORREL_BENCH_FIRST_FRAME
+        bench::quitAfterFirstFrame(&form1);  // the benchmark build ends here
+#endif
         QApplication::exec();
     } catch (const platform::Error& e) {
         platform::reportError(nullptr, e.message());

@@ -1,0 +1,128 @@
+#include "figuresupport.h"
+
+#include "forms/form1.h"
+#include "platform/platform.h"
+
+#include <QColorDialog>
+#include <QDialog>
+#include <QFileDialog>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace bench {
+
+FigureWindow::FigureWindow(int& argc, char** argv)
+    : m_app(std::make_unique<QApplication>(argc, argv))
+{
+    QApplication::setApplicationName(QString::fromUtf8(platform::kApplicationTitle));
+    platform::installFontSubstitutions();
+    m_form = std::make_unique<TForm1>();
+    m_root = m_form.get();
+    m_form->show();
+    m_form->activateWindow();
+    QApplication::setActiveWindow(m_form.get());
+    for (int i = 0; i < 5; ++i)
+        settle();
+}
+
+FigureWindow::~FigureWindow()
+{
+    platform::setModalHook({});
+    m_form.reset();
+}
+
+void FigureWindow::fail(const char* name)
+{
+    std::fprintf(stderr, "no control named %s\n", name);
+    std::exit(3);
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+void report(const char* key, double value)
+{
+    std::printf("%s %.4f\n", key, value);
+    std::fflush(stdout);
+}
+
+void answerDialogs(const QString& path, unsigned rgb)
+{
+    platform::setModalHook([path, rgb](QDialog& dialog) {
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog))
+            files->selectFile(path);
+        if (auto* colors = qobject_cast<QColorDialog*>(&dialog))
+            colors->setCurrentColor(QColor::fromRgb(rgb));
+        return int(QDialog::Accepted);
+    });
+}
+
+QString mixedText(int lines, int bytesPerLine)
+{
+    // Tags around short Japanese texts, as a post collected in the edit area looks.
+    static const char* const kWords[] = {"掲示板", "タグ入力", "こんにちは", "文字色", "サイズ",
+                                         "日本語のテキスト", "ＡＢＣ", "ｶﾀｶﾅ"};
+    QString text;
+    text.reserve(qsizetype(lines) * bytesPerLine);
+    std::string line;
+    for (int i = 0; i < lines; ++i) {
+        line.clear();
+        char head[64];
+        std::snprintf(head, sizeof head, "<font color=\"#%06X\">%d ", (i * 2654435761u) & 0xFFFFFFu,
+                      i);
+        line += head;
+        for (int w = i; int(line.size()) < bytesPerLine - 12; ++w) {
+            line += kWords[w % 8];
+            line += ' ';
+        }
+        line += "</font><br>";
+        text += QString::fromStdString(line);
+        if (i + 1 < lines)
+            text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+bool runProgram(const std::vector<std::string>& argv)
+{
+    std::vector<char*> args;
+    for (const std::string& arg : argv)
+        args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0)
+        return false;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+QString scratchDirectory()
+{
+    static QTemporaryDir directory;
+    return directory.path();
+}
+
+}  // namespace bench
