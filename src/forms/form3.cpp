@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QScreen>
 
 namespace {
 
@@ -85,9 +84,5 @@ void TForm3::showEvent(QShowEvent* event)
     if (m_placed)
         return;
     m_placed = true;
-    if (QScreen* screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    platform::centreOnScreen(this);
 }

@@ -3,6 +3,8 @@
 
 #include "forms/layouts.h"
 
+#include <vector>
+
 namespace forms {
 
 using platform::Font;
@@ -16,50 +18,70 @@ constexpr const char* kColorHint = "このボタンを押して、文字色を�
 constexpr const char* kSizeHint = "文字サイズを選んでください。";
 constexpr const char* kStyleHint = "現在選ばれているチェックボックスを有効にします。";
 
-// Buttons, check boxes and combo boxes are not tab stops here; the slot text fields are.
-constexpr ControlSpec kStringPage[] = {
-    {Kind::GroupBox, "GroupBox1", "TabSheet1", {8, 8, 641, 113}, "文字列１", "", 0, Font::UIGothic12},
-    {Kind::Edit, "MemoEdit1", "GroupBox1", {16, 16, 457, 57}, "", "", 1, Font::PGothic16, TabStop},
-    {Kind::Button, "Button1", "GroupBox1", {216, 80, 75, 25}, "文字色", kColorHint},
-    {Kind::Panel, "Panel18", "GroupBox1", {304, 77, 169, 30}, "", "", 0, Font::Inherit, Raised},
-    {Kind::Label, "Label14", "Panel18", {16, 9, 53, 12}, "文字サイズ", "", 0, Font::Inherit, AlignLeft},
-    {Kind::Combo, "ComboBox1", "Panel18", {80, 5, 81, 20}, "12", kSizeHint, 0, Font::Inherit, 0, kSizes},
-    {Kind::Panel, "Panel1", "GroupBox1", {488, 13, 145, 92}, "", "", 0, Font::Inherit, Raised},
-    {Kind::Check, "CheckBox1", "Panel1", {8, 8, 65, 17}, "太字"},
-    {Kind::Check, "CheckBox2", "Panel1", {8, 32, 57, 17}, "斜体"},
-    {Kind::Check, "CheckBox3", "Panel1", {64, 8, 73, 17}, "ｱﾝﾀﾞｰﾗｲﾝ"},
-    {Kind::Check, "CheckBox4", "Panel1", {64, 32, 73, 17}, "字消し線"},
-    {Kind::Button, "Button7", "Panel1", {32, 61, 89, 25}, "スタイル更新", kStyleHint},
-    {Kind::Edit, "col1", "GroupBox1", {72, 88, 121, 20}, "", "", 0, Font::Inherit, Hidden},
+// What sets the three string slots apart; every slot has the same controls in the same places.
+struct SlotLayout {
+    const char* group;
+    const char* caption;
+    int top;
+    const char* text;
+    int tag;
+    const char* colorButton;
+    const char* sizePanel;
+    const char* sizeLabel;
+    const char* sizeCombo;
+    const char* stylePanel;
+    QRect stylePanelGeometry;
+    const char* styleBoxes[4];  // bold, italic, underline, strike
+    const char* styleButton;
+    const char* colorField;  // hidden
+    QRect colorFieldGeometry;
+};
+constexpr SlotLayout kSlots[] = {
+    {"GroupBox1", "文字列１", 8, "MemoEdit1", 1, "Button1", "Panel18", "Label14", "ComboBox1",
+     "Panel1", {488, 13, 145, 92}, {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4"},
+     "Button7", "col1", {72, 88, 121, 20}},
+    {"GroupBox2", "文字列２", 128, "MemoEdit2", 2, "Button2", "Panel19", "Label15", "ComboBox2",
+     "Panel2", {488, 14, 145, 91}, {"CheckBox5", "CheckBox6", "CheckBox7", "CheckBox8"},
+     "Button8", "col2", {120, 104, 121, 20}},
+    {"GroupBox3", "文字列３", 248, "MemoEdit3", 3, "Button3", "Panel20", "Label16", "ComboBox3",
+     "Panel3", {488, 13, 145, 92}, {"CheckBox9", "CheckBox10", "CheckBox11", "CheckBox12"},
+     "Button9", "col3", {136, 104, 121, 20}},
+};
 
-    {Kind::GroupBox, "GroupBox2", "TabSheet1", {8, 128, 641, 113}, "文字列２", "", 0, Font::UIGothic12},
-    {Kind::Edit, "MemoEdit2", "GroupBox2", {16, 16, 457, 57}, "", "", 2, Font::PGothic16, TabStop},
-    {Kind::Button, "Button2", "GroupBox2", {216, 80, 75, 25}, "文字色", kColorHint},
-    {Kind::Panel, "Panel19", "GroupBox2", {304, 77, 169, 30}, "", "", 0, Font::Inherit, Raised},
-    {Kind::Label, "Label15", "Panel19", {16, 9, 53, 12}, "文字サイズ", "", 0, Font::Inherit, AlignLeft},
-    {Kind::Combo, "ComboBox2", "Panel19", {80, 5, 81, 20}, "12", kSizeHint, 0, Font::Inherit, 0, kSizes},
-    {Kind::Panel, "Panel2", "GroupBox2", {488, 14, 145, 91}, "", "", 0, Font::Inherit, Raised},
-    {Kind::Check, "CheckBox5", "Panel2", {8, 8, 65, 17}, "太字"},
-    {Kind::Check, "CheckBox6", "Panel2", {8, 32, 57, 17}, "斜体"},
-    {Kind::Check, "CheckBox7", "Panel2", {64, 8, 73, 17}, "ｱﾝﾀﾞｰﾗｲﾝ"},
-    {Kind::Check, "CheckBox8", "Panel2", {64, 32, 73, 17}, "字消し線"},
-    {Kind::Button, "Button8", "Panel2", {32, 61, 89, 25}, "スタイル更新", kStyleHint},
-    {Kind::Edit, "col2", "GroupBox2", {120, 104, 121, 20}, "", "", 0, Font::Inherit, Hidden},
+struct StyleBox {
+    const char* caption;
+    QRect geometry;
+};
+constexpr StyleBox kStyleBoxes[4] = {
+    {"太字", {8, 8, 65, 17}},
+    {"斜体", {8, 32, 57, 17}},
+    {"ｱﾝﾀﾞｰﾗｲﾝ", {64, 8, 73, 17}},
+    {"字消し線", {64, 32, 73, 17}},
+};
 
-    {Kind::GroupBox, "GroupBox3", "TabSheet1", {8, 248, 641, 113}, "文字列３", "", 0, Font::UIGothic12},
-    {Kind::Edit, "MemoEdit3", "GroupBox3", {16, 16, 457, 57}, "", "", 3, Font::PGothic16, TabStop},
-    {Kind::Button, "Button3", "GroupBox3", {216, 80, 75, 25}, "文字色", kColorHint},
-    {Kind::Panel, "Panel20", "GroupBox3", {304, 77, 169, 30}, "", "", 0, Font::Inherit, Raised},
-    {Kind::Label, "Label16", "Panel20", {16, 9, 53, 12}, "文字サイズ", "", 0, Font::Inherit, AlignLeft},
-    {Kind::Combo, "ComboBox3", "Panel20", {80, 5, 81, 20}, "12", kSizeHint, 0, Font::Inherit, 0, kSizes},
-    {Kind::Panel, "Panel3", "GroupBox3", {488, 13, 145, 92}, "", "", 0, Font::Inherit, Raised},
-    {Kind::Check, "CheckBox9", "Panel3", {8, 8, 65, 17}, "太字"},
-    {Kind::Check, "CheckBox10", "Panel3", {8, 32, 57, 17}, "斜体"},
-    {Kind::Check, "CheckBox11", "Panel3", {64, 8, 73, 17}, "ｱﾝﾀﾞｰﾗｲﾝ"},
-    {Kind::Check, "CheckBox12", "Panel3", {64, 32, 73, 17}, "字消し線"},
-    {Kind::Button, "Button9", "Panel3", {32, 61, 89, 25}, "スタイル更新", kStyleHint},
-    {Kind::Edit, "col3", "GroupBox3", {136, 104, 121, 20}, "", "", 0, Font::Inherit, Hidden},
+// One slot's controls. Buttons, check boxes and combo boxes are not tab stops here; the slot
+// text fields are.
+void addSlot(std::vector<ControlSpec>& page, const SlotLayout& slot)
+{
+    page.insert(page.end(), {
+        {Kind::GroupBox, slot.group, "TabSheet1", {8, slot.top, 641, 113}, slot.caption, "", 0, Font::UIGothic12},
+        {Kind::Edit, slot.text, slot.group, {16, 16, 457, 57}, "", "", slot.tag, Font::PGothic16, TabStop},
+        {Kind::Button, slot.colorButton, slot.group, {216, 80, 75, 25}, "文字色", kColorHint},
+        {Kind::Panel, slot.sizePanel, slot.group, {304, 77, 169, 30}, "", "", 0, Font::Inherit, Raised},
+        {Kind::Label, slot.sizeLabel, slot.sizePanel, {16, 9, 53, 12}, "文字サイズ", "", 0, Font::Inherit, AlignLeft},
+        {Kind::Combo, slot.sizeCombo, slot.sizePanel, {80, 5, 81, 20}, "12", kSizeHint, 0, Font::Inherit, 0, kSizes},
+        {Kind::Panel, slot.stylePanel, slot.group, slot.stylePanelGeometry, "", "", 0, Font::Inherit, Raised},
+    });
+    for (int i = 0; i < 4; ++i)
+        page.push_back({Kind::Check, slot.styleBoxes[i], slot.stylePanel, kStyleBoxes[i].geometry,
+                        kStyleBoxes[i].caption});
+    page.insert(page.end(), {
+        {Kind::Button, slot.styleButton, slot.stylePanel, {32, 61, 89, 25}, "スタイル更新", kStyleHint},
+        {Kind::Edit, slot.colorField, slot.group, slot.colorFieldGeometry, "", "", 0, Font::Inherit, Hidden},
+    });
+}
 
+constexpr ControlSpec kOutputArea[] = {
     // The output area: the slot chooser, the append, copy and clear buttons, the output tag.
     {Kind::Panel, "Panel4", "TabSheet1", {8, 368, 641, 89}, "", "", 0, Font::Inherit, Lowered},
     {Kind::Panel, "Panel5", "Panel4", {8, 5, 281, 41}, "", "", 0, Font::Inherit, Raised},
@@ -83,7 +105,17 @@ constexpr const char* kStringPageTabOrder[] = {"MemoEdit1", "MemoEdit2", "MemoEd
 
 }  // namespace
 
-std::span<const ControlSpec> stringPageLayout() { return kStringPage; }
+std::span<const ControlSpec> stringPageLayout()
+{
+    static const std::vector<ControlSpec> page = [] {
+        std::vector<ControlSpec> controls;
+        for (const SlotLayout& slot : kSlots)
+            addSlot(controls, slot);
+        controls.insert(controls.end(), std::begin(kOutputArea), std::end(kOutputArea));
+        return controls;
+    }();
+    return page;
+}
 std::span<const char* const> stringPageTabOrder() { return kStringPageTabOrder; }
 
 }  // namespace forms

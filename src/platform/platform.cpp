@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QMessageBox>
+#include <QScreen>
+#include <QWidget>
 #include <QVariant>
 
 #include <limits>
@@ -113,6 +115,15 @@ QFont designFont(const char* family, int pixelSize, bool bold)
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
+}
+
+void centreOnScreen(QWidget* window)
+{
+    if (QScreen* screen = window->screen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
 }
 
 int execModal(QDialog& dialog)

@@ -59,6 +59,9 @@ QFont designFont(const char* family, int pixelSize, bool bold = false);
 inline constexpr const char* kPGothic = "ＭＳ Ｐゴシック";
 inline constexpr const char* kUIGothic = "MS UI Gothic";
 
+// Moves a window so that its frame is centred on its screen's available area.
+void centreOnScreen(QWidget* window);
+
 // Every modal dialog and message box runs through here. Tests install a hook that answers
 // the dialog (it may change the dialog first) instead of running a modal loop.
 using ModalHook = std::function<int(QDialog&)>;
