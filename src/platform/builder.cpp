@@ -62,28 +62,28 @@ void applyBevel(QFrame* frame, unsigned flags)
         frame->setLineWidth((flags & Bevel3) ? 3 : (flags & Bevel2) ? 2 : 1);
 }
 
-QWidget* create(const ControlSpec& spec, QWidget* parent)
+QWidget* create(const ControlSpec& row, QWidget* parent)
 {
-    const QString text = QString::fromUtf8(spec.text);
-    switch (spec.kind) {
+    const QString text = QString::fromUtf8(row.text);
+    switch (row.kind) {
     case Kind::Label: {
         auto* label = new QLabel(text, parent);
-        label->setAlignment((spec.flags & AlignLeft) ? Qt::AlignLeft | Qt::AlignVCenter
+        label->setAlignment((row.flags & AlignLeft) ? Qt::AlignLeft | Qt::AlignVCenter
                                                      : Qt::AlignCenter);
         return label;
     }
     case Kind::Edit: {
         auto* edit = new QLineEdit(text, parent);
         edit->setMaxLength(std::numeric_limits<int>::max());
-        edit->setReadOnly(spec.flags & ReadOnly);
+        edit->setReadOnly(row.flags & ReadOnly);
         return edit;
     }
     case Kind::Memo: {
         auto* memo = new QPlainTextEdit(text, parent);
-        memo->setReadOnly(spec.flags & ReadOnly);
-        memo->setVerticalScrollBarPolicy((spec.flags & VScroll) ? Qt::ScrollBarAlwaysOn
+        memo->setReadOnly(row.flags & ReadOnly);
+        memo->setVerticalScrollBarPolicy((row.flags & VScroll) ? Qt::ScrollBarAlwaysOn
                                                                 : Qt::ScrollBarAsNeeded);
-        if (spec.flags & HScroll) {
+        if (row.flags & HScroll) {
             memo->setLineWrapMode(QPlainTextEdit::NoWrap);
             memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         }
@@ -94,8 +94,8 @@ QWidget* create(const ControlSpec& spec, QWidget* parent)
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setCompleter(nullptr);
-        if (spec.items)
-            combo->addItems(QString::fromUtf8(spec.items).split(QLatin1Char('\n')));
+        if (row.items)
+            combo->addItems(QString::fromUtf8(row.items).split(QLatin1Char('\n')));
         // The list opens on the entry the combo shows.
         if (const int entry = combo->findText(text); entry >= 0)
             combo->setCurrentIndex(entry);
@@ -107,28 +107,28 @@ QWidget* create(const ControlSpec& spec, QWidget* parent)
     }
     case Kind::Check: {
         auto* box = new CheckBox(text, parent);
-        box->setChecked(spec.flags & Checked);
+        box->setChecked(row.flags & Checked);
         return box;
     }
     case Kind::Radio: {
         auto* radio = new QRadioButton(text, parent);
-        radio->setChecked(spec.flags & Checked);
+        radio->setChecked(row.flags & Checked);
         return radio;
     }
     case Kind::Button:
         return new QPushButton(text, parent);
     case Kind::Panel: {
         auto* panel = new QLabel(text, parent);
-        panel->setAlignment((spec.flags & AlignLeft) ? Qt::AlignLeft | Qt::AlignVCenter
+        panel->setAlignment((row.flags & AlignLeft) ? Qt::AlignLeft | Qt::AlignVCenter
                                                      : Qt::AlignCenter);
-        applyBevel(panel, spec.flags);
+        applyBevel(panel, row.flags);
         return panel;
     }
     case Kind::GroupBox:
         return new QGroupBox(text, parent);
     case Kind::Bevel: {
         auto* bevel = new QFrame(parent);
-        applyBevel(bevel, spec.flags);
+        applyBevel(bevel, row.flags);
         return bevel;
     }
     case Kind::TrackBar: {
@@ -160,9 +160,9 @@ QWidget* create(const ControlSpec& spec, QWidget* parent)
     return nullptr;
 }
 
-Qt::FocusPolicy focusPolicyFor(const ControlSpec& spec)
+Qt::FocusPolicy focusPolicyFor(const ControlSpec& row)
 {
-    switch (spec.kind) {
+    switch (row.kind) {
     case Kind::Edit:
     case Kind::Memo:
     case Kind::Combo:
@@ -170,7 +170,7 @@ Qt::FocusPolicy focusPolicyFor(const ControlSpec& spec)
     case Kind::Radio:
     case Kind::Button:
     case Kind::TrackBar:
-        return (spec.flags & TabStop) ? Qt::StrongFocus : Qt::ClickFocus;
+        return (row.flags & TabStop) ? Qt::StrongFocus : Qt::ClickFocus;
     case Kind::PageControl:
         return Qt::ClickFocus;
     default:
@@ -180,35 +180,35 @@ Qt::FocusPolicy focusPolicyFor(const ControlSpec& spec)
 
 }  // namespace
 
-QList<QObject*> buildControls(QWidget* root, std::span<const ControlSpec> specs)
+QList<QObject*> buildControls(QWidget* root, std::span<const ControlSpec> rows)
 {
     QList<QObject*> created;
-    created.reserve(static_cast<qsizetype>(specs.size()));
+    created.reserve(static_cast<qsizetype>(rows.size()));
     QHash<QString, QWidget*> built;
-    for (const ControlSpec& spec : specs) {
-        QWidget* parent = findParent(root, built, spec.parent);
-        QWidget* widget = create(spec, parent);
-        widget->setObjectName(QString::fromLatin1(spec.name));
-        if (spec.kind != Kind::Page)
-            widget->setGeometry(spec.geometry);
-        const bool bold = spec.flags & Bold;
-        if (spec.font != Font::Inherit || bold)
-            widget->setFont(fontFor(spec.font, bold, parent->font()));
-        if (spec.color != 0xFFFFFFFFu) {
+    for (const ControlSpec& row : rows) {
+        QWidget* parent = findParent(root, built, row.parent);
+        QWidget* widget = create(row, parent);
+        widget->setObjectName(QString::fromLatin1(row.name));
+        if (row.kind != Kind::Page)
+            widget->setGeometry(row.geometry);
+        const bool bold = row.flags & Bold;
+        if (row.font != Font::Inherit || bold)
+            widget->setFont(fontFor(row.font, bold, parent->font()));
+        if (row.color != 0xFFFFFFFFu) {
             QPalette palette = widget->palette();
-            const QColor color(QRgb(spec.color));
+            const QColor color(QRgb(row.color));
             palette.setColor(QPalette::WindowText, color);
             palette.setColor(QPalette::Text, color);
             widget->setPalette(palette);
         }
-        if (*spec.hint)
-            widget->setToolTip(QString::fromUtf8(spec.hint));
-        if (spec.tag != 0)
-            setTag(widget, spec.tag);
-        widget->setFocusPolicy(focusPolicyFor(spec));
-        if (spec.flags & Disabled)
+        if (*row.hint)
+            widget->setToolTip(QString::fromUtf8(row.hint));
+        if (row.tag != 0)
+            setTag(widget, row.tag);
+        widget->setFocusPolicy(focusPolicyFor(row));
+        if (row.flags & Disabled)
             widget->setEnabled(false);
-        if (spec.flags & Hidden)
+        if (row.flags & Hidden)
             widget->hide();
         created.append(widget);
         built.insert(widget->objectName(), widget);

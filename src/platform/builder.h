@@ -69,7 +69,7 @@ struct ControlSpec {
 };
 
 // Creates the controls under root and returns them in creation order.
-QList<QObject*> buildControls(QWidget* root, std::span<const ControlSpec> specs);
+QList<QObject*> buildControls(QWidget* root, std::span<const ControlSpec> rows);
 
 // Chains the tab order of the named controls in the order given.
 void setTabOrder(QWidget* root, std::span<const char* const> names);
