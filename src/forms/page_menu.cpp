@@ -6,6 +6,7 @@
 #include "platform/cp932.h"
 #include "platform/eventhook.h"
 #include "platform/platform.h"
+#include "platform/textappend.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,6 +22,10 @@
 #include <QSaveFile>
 #include <QTabWidget>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 namespace {
 
 // Focus that goes to a menu, a popup or another window has not left the field: the Edit menu
@@ -34,6 +39,38 @@ bool staysInField(Qt::FocusReason reason)
 bool isTextField(const QObject* object)
 {
     return qobject_cast<const QLineEdit*>(object) || qobject_cast<const QPlainTextEdit*>(object);
+}
+
+// The UTF-8 text with every line feed made CR LF, in one pass over the bytes: no character
+// of UTF-8 holds the line feed's byte.
+std::string withCrLf(const QByteArray& utf8)
+{
+    const std::string_view text(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    std::string out;
+    out.reserve(text.size() + static_cast<std::size_t>(utf8.count('\n')));
+    std::size_t from = 0;
+    for (std::size_t lf; (lf = text.find('\n', from)) != std::string_view::npos; from = lf + 1)
+        out.append(text.substr(from, lf - from)).append("\r\n");
+    out.append(text.substr(from));
+    return out;
+}
+
+// Writes the text in CP932 with CR LF line ends, a slice at a time: a large edit area is
+// never copied whole on its way to the file. False when the file takes less than it is given.
+bool writeCp932(QSaveFile& file, QStringView text)
+{
+    constexpr qsizetype kSlice = 16 * 1024;
+    while (!text.isEmpty()) {
+        qsizetype size = std::min(text.size(), kSlice);
+        if (size < text.size() && text[size - 1].isHighSurrogate())
+            --size;  // a surrogate pair stays whole
+        const std::string bytes = platform::toCp932(withCrLf(text.first(size).toUtf8()));
+        const auto length = static_cast<qint64>(bytes.size());
+        if (file.write(bytes.data(), length) != length)
+            return false;
+        text = text.sliced(size);
+    }
+    return true;
 }
 
 }  // namespace
@@ -99,8 +136,10 @@ QWidget* TForm1::focusedTaggedField() const
 void TForm1::Cut1Click()
 {
     QWidget* field = focusedTaggedField();
-    if (auto* edit = qobject_cast<QLineEdit*>(field))
+    if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+        platform::finishAppends(edit);  // a field that shows nothing copies nothing
         edit->cut();
+    }
     else if (auto* memo = qobject_cast<QPlainTextEdit*>(field))
         memo->cut();
 }
@@ -108,8 +147,10 @@ void TForm1::Cut1Click()
 void TForm1::Copy1Click()
 {
     QWidget* field = focusedTaggedField();
-    if (auto* edit = qobject_cast<QLineEdit*>(field))
+    if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+        platform::finishAppends(edit);
         edit->copy();
+    }
     else if (auto* memo = qobject_cast<QPlainTextEdit*>(field))
         memo->copy();
 }
@@ -224,10 +265,6 @@ void TForm1::N7Click()
         return;
     dialog->selectFile(path);  // offered again at the next export
 
-    QString text = ctl<QPlainTextEdit>("Memo1")->toPlainText();
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    const std::string bytes = platform::toCp932(text.toStdString());
-
     // Written beside the target and renamed over it at the end, so that a failure part way
     // leaves the earlier file whole.
     QSaveFile file(path);
@@ -239,7 +276,6 @@ void TForm1::N7Click()
     if (readOnly || !file.open(QIODevice::WriteOnly))
         throw platform::Error(QStringLiteral("ファイル %1 を作成できません")
                                   .arg(QDir::toNativeSeparators(path)));
-    const qint64 size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size || !file.commit())
+    if (!writeCp932(file, ctl<QPlainTextEdit>("Memo1")->toPlainText()) || !file.commit())
         throw platform::Error(QStringLiteral("ストリームへの書き込みエラー"));
 }

@@ -5,6 +5,7 @@
 
 #include "platform/keylock.h"
 #include "platform/platform.h"
+#include "platform/textappend.h"
 #include "tags/tags.h"
 
 #include <QCheckBox>
@@ -201,15 +202,17 @@ void TForm1::Button4Click()
         {start, end}, fieldText(slot->colorField).toStdString(),
         fieldText(slot->sizeField).toStdString(), fieldText(slot->openField).toStdString(),
         text.toStdString(), fieldText(slot->closeField).toStdString());
-    QLineEdit* output = field(QStringLiteral("Edit1"));
-    output->setText(output->text() + QString::fromStdString(tag) +
-                    caption(QStringLiteral("br_tag_label")));
+    // The output tag grows without end: appended, not set anew, so an append costs as much
+    // as the tag, not as the whole output.
+    platform::appendText(field(QStringLiteral("Edit1")),
+                         QString::fromStdString(tag) + caption(QStringLiteral("br_tag_label")));
 }
 
 // The whole output tag goes to the clipboard as plain text; the tag itself stays as it is.
 void TForm1::Button5Click()
 {
     QLineEdit* output = field(QStringLiteral("Edit1"));
+    platform::finishAppends(output);
     output->selectAll();
     output->copy();
 }
