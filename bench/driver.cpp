@@ -242,12 +242,12 @@ struct InProcess {
     const char* floorKey;  // null: no floor
 };
 
-Figure runInProcess(const std::string& directory, InProcess spec)
+Figure runInProcess(const std::string& directory, InProcess job)
 {
-    Figure figure = spec.figure;
-    const Run run = spawn(directory + "/" + spec.program, {}, 1800);
+    Figure figure = job.figure;
+    const Run run = spawn(directory + "/" + job.program, {}, 1800);
     if (!run.ok) {
-        figure.failure = std::string(spec.program) + ": " + run.failure;
+        figure.failure = std::string(job.program) + ": " + run.failure;
         return figure;
     }
     figure.details = readValues(run.output);
@@ -255,11 +255,11 @@ Figure runInProcess(const std::string& directory, InProcess spec)
         const auto found = figure.details.find(key);
         return found == figure.details.end() ? NAN : found->second;
     };
-    figure.value = take(spec.valueKey);
-    if (spec.floorKey)
-        figure.floor = take(spec.floorKey);
-    if (std::isnan(figure.value) || (spec.floorKey && std::isnan(figure.floor)))
-        figure.failure = std::string(spec.program) + ": figure missing from its output";
+    figure.value = take(job.valueKey);
+    if (job.floorKey)
+        figure.floor = take(job.floorKey);
+    if (std::isnan(figure.value) || (job.floorKey && std::isnan(figure.floor)))
+        figure.failure = std::string(job.program) + ": figure missing from its output";
     return figure;
 }
 
@@ -417,8 +417,8 @@ int main(int argc, char* argv[])
           "longest event-loop stall while 10 MB is pasted into the edit area and exported"},
          "longest_stall_ms", nullptr},
     };
-    for (const InProcess& spec : inProcess) {
-        Figure figure = runInProcess(here, spec);
+    for (const InProcess& job : inProcess) {
+        Figure figure = runInProcess(here, job);
         // The growth figures also set the handler against a plain string append.
         const auto plain = figure.details.find("string_append_10000_ms");
         if (plain != figure.details.end() && figure.failure.empty())
