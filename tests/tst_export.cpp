@@ -144,6 +144,12 @@ void ExportTest::fileHoldsTheEditArea_data()
     QTest::newRow("Japanese") << "日本" << QByteArray("\x93\xFA\x96\x7B");
     QTest::newRow("emoji kept as a reference") << "😀" << QByteArray("&#x1F600;");
     QTest::newRow("empty area, empty file") << "" << QByteArray();
+    // A large area is converted a part at a time: nothing may change where the parts meet.
+    QTest::newRow("long text, an emoji at the 16,384th character")
+        << QString(16383, QLatin1Char('a')) + QStringLiteral("😀b")
+        << QByteArray(16383, 'a') + QByteArray("&#x1F600;b");
+    QTest::newRow("long text, a line break at the 16,384th character")
+        << QStringLiteral("あ\n").repeated(10000) << QByteArray("\x82\xA0\r\n").repeated(10000);
 }
 
 void ExportTest::fileHoldsTheEditArea()

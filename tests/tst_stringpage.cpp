@@ -69,6 +69,7 @@ private slots:
     void appendFailures();
     void appendOrder();
     void typedOutputStays();
+    void undoLeavesTheAppendedTags();
     void lockedCombos_data();
     void lockedCombos();
     void copy_data();
@@ -524,6 +525,19 @@ void StringPageTest::typedOutputStays()
     QTest::keyClick(out, Qt::Key_Delete);
     click("Button4");
     QCOMPARE(output(), QStringLiteral("i! <font >abc</font><br><font >abc</font><br>"));
+}
+
+void StringPageTest::undoLeavesTheAppendedTags()
+{
+    QLineEdit* out = edit("Edit1");
+    QTest::mouseClick(out, Qt::LeftButton);
+    QTest::keyClicks(out, QStringLiteral("Hi "));
+    edit("MemoEdit1")->setText(QStringLiteral("abc"));
+    click("Button4");
+    click("Button4");
+    // As when the output tag is set anew: nothing before the appends can be undone.
+    QTest::keyClick(out, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(output(), QStringLiteral("Hi <font >abc</font><br><font >abc</font><br>"));
 }
 
 void StringPageTest::lockedCombos_data()
