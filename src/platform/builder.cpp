@@ -1,6 +1,7 @@
 #include "platform/builder.h"
 
 #include "platform/buttons.h"
+#include "platform/plaintextedit.h"
 #include "platform/platform.h"
 
 #include <QCheckBox>
@@ -79,7 +80,7 @@ QWidget* create(const ControlSpec& row, QWidget* parent)
         return edit;
     }
     case Kind::Memo: {
-        auto* memo = new QPlainTextEdit(text, parent);
+        auto* memo = new PlainTextEdit(text, parent);
         memo->setReadOnly(row.flags & ReadOnly);
         memo->setVerticalScrollBarPolicy((row.flags & VScroll) ? Qt::ScrollBarAlwaysOn
                                                                 : Qt::ScrollBarAsNeeded);
