@@ -18,6 +18,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -417,13 +418,27 @@ int main(int argc, char* argv[])
           "longest event-loop stall while 10 MB is pasted into the edit area and exported"},
          "longest_stall_ms", nullptr},
     };
+    // Details worth a word on the figure's line, with what they are.
+    const std::pair<const char*, const char*> remarks[] = {
+        {"next_click_ms", "one more append on the 10,000, as the user's next click"},
+        {"paste_ms", "paste"},
+        {"export_ms", "export"},
+    };
     for (const InProcess& job : inProcess) {
         Figure figure = runInProcess(here, job);
-        // The growth figures also set the handler against a plain string append.
-        const auto plain = figure.details.find("string_append_10000_ms");
-        if (plain != figure.details.end() && figure.failure.empty())
-            figure.note += "; std::string::append of the same 10,000: " + number(plain->second, 2) +
-                           " ms, " + number(figure.value / plain->second, 0) + " x";
+        if (figure.failure.empty()) {
+            // The growth figures also set the handler against a plain string append.
+            const auto plain = figure.details.find("string_append_10000_ms");
+            if (plain != figure.details.end())
+                figure.note += "; std::string::append of the same 10,000: " +
+                               number(plain->second, 2) + " ms, " +
+                               number(figure.value / plain->second, 0) + " x";
+            for (const auto& [key, what] : remarks) {
+                const auto detail = figure.details.find(key);
+                if (detail != figure.details.end() && std::string_view(key) != job.valueKey)
+                    figure.note += std::string("; ") + what + ": " + number(detail->second, 1) + " ms";
+            }
+        }
         report(figure);
     }
 
