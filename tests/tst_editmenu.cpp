@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTextCursor>
 #include <QTest>
 
 using testsupport::clipboardText;
@@ -39,7 +38,6 @@ private slots:
     void commandsDoNothingWithoutATag_data();
     void commandsDoNothingWithoutATag();
     void pasteSeveralLinesIntoTheEditArea();
-    void pasteReplacesTheSelectionAndUndoesAtOnce();
     void deleteKeepsTheClipboardAndNeedsASelection();
     void menuBarFromTheKeyboardKeepsTheSelection();
 
@@ -225,24 +223,6 @@ void EditMenuTest::pasteSeveralLinesIntoTheEditArea()
     setClipboardText(QStringLiteral("one\ntwo\nthree"));
     trigger("Paste1");
     QCOMPARE(memo->toPlainText(), QStringLiteral("startone\ntwo\nthree"));
-}
-
-void EditMenuTest::pasteReplacesTheSelectionAndUndoesAtOnce()
-{
-    showPage(2);
-    auto* memo = w<QPlainTextEdit>("Memo1");
-    QTest::mouseClick(memo->viewport(), Qt::LeftButton);
-    memo->setPlainText(QStringLiteral("keep REPLACE keep"));
-    QTextCursor selection = memo->textCursor();
-    selection.setPosition(5);
-    selection.setPosition(12, QTextCursor::KeepAnchor);
-    memo->setTextCursor(selection);
-    setClipboardText(QStringLiteral("<b>a</b>\r\nb\tc\n"));
-    trigger("Paste1");
-    QCOMPARE(memo->toPlainText(), QStringLiteral("keep <b>a</b>\nb\tc\n keep"));
-    QCOMPARE(memo->textCursor().position(), 5 + 13);  // after the pasted text
-    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(memo->toPlainText(), QStringLiteral("keep REPLACE keep"));
 }
 
 void EditMenuTest::deleteKeepsTheClipboardAndNeedsASelection()

@@ -1,7 +1,6 @@
 #include "platform/builder.h"
 
 #include "platform/buttons.h"
-#include "platform/plaintextedit.h"
 #include "platform/platform.h"
 
 #include <QCheckBox>
@@ -80,7 +79,7 @@ QWidget* create(const ControlSpec& row, QWidget* parent)
         return edit;
     }
     case Kind::Memo: {
-        auto* memo = new PlainTextEdit(text, parent);
+        auto* memo = new QPlainTextEdit(text, parent);
         memo->setReadOnly(row.flags & ReadOnly);
         memo->setVerticalScrollBarPolicy((row.flags & VScroll) ? Qt::ScrollBarAlwaysOn
                                                                 : Qt::ScrollBarAsNeeded);
