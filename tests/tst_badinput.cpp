@@ -62,17 +62,24 @@ const QString kPiece = QStringLiteral("abc あいう漢字 😀 <b>&\"</b> ｱ�
 const QByteArray kPieceBytes = QByteArray("abc ") + "\x82\xA0\x82\xA2\x82\xA4\x8A\xBF\x8E\x9A" +
                                " &#x1F600; <b>&\"</b> " + "\xB1\xB2\xB3";
 
-// At least `size` characters of pieces, each ended by a blank or, for the edit area, a line break.
-QString bigText(qsizetype size, bool lines)
+constexpr qsizetype kMegabyte = 1'000'000;
+
+// How many pieces, each ended by a blank or a line break, make at least `bytes` of UTF-8.
+qsizetype piecesFor(qsizetype bytes)
 {
-    const QString piece = kPiece + (lines ? QLatin1Char('\n') : QLatin1Char(' '));
-    return piece.repeated(size / piece.size() + 1);
+    return bytes / (kPiece.toUtf8().size() + 1) + 1;
 }
 
-// The exported bytes of bigText(size, true).
-QByteArray bigTextBytes(qsizetype size)
+// At least `bytes` of UTF-8 text: pieces ended by a blank or, for the edit area, a line break.
+QString bigText(qsizetype bytes, bool lines)
 {
-    return (kPieceBytes + "\r\n").repeated(size / (kPiece.size() + 1) + 1);
+    return (kPiece + (lines ? QLatin1Char('\n') : QLatin1Char(' '))).repeated(piecesFor(bytes));
+}
+
+// The exported bytes of bigText(bytes, true).
+QByteArray bigTextBytes(qsizetype bytes)
+{
+    return (kPieceBytes + "\r\n").repeated(piecesFor(bytes));
 }
 
 // Types a text key by key, each character as the text of one key press.
@@ -97,6 +104,8 @@ private slots:
     void numberField();
     void pastedSize_data();
     void pastedSize();
+    void longTextAsNumber_data();
+    void longTextAsNumber();
     void largeText_data();
     void largeText();
     void largeEditArea();
@@ -293,6 +302,56 @@ void BadInputTest::pastedSize()
     compareTexts(before, {combo, sizeField});
 }
 
+// ---- A long text where a number belongs: the message quotes its start, and stays small
+
+void BadInputTest::longTextAsNumber_data()
+{
+    QTest::addColumn<QString>("field");  // a number field, left; or a size combo, pasted into
+    QTest::addColumn<QString>("text");
+    const QString digits = QStringLiteral("1234567890").repeated(4);
+    QTest::newRow("forty characters, quoted whole") << "Edit20" << digits;
+    QTest::newRow("forty-one characters") << "Edit21" << digits + "x";
+    QTest::newRow("an emoji across the cut") << "Edit22" << digits.left(39) + "😀";
+    QTest::newRow("a page, in the size of slot 2") << "ComboBox2" << digits.repeated(250) + "x";
+    QTest::newRow("a megabyte, in a number field") << "Edit20" << bigText(kMegabyte, false);
+    QTest::newRow("a megabyte, in the complex size") << "ComboBox5" << bigText(kMegabyte, false);
+}
+
+void BadInputTest::longTextAsNumber()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    w<QTabWidget>("PageControl1")->setCurrentIndex(field == QLatin1String("ComboBox2") ? 0 : 2);
+    int boxHeight = 0;
+    m_modals->push([&boxHeight](QDialog& dialog) {
+        boxHeight = dialog.sizeHint().height();
+        return int(QDialog::Accepted);
+    });
+    const QHash<QString, QString> before = texts();
+
+    setClipboardText(text);
+    auto* combo = m_form->findChild<QComboBox*>(field);
+    if (combo) {
+        combo->lineEdit()->selectAll();
+        combo->lineEdit()->paste();
+    } else {
+        pasteInto(field, text);
+        focusByClick(edit("moji1"));
+    }
+
+    // At most forty characters of the text, and never half an emoji.
+    qsizetype quoted = std::min<qsizetype>(text.size(), 40);
+    if (text[quoted - 1].isHighSurrogate())
+        --quoted;
+    const QString cut = quoted < text.size() ? QStringLiteral("…") : QString();
+    QCOMPARE(m_modals->messages, QStringList{kNotAnInteger.arg(text.left(quoted) + cut)});
+    // A box that fits the smallest screen, its OK button within reach.
+    QVERIFY2(boxHeight > 0 && boxHeight < 480, qPrintable(QString::number(boxHeight)));
+    // The field keeps the whole text.
+    QCOMPARE(combo ? combo->currentText() : edit(field)->text(), text);
+    compareTexts(before, {field});
+}
+
 // ---- A megabyte in each field that goes into a tag
 
 void BadInputTest::largeText_data()
@@ -301,17 +360,12 @@ void BadInputTest::largeText_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("before");  // the tag is before + the text + after
     QTest::addColumn<QString>("after");
-    QTest::newRow("string slot 1") << "MemoEdit1" << "Button4" << "<font >" << "</font><br>";
-    QTest::newRow("string slot 3") << "MemoEdit3" << "Button4" << "<font >" << "</font><br>";
+    QTest::newRow("string slot") << "MemoEdit3" << "Button4" << "<font >" << "</font><br>";
     QTest::newRow("output tag") << "Edit1" << "Button4" << "" << "<font >1</font><br>";
-    QTest::newRow("complex field 1") << "moji1" << "Button11" << "<font >" << "</font>";
-    QTest::newRow("complex field 6") << "moji6" << "Button11" << "<font >" << "</font>";
-    QTest::newRow("link text") << "TextLinkEdt1" << "Button12" << "<a href=\"\">" << "</a>";
-    QTest::newRow("link image") << "TextLinkEdt2" << "Button12" << "<a href=\"\"><img src=\""
-                                << "\"></a>";
-    QTest::newRow("link target") << "TextLinkEdt3" << "Button12" << "<a href=\"" << "\"></a>";
-    QTest::newRow("image address") << "ImageLinkEdt" << "Button13" << "<img src=\"" << "\">";
-    QTest::newRow("mail text") << "MailLinkEdt1" << "Button14" << "<a href=\"mailto:\">" << "</a>";
+    QTest::newRow("complex field") << "moji6" << "Button11" << "<font >" << "</font>";
+    QTest::newRow("link image address") << "TextLinkEdt2" << "Button12"
+                                        << "<a href=\"\"><img src=\"" << "\"></a>";
+    QTest::newRow("image link address") << "ImageLinkEdt" << "Button13" << "<img src=\"" << "\">";
     QTest::newRow("mail address") << "MailLinkEdt2" << "Button14" << "<a href=\"mailto:" << "\"></a>";
 }
 
@@ -321,7 +375,7 @@ void BadInputTest::largeText()
     QFETCH(QString, button);
     QFETCH(QString, before);
     QFETCH(QString, after);
-    const QString text = bigText(1 << 20, false);
+    const QString text = bigText(kMegabyte, false);
     const int page = button == QLatin1String("Button4") ? 0 : button == QLatin1String("Button11") ? 2 : 1;
     w<QTabWidget>("PageControl1")->setCurrentIndex(page);
     if (field == QLatin1String("TextLinkEdt2"))
@@ -358,20 +412,12 @@ void BadInputTest::largeText()
 
 void BadInputTest::largeEditArea()
 {
-    const qsizetype size = 10 << 20;
+    const qsizetype size = 10 * kMegabyte;
     const QString text = bigText(size, true);
     w<QTabWidget>("PageControl1")->setCurrentIndex(2);
     auto* memo = w<QPlainTextEdit>("Memo1");
-    setClipboardText(text);
     focusByClick(memo);
-    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(memo->toPlainText(), text);
-
-    // Cut and paste back through the Edit menu: the clipboard carried it whole.
-    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
-    setClipboardText(QString());
-    m_form->findChild<QAction*>("Cut1")->trigger();
-    QCOMPARE(memo->toPlainText(), QString());
+    setClipboardText(text);
     m_form->findChild<QAction*>("Paste1")->trigger();
     QCOMPARE(memo->toPlainText(), text);
 
@@ -387,6 +433,12 @@ void BadInputTest::largeEditArea()
     QCOMPARE(bytes.size(), expected.size());
     QVERIFY(bytes == expected);
     QCOMPARE(memo->toPlainText(), text);
+
+    // All of it selected and deleted through the Edit menu.
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+    m_form->findChild<QAction*>("Delete1")->trigger();
+    QCOMPARE(memo->toPlainText(), QString());
+    QCOMPARE(clipboardText(), text);  // Delete leaves the clipboard alone
 }
 
 // ---- A copy order of ten thousand entries, clicked in

@@ -94,6 +94,8 @@ QWidget* create(const ControlSpec& row, QWidget* parent)
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setCompleter(nullptr);
+        // Its edit part is a text field too: a pasted text is kept whole, however long.
+        combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
         if (row.items)
             combo->addItems(QString::fromUtf8(row.items).split(QLatin1Char('\n')));
         // The list opens on the entry the combo shows.

@@ -63,10 +63,26 @@ void runGuarded(QWidget* owner, const std::function<void()>& handler) noexcept
     }
 }
 
+namespace {
+
+// The text as an error message quotes it: a long one is cut after forty characters (never
+// inside a surrogate pair) and marked with "…", so that a megabyte pasted where a number
+// belongs still gives a small message box whose OK button is on the screen.
+QString quoted(const QString& text)
+{
+    constexpr qsizetype kLongest = 40;
+    if (text.size() <= kLongest)
+        return text;
+    const qsizetype size = text[kLongest - 1].isHighSurrogate() ? kLongest - 1 : kLongest;
+    return text.left(size) + QChar(0x2026);
+}
+
+}  // namespace
+
 int StrToInt(const QString& text)
 {
     const auto fail = [&text] {
-        return Error(QStringLiteral("'%1' は整数ではありません").arg(text));
+        return Error(QStringLiteral("'%1' は整数ではありません").arg(quoted(text)));
     };
     qsizetype i = 0;
     bool negative = false;

@@ -46,7 +46,7 @@ auto guarded(QWidget* owner, Handler handler)
 }
 
 // An optional sign and decimal digits within 32 bits; anything else throws
-// Error("'<text>' は整数ではありません").
+// Error("'<text>' は整数ではありません"), quoting at most the first forty characters.
 int StrToInt(const QString& text);
 
 // The Tag number of a control (0 when it has none).
