@@ -34,6 +34,8 @@ private slots:
     void constants();
     void members();
     void pageMenuSwitchesOnlyThePage();
+    void pageSwitchTakesTheFocusAlong_data();
+    void pageSwitchTakesTheFocusAlong();
     void exitClosesTheHelpWindowToo();
     void strToInt_data();
     void strToInt();
@@ -180,6 +182,41 @@ void FrameTest::pageMenuSwitchesOnlyThePage()
     form.findChild<QAction*>("N4")->trigger();
     QCOMPARE(pages->currentIndex(), 0);
     QCOMPARE(find<QLineEdit>(&form, "Edit3")->text(), QStringLiteral(">"));
+}
+
+// Whichever control of the page in front has the focus, a page switch from the menu leaves it
+// on a control of the new page, never on one that is now hidden.
+void FrameTest::pageSwitchTakesTheFocusAlong_data()
+{
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("from");
+    QTest::newRow("button, to the complex page") << "Button8" << "N6" << 0;
+    QTest::newRow("button, to the link page") << "Button4" << "N5" << 0;
+    QTest::newRow("field, to the complex page") << "MemoEdit1" << "N6" << 0;
+    QTest::newRow("radio button, to the string page") << "RadioButton1" << "N4" << 1;
+    QTest::newRow("edit area, to the link page") << "Memo1" << "N5" << 2;
+    QTest::newRow("check box, to the string page") << "Box1" << "N4" << 2;
+}
+
+void FrameTest::pageSwitchTakesTheFocusAlong()
+{
+    QFETCH(QString, focused);
+    QFETCH(QString, command);
+    QFETCH(int, from);
+    TForm1 form;
+    testsupport::showAndActivate(&form);
+    auto* pages = find<QTabWidget>(&form, "PageControl1");
+    pages->setCurrentIndex(from);
+    QWidget* start = find(&form, qPrintable(focused));
+    start->setFocus();
+    QCOMPARE(QApplication::focusWidget(), start);
+
+    form.findChild<QAction*>(command)->trigger();
+    QWidget* now = QApplication::focusWidget();
+    QVERIFY(now);
+    QVERIFY2(now->isVisible(), qPrintable(now->objectName()));
+    QVERIFY2(pages->currentWidget()->isAncestorOf(now), qPrintable(now->objectName()));
 }
 
 void FrameTest::exitClosesTheHelpWindowToo()

@@ -1,0 +1,1614 @@
+// A long random walk through the main window. A seeded generator draws every kind of input the
+// window takes: clicks with the left and the right button, bar moves, picks from the combo
+// lists, typing and pasting into every editable field, keys sent to whatever has the focus,
+// every menu command, page switches, the help windows and exports to a temporary folder. The
+// same generator answers every modal dialog and message box. After every event the window is
+// checked against rules that a fault would break, and no text may change that the event could
+// not have changed. A failure names the seed and the event, with the events just before it;
+// `tst_soak soak:"seed 11"` replays one seed (QUORREL_SOAK_EVENTS shortens or lengthens it,
+// QUORREL_SOAK_SEEDS names other seeds).
+
+#include "forms/form1.h"
+#include "forms/form3.h"
+#include "forms/form4.h"
+#include "platform/buttons.h"
+#include "platform/platform.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <QWheelEvent>
+
+#include <cerrno>
+#include <deque>
+#include <functional>
+#include <iconv.h>
+#include <optional>
+#include <random>
+#include <tuple>
+
+namespace {
+
+constexpr int kEventsPerSeed = 5'000;
+constexpr const char* kSeeds[] = {"11", "2024", "31337", "777001"};
+
+// ---- What the generator draws from
+
+// Texts a user types or pastes: ASCII, Japanese, emoji, the characters HTML cares about.
+const QStringList kTexts = {
+    QStringLiteral("abc"),       QStringLiteral("Hello, BBS"), QStringLiteral("あいう"),
+    QStringLiteral("漢字テスト"), QStringLiteral("ｱｲｳｴｵ"),     QStringLiteral("😀"),
+    QStringLiteral("👍🏽ok"),     QStringLiteral("<>&\""),     QStringLiteral("<b>x</b>"),
+    QStringLiteral(" "),         QStringLiteral("a b"),        QStringLiteral("日本語<br>"),
+    QStringLiteral("①１２"),     QStringLiteral("é"),          QStringLiteral("x"),
+};
+
+// Texts for the number fields and the size combos: good ones and every kind of bad one.
+const QStringList kNumbers = {
+    QString(),           QStringLiteral(" "),          QStringLiteral("abc"),
+    QStringLiteral("１２"), QStringLiteral("+5"),         QStringLiteral("-7"),
+    QStringLiteral("2147483648"), QStringLiteral("99999999999999999999"),
+    QStringLiteral("0x10"), QStringLiteral("12 "),       QStringLiteral("0"),
+    QStringLiteral("7"),   QStringLiteral("9"),          QStringLiteral("12"),
+    QStringLiteral("14"),  QStringLiteral("18"),         QStringLiteral("24"),
+    QStringLiteral("36"),  QStringLiteral("20"),         QStringLiteral("128"),
+    QStringLiteral("255"), QStringLiteral("300"),        QStringLiteral("-2147483648"),
+};
+
+const QStringList kChooserTexts = {
+    QStringLiteral("文字列１"), QStringLiteral("文字列２"), QStringLiteral("文字列３"),
+    QStringLiteral("文字列4"),  QString(),                 QStringLiteral("x"),
+};
+
+// Keys sent to whatever has the focus.
+struct KeyStroke {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* name;
+};
+const KeyStroke kKeys[] = {
+    {Qt::Key_Return, {}, "Enter"},
+    {Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter"},
+    {Qt::Key_Escape, {}, "Esc"},
+    {Qt::Key_Space, {}, "Space"},
+    {Qt::Key_Delete, {}, "Delete"},
+    {Qt::Key_Backspace, {}, "Backspace"},
+    {Qt::Key_Left, {}, "Left"},
+    {Qt::Key_Right, {}, "Right"},
+    {Qt::Key_Up, {}, "Up"},
+    {Qt::Key_Down, {}, "Down"},
+    {Qt::Key_Home, {}, "Home"},
+    {Qt::Key_End, {}, "End"},
+    {Qt::Key_PageUp, {}, "PageUp"},
+    {Qt::Key_PageDown, {}, "PageDown"},
+    {Qt::Key_Tab, {}, "Tab"},
+    {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+    {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
+    {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
+    {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
+    {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
+    {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
+    {Qt::Key_Y, Qt::ControlModifier, "Ctrl+Y"},
+    {Qt::Key_Insert, Qt::ShiftModifier, "Shift+Insert"},
+    {Qt::Key_Left, Qt::ShiftModifier, "Shift+Left"},
+    {Qt::Key_End, Qt::ShiftModifier, "Shift+End"},
+    {Qt::Key_Home, Qt::ShiftModifier, "Shift+Home"},
+    {Qt::Key_Tab, Qt::ControlModifier, "Ctrl+Tab"},
+};
+
+// The controls a user can reach on each page. The buttons that make a tag, and the selector
+// boxes on the complex page, come more than once: that is where the pages do their work.
+const QStringList kPageControls[3] = {
+    {"MemoEdit1", "MemoEdit2", "MemoEdit3", "Edit1", "Button1", "Button2", "Button3", "Button4",
+     "Button4", "Button4", "Button4", "Button5", "Button5", "Button6", "Button7", "Button8",
+     "Button9", "ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "CheckBox1", "CheckBox2",
+     "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6", "CheckBox7", "CheckBox8", "CheckBox9",
+     "CheckBox10", "CheckBox11", "CheckBox12"},
+    {"RadioButton1", "RadioButton2", "TextLinkEdt1", "TextLinkEdt2", "TextLinkEdt3",
+     "ImageLinkEdt", "MailLinkEdt1", "MailLinkEdt2", "Button12", "Button13", "Button14"},
+    {"moji1", "moji2", "moji3", "moji4", "moji5", "moji6", "Box1", "Box2", "Box3", "Box4", "Box5",
+     "Box6", "Box1", "Box2", "Box3", "Box4", "Box5", "Box6", "CheckStart", "CheckStart",
+     "CheckStatus", "TrackBar1", "TrackBar2", "TrackBar3", "Edit20", "Edit21", "Edit22",
+     "CheckBox19", "CheckBox20", "CheckBox21", "CheckBox22", "Button10", "Button10", "ComboBox5",
+     "Button11", "Button11", "Button11", "Button11", "Button11", "Button11", "Button11",
+     "Button11", "Memo1"},
+};
+const QStringList kCombos[3] = {
+    {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"}, {}, {"ComboBox5"}};
+
+// The seventeen numbered text fields, by Tag.
+const QStringList kTagged = {
+    QString(),      "MemoEdit1",    "MemoEdit2",    "MemoEdit3",    "Edit1",        "TextLinkEdt1",
+    "TextLinkEdt2", "TextLinkEdt3", "ImageLinkEdt", "MailLinkEdt1", "MailLinkEdt2", "moji1",
+    "moji2",        "moji3",        "moji4",        "moji5",        "moji6",        "Memo1"};
+
+// Every text the window holds that an event could wrongly change: the user's fields, the
+// combos, the order, and all working fields.
+const QStringList kTracked = {
+    "MemoEdit1", "MemoEdit2", "MemoEdit3", "Edit1", "ComboBox1", "ComboBox2", "ComboBox3",
+    "ComboBox4", "col1", "col2", "col3", "Edit3", "Edit4", "Edit11", "Edit6", "Edit7", "Edit12",
+    "Edit9", "Edit10", "Edit13", "TextLinkEdt1", "TextLinkEdt2", "TextLinkEdt3", "ImageLinkEdt",
+    "MailLinkEdt1", "MailLinkEdt2", "TextLinkRes", "ImageLinkRes", "MailLinkRes", "moji1",
+    "moji2", "moji3", "moji4", "moji5", "moji6", "CheckStatus", "Edit20", "Edit21", "Edit22",
+    "ComboBox5", "Memo1", "colorTag1", "colorTag2", "colorTag3", "colorTag4", "colorTag5",
+    "colorTag6", "sizeTag1", "sizeTag2", "sizeTag3", "sizeTag4", "sizeTag5", "sizeTag6",
+    "AstyleTag1", "AstyleTag2", "AstyleTag3", "AstyleTag4", "AstyleTag5", "AstyleTag6",
+    "BstyleTag1", "BstyleTag2", "BstyleTag3", "BstyleTag4", "BstyleTag5", "BstyleTag6",
+    "copymemo", "MemoTemp", "Edit5"};
+
+// What activating a control (a click, or Space or Enter on it) may change besides itself. The
+// attribute controls of the complex page change the fields of the checked boxes (see
+// addActivation).
+const QHash<QString, QStringList> kEffects = {
+    {"Button1", {"col1"}},
+    {"Button2", {"col2"}},
+    {"Button3", {"col3"}},
+    {"Button7", {"Edit4", "Edit11"}},
+    {"Button8", {"Edit7", "Edit12"}},
+    {"Button9", {"Edit10", "Edit13"}},
+    {"Button4", {"Edit1"}},
+    {"Button6", {"Edit1"}},
+    {"ComboBox1", {"ComboBox1", "Edit3"}},
+    {"ComboBox2", {"ComboBox2", "Edit6"}},
+    {"ComboBox3", {"ComboBox3", "Edit9"}},
+    {"ComboBox4", {"ComboBox4"}},
+    {"Button11", {"copymemo", "MemoTemp", "Edit5"}},
+    {"CheckStart", {"CheckStatus"}},
+    {"Box1", {"CheckStatus"}},
+    {"Box2", {"CheckStatus"}},
+    {"Box3", {"CheckStatus"}},
+    {"Box4", {"CheckStatus"}},
+    {"Box5", {"CheckStatus"}},
+    {"Box6", {"CheckStatus"}},
+    {"Button12", {"TextLinkRes"}},
+    {"Button13", {"ImageLinkRes"}},
+    {"Button14", {"MailLinkRes"}},
+};
+
+// What the reset of each page may change.
+const QStringList kResetFields[3] = {
+    {"MemoEdit1", "MemoEdit2", "MemoEdit3", "ComboBox1", "ComboBox2", "ComboBox3", "Edit4",
+     "Edit7", "Edit11", "Edit12", "Edit10", "Edit13"},
+    {"TextLinkEdt1", "TextLinkEdt2", "TextLinkEdt3", "ImageLinkEdt", "MailLinkEdt1",
+     "MailLinkEdt2"},
+    {"moji1", "moji2", "moji3", "moji4", "moji5", "moji6", "Edit20", "Edit21", "Edit22",
+     "ComboBox5", "CheckStatus"},
+};
+
+const QString kStartCaption = QStringLiteral("ｺﾋﾟｰ順指定開始");
+const QString kClearCaption = QStringLiteral("ｺﾋﾟｰ順指定ｸﾘｱ");
+const QString kStartHint = QStringLiteral("ココを押してからﾁｪｯｸﾎﾞｯｸｽをｺﾋﾟｰ順に押してください。");
+const QString kResetHint = QStringLiteral("ココを押してからﾁｪｯｸﾎﾞｯｸｽをｺﾋﾟｰ順に押してください");
+const QString kClearHint = QStringLiteral("コピー順を一旦クリアします。");
+const QString kChooseMessage = QStringLiteral("左のプルダウンメニューから\n項目を指定してください。");
+const QString kOrderMessage = QStringLiteral("コピー順を指定してください。");
+const QString kStreamMessage = QStringLiteral("ストリームへの書き込みエラー.");
+
+// ---- The tag forms, spelled out here independently of the program
+
+const QStringList kSizeForms = {">",          "size=\"-2\">", "size=\"-1\">", "size=\"+1\">",
+                                "size=\"+2\">", "size=\"+3\">", "size=\"+4\">"};
+
+QString sizeForm(int points)
+{
+    switch (points) {
+    case 7: return QStringLiteral("size=\"-2\">");
+    case 9: return QStringLiteral("size=\"-1\">");
+    case 14: return QStringLiteral("size=\"+1\">");
+    case 18: return QStringLiteral("size=\"+2\">");
+    case 24: return QStringLiteral("size=\"+3\">");
+    case 36: return QStringLiteral("size=\"+4\">");
+    default: return QStringLiteral(">");
+    }
+}
+
+// Every open-style text with its close-style text, joined by "|".
+QSet<QString> styleForms()
+{
+    const char* open[] = {"<b>", "<i>", "<u>", "<strike>"};
+    const char* close[] = {"</b>", "</i>", "</u>", "</strike>"};
+    QSet<QString> forms;
+    for (int mask = 0; mask < 16; ++mask) {
+        QString o, c;
+        for (int i = 0; i < 4; ++i)
+            if (mask & (1 << i)) {
+                o += QLatin1String(open[i]);
+                c.prepend(QLatin1String(close[i]));
+            }
+        forms.insert(o + '|' + c);
+    }
+    return forms;
+}
+
+bool isColorForm(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^color=\"#[0-9A-F]{6}\" $"));
+    return form.match(text).hasMatch();
+}
+
+QString colorForm(const QColor& color)
+{
+    return QString::asprintf("color=\"#%02X%02X%02X\" ", color.red(), color.green(), color.blue());
+}
+
+// The exported bytes read back: CP932 decoded, character references turned back into the
+// characters CP932 cannot hold. Null when the bytes are not CP932.
+std::optional<QString> readExport(const QByteArray& bytes)
+{
+    iconv_t cd = iconv_open("UTF-8", "CP932");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return std::nullopt;
+    std::string out(std::size_t(bytes.size()) * 3 + 4, '\0');
+    char* in = const_cast<char*>(bytes.data());
+    std::size_t inLeft = std::size_t(bytes.size());
+    char* dest = out.data();
+    std::size_t destLeft = out.size();
+    const std::size_t result = iconv(cd, &in, &inLeft, &dest, &destLeft);
+    iconv_close(cd);
+    if (result == std::size_t(-1))
+        return std::nullopt;
+    out.resize(out.size() - destLeft);
+    QString text = QString::fromStdString(out);
+    static const QRegularExpression reference(QStringLiteral("&#x([0-9A-F]+);"));
+    QString decoded;
+    qsizetype from = 0;
+    for (auto it = reference.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        decoded += text.mid(from, m.capturedStart() - from);
+        const char32_t code = m.captured(1).toUInt(nullptr, 16);
+        decoded += QString::fromUcs4(&code, 1);
+        from = m.capturedEnd();
+    }
+    return decoded + text.mid(from);
+}
+
+QString textOf(const QObject* control)
+{
+    if (auto* edit = qobject_cast<const QLineEdit*>(control))
+        return edit->text();
+    if (auto* memo = qobject_cast<const QPlainTextEdit*>(control))
+        return memo->toPlainText();
+    if (auto* combo = qobject_cast<const QComboBox*>(control))
+        return combo->currentText();
+    return QString();
+}
+
+QString shorten(QString text)
+{
+    text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    return text.size() > 40 ? text.left(37) + QStringLiteral("...(%1)").arg(text.size()) : text;
+}
+
+// Receives the addresses the program asks the desktop to open, so that no browser starts.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    int opened = 0;
+
+public slots:
+    void open(const QUrl&) { ++opened; }
+};
+
+// Collects Qt's warnings so that an event that provokes one fails.
+QStringList* g_warnings = nullptr;
+QtMessageHandler g_previousHandler = nullptr;
+
+void recordWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    // The offscreen platform says so when a popup asks it to raise a window or grab the
+    // keyboard; that is the test's platform, not the program.
+    const bool platformLimit = message.startsWith(QLatin1String("This plugin does not support"));
+    if (platformLimit)
+        return;
+    if (g_warnings && (type == QtWarningMsg || type == QtCriticalMsg))
+        g_warnings->append(message);
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+}  // namespace
+
+// ---- One walk: a window, a generator, and the checks
+
+class Walk {
+public:
+    Walk(quint32 seed, const QString& folder);
+    ~Walk();
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+
+    // Runs the events; returns the first failure, empty when none.
+    QString run(int events);
+
+    int checks = 0;
+    int dialogsAnswered = 0;
+    int messagesShown = 0;
+    int exports = 0;
+    int exportFaults = 0;
+    QHash<QString, int> kinds;
+    QHash<QString, int> outcomes;  // what the events achieved
+
+private:
+    // What an event may do, and what it must have done.
+    struct Expect {
+        QSet<QString> mayChange;
+        bool conversion = false;    // "'...' は整数ではありません"
+        bool chooseMessage = false;  // Button4
+        bool orderMessage = false;   // Button11
+        bool colorDialog = false;
+        bool fileDialog = false;
+        bool versionDialog = false;
+        std::function<void()> after;
+    };
+
+    template <class T = QWidget>
+    T* w(const QString& name) const
+    {
+        T* widget = m_form->findChild<T*>(name);
+        Q_ASSERT_X(widget, "soak", qPrintable(name));
+        return widget;
+    }
+    QLineEdit* edit(const QString& name) const { return w<QLineEdit>(name); }
+
+    struct Styles {
+        QString open;
+        QString close;
+        bool chosen[4] = {};  // bold, italic, underline, strike
+    };
+    Styles stylesOf(const QStringList& boxes) const;
+    void checkStyles(const QString& text, const QString& open, const QString& close,
+                     const Styles& styles);
+
+    quint32 below(quint32 n) { return n ? m_random() % n : 0; }
+    bool chance(int percent) { return int(below(100)) < percent; }
+    template <class List>
+    auto pick(const List& list) { return list.at(below(quint32(list.size()))); }
+    QString randomText();
+    QString longText();
+
+    void check(bool ok, const QString& what);
+    int page() const;
+    bool mainActive() const { return QApplication::activeWindow() == m_form; }
+    void activateMain();
+    QString nameOf(const QWidget* widget) const;
+    void addActivation(const QString& name, Expect& e) const;
+    QList<int> checkedBoxes() const;
+    void addKeyEffects(Expect& e) const;
+    int answer(QDialog& dialog);
+
+    void event(Expect& e);
+    void drawEvent(Expect& e);
+    void runPlanned(Expect& e);
+    void clickControl(Expect& e, Qt::MouseButton button, QString name = QString());
+    void planComplexTag(Expect& e);
+    void pickFromCombo(Expect& e);
+    void pasteIntoCombo(Expect& e);
+    void typeInto(Expect& e);
+    void pasteInto(Expect& e);
+    void pressKey(Expect& e);
+    void expectKeyRole(const KeyStroke& key, QWidget* target, Expect& e);
+    void moveBar(Expect& e);
+    void turnWheel(Expect& e);
+    void clickTab(int index);
+    void editMenu(Expect& e);
+    void reset(Expect& e);
+    void pageMenu(Expect& e);
+    void exportArea(Expect& e);
+    void helpWindows(Expect& e);
+    void expectOutcome(const QString& control, Expect& e);
+    void typeText(QWidget* target, const QString& text);
+    QWidget* keyboardTarget() const;
+    void keyToFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    void menu(const QString& item);
+
+    void checkAll(const Expect& e, const QHash<QString, QString>& before);
+    void checkNumbersShowBars();
+    QHash<QString, QString> snapshot() const;
+
+    std::mt19937 m_random;
+    QString m_folder;
+    TForm1* m_form = nullptr;
+    TForm3* m_help = nullptr;
+    TForm4* m_version = nullptr;
+    UrlCatcher m_urls;
+    QStringList m_warnings;
+    QString m_failure;
+    QString m_current;         // the event being run, for the failure report
+    std::deque<QString> m_recent;
+    std::deque<std::function<void(Expect&)>> m_planned;  // the next events, one by one
+    int m_eventNumber = 0;
+    bool m_pageEntered = false;
+    QSize m_windowSize;
+    QSet<QString> m_styleForms = styleForms();
+
+    // Dialogs and messages of the current event.
+    QStringList m_messages;
+    int m_colorDialogs = 0;
+    int m_fileDialogs = 0;
+    int m_versionDialogs = 0;
+    int m_otherDialogs = 0;
+    QString m_exportPath;  // what the save dialog is given; empty: cancel
+    QString m_dialogPath;  // what the save dialog then returns
+    std::optional<QColor> m_acceptedColor;
+};
+
+Walk::Walk(quint32 seed, const QString& folder)
+    : m_random(seed), m_folder(folder)
+{
+    platform::setModalHook([this](QDialog& dialog) { return answer(dialog); });
+    for (const char* scheme : {"http", "https"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_urls, "open");
+    g_warnings = &m_warnings;
+    g_previousHandler = qInstallMessageHandler(recordWarnings);
+
+    m_form = new TForm1;
+    m_help = new TForm3;
+    m_version = new TForm4;
+    testsupport::showAndActivate(m_form);
+    m_windowSize = m_form->size();
+    for (int i = 1; i <= 3; ++i)
+        QObject::connect(w<QSlider>(QStringLiteral("TrackBar%1").arg(i)), &QSlider::valueChanged,
+                         m_form, [this] { checkNumbersShowBars(); });
+}
+
+Walk::~Walk()
+{
+    delete m_version;
+    delete m_help;
+    delete m_form;
+    qInstallMessageHandler(g_previousHandler);
+    g_warnings = nullptr;
+    for (const char* scheme : {"http", "https"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    platform::setModalHook({});
+}
+
+QString Walk::randomText()
+{
+    if (chance(3))
+        return longText();
+    QString text = pick(kTexts);
+    while (chance(30))
+        text += pick(kTexts);
+    return text;
+}
+
+// About a thousand characters of every kind.
+QString Walk::longText()
+{
+    QString text;
+    while (text.size() < 1000)
+        text += pick(kTexts);
+    return text;
+}
+
+void Walk::check(bool ok, const QString& what)
+{
+    ++checks;
+    if (!ok && m_failure.isEmpty())
+        m_failure = what;
+}
+
+int Walk::page() const
+{
+    return w<QTabWidget>("PageControl1")->currentIndex();
+}
+
+void Walk::activateMain()
+{
+    if (mainActive())
+        return;
+    m_form->activateWindow();
+    QApplication::setActiveWindow(m_form);
+    QCoreApplication::processEvents();
+}
+
+QString Walk::nameOf(const QWidget* widget) const
+{
+    // A combo's edit part stands for its combo.
+    if (widget && qobject_cast<const QComboBox*>(widget->parentWidget()))
+        widget = widget->parentWidget();
+    return widget ? widget->objectName() : QString();
+}
+
+void Walk::addActivation(const QString& name, Expect& e) const
+{
+    e.mayChange.insert(name);
+    for (const QString& field : kEffects.value(name))
+        e.mayChange.insert(field);
+    if (name == QLatin1String("Button4"))
+        e.chooseMessage = true;
+    if (name == QLatin1String("Button11"))
+        e.orderMessage = true;
+    if (name == QLatin1String("Button1") || name == QLatin1String("Button2") ||
+        name == QLatin1String("Button3"))
+        e.colorDialog = true;
+    if (name.startsWith(QLatin1String("ComboBox")) || name.startsWith(QLatin1String("Edit2")))
+        e.conversion = true;
+    // The attribute controls of the complex page reach the fields whose boxes are checked.
+    const auto selected = [this, &e](const char* family) {
+        for (int n : checkedBoxes())
+            e.mayChange.insert(QString::fromLatin1(family) + QString::number(n));
+    };
+    if (name.startsWith(QLatin1String("TrackBar")) || name.startsWith(QLatin1String("Edit2"))) {
+        for (const char* number : {"Edit20", "Edit21", "Edit22"})
+            e.mayChange.insert(QString::fromLatin1(number));
+        selected("colorTag");
+    }
+    if (name == QLatin1String("ComboBox5"))
+        selected("sizeTag");
+    if (name == QLatin1String("Button10")) {
+        selected("AstyleTag");
+        selected("BstyleTag");
+    }
+}
+
+QList<int> Walk::checkedBoxes() const
+{
+    QList<int> numbers;
+    for (int n = 1; n <= 6; ++n)
+        if (w<QCheckBox>(QStringLiteral("Box%1").arg(n))->isChecked())
+            numbers << n;
+    return numbers;
+}
+
+// A key goes to the focused control, and on the complex page CheckStart's roles see it first.
+void Walk::addKeyEffects(Expect& e) const
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || focused->window() != m_form)
+        return;
+    // The combos take no keys at all.
+    const QString name = nameOf(focused);
+    if (!name.startsWith(QLatin1String("ComboBox")))
+        addActivation(name, e);
+    if (page() == 2)
+        addActivation(QStringLiteral("CheckStart"), e);
+}
+
+int Walk::answer(QDialog& dialog)
+{
+    ++dialogsAnswered;
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+        ++messagesShown;
+        m_messages << box->text();
+        return QMessageBox::Ok;
+    }
+    if (auto* colors = qobject_cast<QColorDialog*>(&dialog)) {
+        ++m_colorDialogs;
+        m_acceptedColor.reset();
+        const QColor color(int(below(256)), int(below(256)), int(below(256)));
+        switch (below(3)) {
+        case 0:
+            return QDialog::Rejected;
+        case 1:  // the user moves on in the dialog, then cancels
+            colors->setCurrentColor(color);
+            return QDialog::Rejected;
+        default:
+            colors->setCurrentColor(color);
+            m_acceptedColor = color;
+            return QDialog::Accepted;
+        }
+    }
+    if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+        ++m_fileDialogs;
+        if (m_exportPath.isEmpty()) {
+            if (chance(50))
+                files->selectFile(m_folder + QStringLiteral("/never.html"));
+            return QDialog::Rejected;
+        }
+        files->selectFile(m_exportPath);
+        m_dialogPath = files->selectedFiles().value(0);
+        return QDialog::Accepted;
+    }
+    if (&dialog == m_version) {
+        ++m_versionDialogs;
+        return chance(50) ? QDialog::Accepted : QDialog::Rejected;
+    }
+    ++m_otherDialogs;
+    return QDialog::Rejected;
+}
+
+QHash<QString, QString> Walk::snapshot() const
+{
+    QHash<QString, QString> texts;
+    for (const QString& name : kTracked)
+        texts.insert(name, textOf(w<QObject>(name)));
+    return texts;
+}
+
+// Right after a colour change, which runs before this on a bar's move, the number fields show
+// the three bars.
+void Walk::checkNumbersShowBars()
+{
+    ++outcomes["colour change"];
+    int rgb[3];
+    for (int i = 0; i < 3; ++i) {
+        rgb[i] = w<QSlider>(QStringLiteral("TrackBar%1").arg(i + 1))->value();
+        check(edit(QStringLiteral("Edit2%1").arg(i))->text() == QString::number(rgb[i]),
+              QStringLiteral("Edit2%1 does not show its bar during \"%2\"").arg(i).arg(m_current));
+    }
+    // ... and every checked field has taken the colour.
+    const QString color = colorForm(QColor(rgb[0], rgb[1], rgb[2]));
+    for (int n : checkedBoxes())
+        check(edit(QStringLiteral("colorTag%1").arg(n))->text() == color,
+              QStringLiteral("colorTag%1 has not taken the colour during \"%2\"").arg(n).arg(m_current));
+}
+
+QString Walk::run(int events)
+{
+    for (m_eventNumber = 1; m_eventNumber <= events && m_failure.isEmpty(); ++m_eventNumber) {
+        const QHash<QString, QString> before = snapshot();
+        m_messages.clear();
+        m_colorDialogs = m_fileDialogs = m_versionDialogs = m_otherDialogs = 0;
+        m_warnings.clear();
+
+        Expect e;
+        // Whatever moves the focus out of a number field applies its number.
+        const QString focusedBefore = nameOf(m_form->focusWidget());
+        if (focusedBefore.startsWith(QLatin1String("Edit2")))
+            addActivation(focusedBefore, e);
+        event(e);
+        // A quick user's next input may come before the window has caught up with work it
+        // has posted to itself; most of the time the event loop turns in between.
+        if (chance(70))
+            QCoreApplication::processEvents();
+
+        m_recent.push_back(QStringLiteral("%1: %2").arg(m_eventNumber).arg(m_current));
+        if (m_recent.size() > 12)
+            m_recent.pop_front();
+        checkAll(e, before);
+    }
+    if (m_failure.isEmpty()) {
+        // The program ends with the main window, and the help window closes with it.
+        menu("Exit1");
+        QCoreApplication::processEvents();
+        check(!m_form->isVisible() && !m_help->isVisible(), "Exit1 leaves a window open");
+        return QString();
+    }
+    QString report = QStringLiteral("event %1: %2\nevents before it:\n").arg(m_eventNumber - 1)
+                         .arg(m_failure);
+    for (const QString& line : m_recent)
+        report += QStringLiteral("  ") + line + '\n';
+    return report;
+}
+
+// ---- The events
+
+void Walk::event(Expect& e)
+{
+    if (m_planned.empty())
+        drawEvent(e);
+    else
+        runPlanned(e);
+    kinds[m_current.section(QLatin1Char(' '), 0, 0)]++;
+}
+
+void Walk::runPlanned(Expect& e)
+{
+    const auto next = std::move(m_planned.front());
+    m_planned.pop_front();
+    next(e);
+}
+
+void Walk::drawEvent(Expect& e)
+{
+    // Weights out of 100.
+    const int roll = int(below(100));
+    int from = 0;
+    const auto in = [&roll, &from](int weight) {
+        from += weight;
+        return roll < from;
+    };
+    if (in(20))
+        clickControl(e, Qt::LeftButton);
+    else if (in(4))
+        clickControl(e, Qt::RightButton);
+    else if (in(2))
+        planComplexTag(e);
+    else if (in(8))
+        pickFromCombo(e);
+    else if (in(3))
+        pasteIntoCombo(e);
+    else if (in(16))
+        typeInto(e);
+    else if (in(5))
+        pasteInto(e);
+    else if (in(14))
+        pressKey(e);
+    else if (in(2))
+        turnWheel(e);
+    else if (in(6))
+        moveBar(e);
+    else if (in(4))
+        clickTab(int(below(3)));
+    else if (in(7))
+        editMenu(e);
+    else if (in(2))
+        reset(e);
+    else if (in(3))
+        pageMenu(e);
+    else if (in(1))
+        exportArea(e);
+    else
+        helpWindows(e);
+}
+
+void Walk::clickControl(Expect& e, Qt::MouseButton button, QString name)
+{
+    activateMain();
+    if (name.isEmpty())
+        name = pick(kPageControls[page()]);
+    QWidget* control = w(name);
+    m_current = QStringLiteral("click %1 %2").arg(button == Qt::LeftButton ? "left" : "right", name);
+    addActivation(name, e);
+    if (button == Qt::LeftButton || name.startsWith(QLatin1String("Box")))
+        expectOutcome(name, e);
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        control = combo->lineEdit();  // the edit part, not the arrow
+    const QPoint where = qobject_cast<QSlider*>(control)
+                             ? QPoint(int(below(quint32(control->width()))), control->height() / 2)
+                             : control->rect().center();
+    if (qobject_cast<QLineEdit*>(control) && chance(20))
+        QTest::mouseDClick(control, button, {}, where);
+    else
+        QTest::mouseClick(control, button, {}, where);
+}
+
+// The style texts and font styles that four style boxes (bold, italic, underline, strike) ask for.
+Walk::Styles Walk::stylesOf(const QStringList& boxes) const
+{
+    const char* open[] = {"<b>", "<i>", "<u>", "<strike>"};
+    const char* close[] = {"</b>", "</i>", "</u>", "</strike>"};
+    Styles styles;
+    for (int i = 0; i < 4; ++i) {
+        styles.chosen[i] = w<QCheckBox>(boxes[i])->isChecked();
+        if (styles.chosen[i]) {
+            styles.open += QLatin1String(open[i]);
+            styles.close.prepend(QLatin1String(close[i]));
+        }
+    }
+    return styles;
+}
+
+// A field has taken the styles: its style texts, and its font as their preview.
+void Walk::checkStyles(const QString& text, const QString& open, const QString& close,
+                       const Styles& styles)
+{
+    const QFont font = edit(text)->font();
+    check(edit(open)->text() == styles.open && edit(close)->text() == styles.close,
+          QStringLiteral("%1/%2 are \"%3\"/\"%4\", not \"%5\"/\"%6\"")
+              .arg(open, close, edit(open)->text(), edit(close)->text(), styles.open, styles.close));
+    check(font.bold() == styles.chosen[0] && font.italic() == styles.chosen[1] &&
+              font.underline() == styles.chosen[2] && font.strikeOut() == styles.chosen[3],
+          text + ": the font does not show the styles");
+}
+
+// A user who means to: switches to the complex page, starts the copy order, clicks boxes in
+// and copies the complex tag; one click per event.
+void Walk::planComplexTag(Expect& e)
+{
+    if (page() != 2)
+        m_planned.push_back([this](Expect&) { clickTab(2); });
+    if (platform::buttonKind(w<QPushButton>("CheckStart")) != QLatin1String("bkYes") || chance(20))
+        m_planned.push_back([this](Expect& e) { clickControl(e, Qt::LeftButton, "CheckStart"); });
+    for (quint32 boxes = below(4) + 1; boxes > 0; --boxes) {
+        const QString box = QStringLiteral("Box%1").arg(below(6) + 1);
+        const Qt::MouseButton button = chance(75) ? Qt::LeftButton : Qt::RightButton;
+        m_planned.push_back([this, box, button](Expect& e) { clickControl(e, button, box); });
+    }
+    m_planned.push_back([this](Expect& e) { clickControl(e, Qt::LeftButton, "Button11"); });
+    runPlanned(e);
+}
+
+// What a click on the control must have done: the tags as built here from the fields, the
+// copy order as clicked, the colour as accepted.
+void Walk::expectOutcome(const QString& button, Expect& e)
+{
+    if (!w<QWidget>(button)->isEnabled())
+        return;
+    const QString clipboard = testsupport::clipboardText();
+    const auto tagOf = [](const QString& color, const QString& size, const QString& open,
+                              const QString& text, const QString& close) {
+        return QStringLiteral("<font ") + color + size + open + text + close +
+               QStringLiteral("</font>");
+    };
+    // Pressing a button first takes the focus, which may apply a number field's colour: the
+    // tags are built from the fields as the button finds them, after the event.
+    if (button == QLatin1String("Button4")) {
+        const int slot = kChooserTexts.indexOf(w<QComboBox>("ComboBox4")->currentText());
+        const QString output = edit("Edit1")->text();
+        if (slot < 0 || slot > 2) {
+            e.after = [this, output] {
+                check(m_messages.value(m_messages.size() - 1) == kChooseMessage,
+                      "Button4: no message for a bad choice");
+                check(edit("Edit1")->text() == output, "Button4 changed the output tag");
+            };
+            return;
+        }
+        e.after = [this, slot, output, tagOf] {
+            static const char* fields[3][5] = {{"col1", "Edit3", "Edit4", "MemoEdit1", "Edit11"},
+                                               {"col2", "Edit6", "Edit7", "MemoEdit2", "Edit12"},
+                                               {"col3", "Edit9", "Edit10", "MemoEdit3", "Edit13"}};
+            const auto f = [&](int i) { return edit(fields[slot][i])->text(); };
+            if (!f(3).isEmpty())
+                ++outcomes["append"];
+            const QString expected =
+                f(3).isEmpty() ? output : output + tagOf(f(0), f(1), f(2), f(3), f(4)) + "<br>";
+            check(edit("Edit1")->text() == expected, "Button4: output tag not as built");
+        };
+    } else if (button == QLatin1String("Button5")) {
+        const QString output = edit("Edit1")->text();
+        e.after = [this, output, clipboard] {
+            check(testsupport::clipboardText() == (output.isEmpty() ? clipboard : output),
+                  "Button5: clipboard does not hold the output tag");
+            check(edit("Edit1")->text() == output, "Button5 changed the output tag");
+        };
+    } else if (button == QLatin1String("Button6")) {
+        e.after = [this] { check(edit("Edit1")->text().isEmpty(), "Button6 left a text"); };
+    } else if (button == QLatin1String("Button11")) {
+        const QString order = edit("CheckStatus")->text();
+        if (order.isEmpty()) {
+            e.after = [this, clipboard] {
+                // The focus leaving a number field may have reported a bad number first.
+                check(m_messages.value(m_messages.size() - 1) == kOrderMessage,
+                      "Button11: no message for no order");
+                check(testsupport::clipboardText() == clipboard, "Button11 changed the clipboard");
+            };
+            return;
+        }
+        e.after = [this, order, tagOf] {
+            QString expected;
+            for (const QString& entry : order.split(QLatin1Char(':'))) {
+                const QString n = entry.right(1);
+                expected += tagOf(edit("colorTag" + n)->text(), edit("sizeTag" + n)->text(),
+                                  edit("AstyleTag" + n)->text(), edit("moji" + n)->text(),
+                                  edit("BstyleTag" + n)->text());
+            }
+            ++outcomes["complex tag"];
+            check(edit("Edit5")->text() == expected, "Button11: complex tag not as built");
+            check(testsupport::clipboardText() == expected, "Button11: clipboard differs");
+        };
+    } else if (button == QLatin1String("Button12") || button == QLatin1String("Button13") ||
+               button == QLatin1String("Button14")) {
+        const auto f = [this](const char* name) { return edit(name)->text(); };
+        QString expected;
+        if (button == QLatin1String("Button12"))
+            expected = "<a href=\"" + f("TextLinkEdt3") + "\">" +
+                       (w<QRadioButton>("RadioButton1")->isChecked()
+                            ? f("TextLinkEdt1")
+                            : "<img src=\"" + f("TextLinkEdt2") + "\">") +
+                       "</a>";
+        else if (button == QLatin1String("Button13"))
+            expected = "<img src=\"" + f("ImageLinkEdt") + "\">";
+        else
+            expected = "<a href=\"mailto:" + f("MailLinkEdt2") + "\">" + f("MailLinkEdt1") + "</a>";
+        e.after = [this, expected, button] {
+            ++outcomes["link tag"];
+            check(testsupport::clipboardText() == expected, button + ": clipboard not as built");
+        };
+    } else if (button == QLatin1String("Button10")) {
+        const Styles styles = stylesOf({"CheckBox19", "CheckBox20", "CheckBox21", "CheckBox22"});
+        const QList<int> numbers = checkedBoxes();
+        e.after = [this, numbers, styles] {
+            ++outcomes["style update"];
+            for (int n : numbers)
+                checkStyles(QStringLiteral("moji%1").arg(n), QStringLiteral("AstyleTag%1").arg(n),
+                            QStringLiteral("BstyleTag%1").arg(n), styles);
+        };
+    } else if (button == QLatin1String("Button7") || button == QLatin1String("Button8") ||
+               button == QLatin1String("Button9")) {
+        const int slot = button.right(1).toInt() - 6;
+        const int first = 4 * slot - 3;
+        const auto name = [](int n) { return QStringLiteral("CheckBox%1").arg(n); };
+        const Styles styles = stylesOf({name(first), name(first + 1), name(first + 2), name(first + 3)});
+        e.after = [this, slot, styles] {
+            static const char* fields[3][2] = {{"Edit4", "Edit11"}, {"Edit7", "Edit12"},
+                                               {"Edit10", "Edit13"}};
+            ++outcomes["style update"];
+            checkStyles(QStringLiteral("MemoEdit%1").arg(slot), fields[slot - 1][0],
+                        fields[slot - 1][1], styles);
+        };
+    } else if (button.startsWith(QLatin1String("RadioButton"))) {
+        if (w<QRadioButton>(button)->isChecked())
+            return;  // a checked radio button runs nothing
+        const bool text = button == QLatin1String("RadioButton1");
+        e.after = [this, text] {
+            QLineEdit* chosen = edit(text ? "TextLinkEdt1" : "TextLinkEdt2");
+            QLineEdit* other = edit(text ? "TextLinkEdt2" : "TextLinkEdt1");
+            // The window's focus: with another window active it is not the application's.
+            check(chosen->isEnabled() && !other->isEnabled() && m_form->focusWidget() == chosen,
+                  "the radio button did not make its field the one in use");
+        };
+    } else if (button.startsWith(QLatin1String("Box"))) {
+        const bool recording = m_form->property("CopyOrderMode").toBool();
+        const QString order = edit("CheckStatus")->text();
+        e.after = [this, button, recording, order] {
+            const bool checked = w<QCheckBox>(button)->isChecked();
+            const QString expected = !recording || !checked ? order
+                                     : order.isEmpty()      ? button
+                                                            : order + ':' + button;
+            check(edit("CheckStatus")->text() == expected, button + ": copy order not as clicked");
+        };
+    } else if (button == QLatin1String("CheckStart")) {
+        const bool recording = m_form->property("CopyOrderMode").toBool();
+        e.after = [this, recording] {
+            check(m_form->property("CopyOrderMode").toBool() == !recording &&
+                      edit("CheckStatus")->text().isEmpty() && checkedBoxes().isEmpty(),
+                  "CheckStart: not toggled");
+        };
+    } else if (button == QLatin1String("Button1") || button == QLatin1String("Button2") ||
+               button == QLatin1String("Button3")) {
+        const QString field = "col" + button.right(1);
+        const QString was = edit(field)->text();
+        e.after = [this, field, was] {
+            check(edit(field)->text() == (m_acceptedColor ? colorForm(*m_acceptedColor) : was),
+                  field + ": not the colour accepted");
+        };
+    }
+}
+
+void Walk::pickFromCombo(Expect& e)
+{
+    activateMain();
+    const QStringList& combos = kCombos[page()];
+    if (combos.isEmpty())
+        return pressKey(e);
+    const QString name = pick(combos);
+    auto* combo = w<QComboBox>(name);
+    const int index = int(below(quint32(combo->count())));
+    const bool escape = chance(10);
+    m_current = QStringLiteral("pick %1 %2%3").arg(name, combo->itemText(index),
+                                                  escape ? " (Esc)" : "");
+    addActivation(name, e);
+    QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);  // the focus, as the press gives it
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    if (escape) {
+        QTest::keyClick(list, Qt::Key_Escape);
+    } else {
+        const QRect item = list->visualRect(list->model()->index(index, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    }
+    QCoreApplication::processEvents();
+    check(!list->isVisible(), name + ": the list stays open");
+    activateMain();  // the closed list gives the window back its activation
+    if (escape)
+        return;
+    const QString entry = combo->itemText(index);
+    const QList<int> numbers = checkedBoxes();
+    e.after = [this, combo, entry, name, numbers] {
+        check(combo->currentText() == entry, name + ": not the entry picked");
+        if (name == QLatin1String("ComboBox5"))
+            for (int n : numbers)
+                check(edit(QStringLiteral("sizeTag%1").arg(n))->text() == sizeForm(entry.toInt()),
+                      QStringLiteral("ComboBox5: sizeTag%1 not as picked").arg(n));
+        if (name == QLatin1String("ComboBox1") || name == QLatin1String("ComboBox2") ||
+            name == QLatin1String("ComboBox3")) {
+            const char* sizeFields[] = {"Edit3", "Edit6", "Edit9"};
+            check(edit(sizeFields[name.right(1).toInt() - 1])->text() == sizeForm(entry.toInt()),
+                  name + ": size text not as picked");
+        }
+    };
+}
+
+// The combos take no keys, but their edit part still takes a paste from its context menu.
+void Walk::pasteIntoCombo(Expect& e)
+{
+    activateMain();
+    const QStringList& combos = kCombos[page()];
+    if (combos.isEmpty())
+        return typeInto(e);
+    const QString name = pick(combos);
+    const QString text = name == QLatin1String("ComboBox4") ? pick(kChooserTexts) : pick(kNumbers);
+    m_current = QStringLiteral("paste-combo %1 \"%2\"").arg(name, text);
+    addActivation(name, e);
+    testsupport::setClipboardText(text);
+    QLineEdit* part = w<QComboBox>(name)->lineEdit();
+    if (chance(80))
+        part->selectAll();
+    part->paste();
+}
+
+// The user clicks into a field and types; the keys go wherever the focus then is.
+void Walk::typeInto(Expect& e)
+{
+    activateMain();
+    static const QStringList fields[3] = {
+        {"MemoEdit1", "MemoEdit2", "MemoEdit3", "Edit1", "ComboBox1", "ComboBox4"},
+        {"TextLinkEdt1", "TextLinkEdt2", "TextLinkEdt3", "ImageLinkEdt", "MailLinkEdt1",
+         "MailLinkEdt2"},
+        {"moji1", "moji2", "moji3", "moji4", "moji5", "moji6", "Edit20", "Edit21", "Edit22",
+         "Memo1", "CheckStatus", "ComboBox5"}};
+    const QString name = pick(fields[page()]);
+    QWidget* field = w(name);
+    const bool number = name.startsWith(QLatin1String("Edit2"));
+    QString text = number ? pick(kNumbers) : pick(kTexts);
+    while (!number && chance(25))
+        text += pick(kTexts);
+    m_current = QStringLiteral("type %1 \"%2\"").arg(name, text);
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, 4));
+    // A field grown long is typed over, as a user would.
+    if (number || textOf(field).size() > 20'000 || chance(15))
+        keyToFocus(Qt::Key_A, Qt::ControlModifier);
+    addKeyEffects(e);
+    QWidget* target = keyboardTarget();
+    typeText(target, text);
+    if (number && chance(60)) {
+        m_current += QStringLiteral(" Enter");
+        keyToFocus(Qt::Key_Return);
+    }
+    auto* line = qobject_cast<QLineEdit*>(target);
+    auto* memo = qobject_cast<QPlainTextEdit*>(target);
+    const bool writable = target == field && ((line && !line->isReadOnly()) || memo);
+    if (writable && !number)
+        e.after = [this, field, text, name] {
+            check(textOf(field).contains(text), name + ": the typed text is not there");
+        };
+}
+
+void Walk::typeText(QWidget* target, const QString& text)
+{
+    if (!target)
+        return;
+    for (const char32_t code : text.toUcs4()) {
+        if (code < 0x80 && code >= 0x20)
+            QTest::keyClick(target, char(code));
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key(0), QString::fromUcs4(&code, 1),
+                                Qt::NoModifier);
+    }
+}
+
+// A text copied in another program, pasted with Ctrl+V.
+void Walk::pasteInto(Expect& e)
+{
+    activateMain();
+    QString text = randomText();
+    if (page() == 2 && chance(30))
+        text = QStringLiteral("line 1\nline 2\r\n行３\n");
+    testsupport::setClipboardText(text);
+    const QString name = pick(kPageControls[page()]);
+    m_current = QStringLiteral("paste %1 \"%2\"").arg(name, shorten(text));
+    QWidget* control = w(name);
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        control = combo->lineEdit();
+    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(3, 3));
+    addActivation(name, e);
+    addKeyEffects(e);
+    QWidget* target = keyboardTarget();
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    auto* line = qobject_cast<QLineEdit*>(target);
+    if (line && target == control && !line->isReadOnly() && line->isEnabled() &&
+        !text.contains(QLatin1Char('\n')) && !qobject_cast<QComboBox*>(line->parentWidget()))
+        e.after = [this, line, text, name] {
+            check(line->text().contains(text), name + ": the pasted text is not there");
+        };
+}
+
+// The keyboard reaches the focused control, or the active window when none has the focus.
+QWidget* Walk::keyboardTarget() const
+{
+    if (QWidget* focused = QApplication::focusWidget())
+        return focused;
+    return QApplication::activeWindow() ? QApplication::activeWindow() : m_form;
+}
+
+// A command chosen from the menu bar with the mouse: the window is active by then.
+void Walk::menu(const QString& item)
+{
+    activateMain();
+    m_form->findChild<QAction*>(item)->trigger();
+}
+
+void Walk::keyToFocus(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(keyboardTarget(), key, modifiers);
+}
+
+void Walk::pressKey(Expect& e)
+{
+    const KeyStroke& key = kKeys[below(std::size(kKeys))];
+    QWidget* target = keyboardTarget();
+    m_current = QStringLiteral("key %1 -> %2").arg(key.name, target->objectName());
+    addKeyEffects(e);
+    expectKeyRole(key, target, e);
+    // Tab and Ctrl+Tab may take the focus out of a number field: handled in run().
+    QTest::keyClick(target, key.key, key.modifiers);
+}
+
+// On the complex page CheckStart takes Esc in its start state and Enter in its clear state,
+// unless the edit area has the focus, or a push button that takes Enter itself.
+void Walk::expectKeyRole(const KeyStroke& key, QWidget* target, Expect& e)
+{
+    const bool enter = key.key == Qt::Key_Return || key.key == Qt::Key_Enter;
+    const bool escape = key.key == Qt::Key_Escape;
+    if (!mainActive() || page() != 2 || target->window() != m_form || (!enter && !escape) ||
+        (key.modifiers & ~Qt::KeypadModifier))
+        return;
+    const QString focused = nameOf(target);
+    const bool clearState = m_form->property("CopyOrderMode").toBool();
+    const bool toggles =
+        focused != QLatin1String("Memo1") &&
+        ((escape && !clearState) ||
+         (enter && clearState && focused != QLatin1String("Button10") &&
+          focused != QLatin1String("Button11")) ||
+         (enter && focused == QLatin1String("CheckStart")));  // Enter presses a focused button
+    e.after = [this, toggles, clearState, focused] {
+        check(m_form->property("CopyOrderMode").toBool() == (clearState != toggles),
+              QStringLiteral("CheckStart %1 the key in %2").arg(toggles ? "missed" : "took", focused));
+    };
+}
+
+void Walk::moveBar(Expect& e)
+{
+    activateMain();
+    if (page() != 2)
+        return clickControl(e, Qt::LeftButton);
+    const QString name = QStringLiteral("TrackBar%1").arg(below(3) + 1);
+    auto* bar = w<QSlider>(name);
+    addActivation(name, e);
+    const QPoint handle(bar->width() * bar->value() / 255, bar->height() / 2);
+    const QPoint to(int(below(quint32(bar->width() + 40))) - 20, bar->height() / 2);
+    m_current = QStringLiteral("drag %1 %2 -> %3").arg(name).arg(handle.x()).arg(to.x());
+    QTest::mousePress(bar, Qt::LeftButton, {}, handle);
+    QTest::mouseMove(bar, (handle + to) / 2);
+    QTest::mouseMove(bar, to);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, to);
+}
+
+// The mouse wheel over a control: the combos and bars take it as a pick or a move.
+void Walk::turnWheel(Expect& e)
+{
+    activateMain();
+    const QString name = pick(kPageControls[page()]);
+    QWidget* control = w(name);
+    const int steps = chance(50) ? 1 : -1;
+    m_current = QStringLiteral("wheel %1 %2").arg(name).arg(steps > 0 ? "up" : "down");
+    if (!name.startsWith(QLatin1String("Button")))  // a wheel never presses a button
+        addActivation(name, e);
+    const QPoint where = control->rect().center();
+    QWheelEvent wheel(where, control->mapToGlobal(where), QPoint(), QPoint(0, 120 * steps),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(control, &wheel);
+}
+
+void Walk::clickTab(int index)
+{
+    activateMain();
+    QTabBar* tabs = w<QTabWidget>("PageControl1")->tabBar();
+    m_current = QStringLiteral("tab %1").arg(index + 1);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+}
+
+void Walk::editMenu(Expect& e)
+{
+    const char* items[] = {"Cut1", "Copy1", "Paste1", "Delete1"};
+    const QString item = QString::fromLatin1(items[below(4)]);
+    if (item == QLatin1String("Paste1") && chance(50))
+        testsupport::setClipboardText(randomText());
+    const int tag = m_form->property("FocusedTag").toInt();
+    m_current = QStringLiteral("menu %1 (FocusedTag %2)").arg(item).arg(tag);
+    const QString clipboard = testsupport::clipboardText();
+    if (tag <= 0 || tag >= kTagged.size()) {
+        menu(item);
+        e.after = [this, clipboard] {
+            check(testsupport::clipboardText() == clipboard, "the Edit menu changed the clipboard");
+        };
+        return;
+    }
+    // The field the command acts on, and what it must come to: the selection cut, copied or
+    // deleted, or the clipboard's text put in its place (or at the caret).
+    QWidget* field = w(kTagged[tag]);
+    if (item != QLatin1String("Copy1"))
+        e.mayChange.insert(kTagged[tag]);
+    QString text = textOf(field);
+    qsizetype start = 0;
+    qsizetype length = 0;
+    if (auto* line = qobject_cast<QLineEdit*>(field)) {
+        length = line->selectedText().size();
+        start = length > 0 ? line->selectionStart() : line->cursorPosition();
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(field)) {
+        const QTextCursor cursor = memo->textCursor();
+        start = cursor.selectionStart();
+        length = cursor.selectionEnd() - cursor.selectionStart();
+    }
+    const QString selected = text.mid(start, length);
+    QString expected = text;
+    QString expectedClipboard = clipboard;
+    if (item == QLatin1String("Cut1") || item == QLatin1String("Delete1"))
+        expected.remove(start, length);
+    if ((item == QLatin1String("Cut1") || item == QLatin1String("Copy1")) && length > 0)
+        expectedClipboard = selected;
+    // Line breaks are the fields' business (a line edit keeps them, a memo makes blocks).
+    const bool plain = !clipboard.contains(QLatin1Char('\n')) && !clipboard.contains(QLatin1Char('\r'));
+    if (item == QLatin1String("Paste1"))
+        expected = clipboard.isEmpty() || !plain ? QString() : text.left(start) + clipboard + text.mid(start + length);
+    menu(item);
+    e.after = [this, field, item, expected, expectedClipboard] {
+        if (!expected.isNull())
+            check(textOf(field) == expected, item + ": the field is not as the command leaves it");
+        check(testsupport::clipboardText() == expectedClipboard, item + ": the clipboard is wrong");
+    };
+}
+
+void Walk::reset(Expect& e)
+{
+    const int shown = page();
+    m_current = QStringLiteral("menu N3 (page %1)").arg(shown + 1);
+    for (const QString& field : kResetFields[shown])
+        e.mayChange.insert(field);
+    menu("N3");
+    e.after = [this, shown] {
+        check(page() == shown, "N3 changed the page");
+        for (const QString& field : kResetFields[shown])
+            if (!field.startsWith(QLatin1String("ComboBox")) &&
+                !field.startsWith(QLatin1String("Edit2")))
+                check(textOf(w<QObject>(field)).isEmpty(), "N3 left a text in " + field);
+        // The text fields look as at start: 12 points, no style, the window-text colour.
+        static const QStringList looks[3] = {{"MemoEdit1", "MemoEdit2", "MemoEdit3"}, {},
+                                             {"moji1", "moji2", "moji3", "moji4", "moji5", "moji6"}};
+        for (const QString& name : looks[shown]) {
+            const QFont font = edit(name)->font();
+            const QPalette palette = edit(name)->palette();
+            check(font.pointSize() == 12 && !font.bold() && !font.italic() && !font.underline() &&
+                      !font.strikeOut() &&
+                      palette.color(QPalette::Text) == palette.color(QPalette::WindowText),
+                  "N3 left the look of " + name);
+        }
+        if (shown == 2) {
+            for (int n = 1; n <= 6; ++n)
+                check(!w<QCheckBox>(QStringLiteral("Box%1").arg(n))->isChecked(),
+                      "N3 left a box checked");
+            check(!w<QWidget>("Button11")->isEnabled(), "N3 left Button11 enabled");
+            check(m_form->property("CopyOrderMode").toBool() == false, "N3 left copy order on");
+        }
+    };
+}
+
+void Walk::pageMenu(Expect& e)
+{
+    const char* items[] = {"N4", "N5", "N6"};
+    const int index = int(below(3));
+    m_current = QStringLiteral("menu %1").arg(items[index]);
+    Q_UNUSED(e);
+    menu(items[index]);
+    e.after = [this, index] { check(page() == index, "the Page menu did not switch"); };
+}
+
+void Walk::exportArea(Expect& e)
+{
+    e.fileDialog = true;
+    const QString memo = w<QPlainTextEdit>("Memo1")->toPlainText();
+    const int plan = int(below(7));
+    const QString name = QStringLiteral("export%1").arg(exports);
+    QString target;       // the file the export should write, empty when none
+    QString keeps;        // a file that must keep its content
+    QString message;      // the message the export should show
+    m_exportPath.clear();
+    switch (plan) {
+    case 0:  // cancel
+        break;
+    case 1:  // a bare name gets .html
+        m_exportPath = m_folder + '/' + name;
+        target = m_exportPath + QStringLiteral(".html");
+        break;
+    case 2: {  // an existing file, replaced after the dialog's confirmation
+        m_exportPath = target = m_folder + '/' + name + QStringLiteral(".html");
+        QFile old(target);
+        check(old.open(QIODevice::WriteOnly) && old.write("old") == 3, "cannot prepare a file");
+        break;
+    }
+    case 3: {  // a read-only file
+        m_exportPath = keeps = m_folder + '/' + name + QStringLiteral(".html");
+        QFile old(keeps);
+        check(old.open(QIODevice::WriteOnly) && old.write("old") == 3, "cannot prepare a file");
+        old.close();
+        QFile::setPermissions(keeps, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        message = QStringLiteral("ファイル %1 を作成できません.").arg(keeps);
+        break;
+    }
+    case 4:  // a folder
+        m_exportPath = m_folder + '/' + name + QStringLiteral(".html");
+        QDir().mkpath(m_exportPath);
+        message = QStringLiteral("ファイル %1 を作成できません.").arg(m_exportPath);
+        break;
+    case 5:  // a missing folder; the dialog may resolve the name against its own folder
+        m_exportPath = m_folder + QStringLiteral("/missing/") + name + QStringLiteral(".html");
+        break;
+    default:
+        m_exportPath = target = m_folder + '/' + name + QStringLiteral(".txt");
+        break;
+    }
+    ++exports;
+    if (!message.isEmpty())
+        ++exportFaults;
+    m_current = QStringLiteral("menu N7 -> %1").arg(m_exportPath.isEmpty() ? "cancel" : m_exportPath);
+    m_dialogPath.clear();
+    menu("N7");
+    if (plan == 5)
+        message = QStringLiteral("ファイル %1 を作成できません.").arg(m_dialogPath);
+
+    e.after = [this, memo, target, keeps, message, plan] {
+        check(w<QPlainTextEdit>("Memo1")->toPlainText() == memo, "N7 changed the edit area");
+        check(m_messages == (message.isEmpty() ? QStringList() : QStringList{message}),
+              "N7: messages " + m_messages.join(" / "));
+        if (!target.isEmpty()) {
+            QFile file(target);
+            const bool opened = file.open(QIODevice::ReadOnly);
+            const std::optional<QString> text = readExport(file.readAll());
+            QString expected = memo;
+            expected.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+            check(opened && text && *text == expected, "N7: the file does not hold the edit area");
+        }
+        if (!keeps.isEmpty()) {
+            QFile file(keeps);
+            check(file.open(QIODevice::ReadOnly) && file.readAll() == "old",
+                  "N7: an existing file was damaged");
+        }
+        check(!QFile::exists(m_folder + QStringLiteral("/missing")), "N7 made a folder");
+        if (plan == 5)
+            check(!QFileInfo::exists(QFileInfo(m_dialogPath).path()), "N7 made a folder");
+    };
+}
+
+void Walk::helpWindows(Expect& e)
+{
+    switch (below(5)) {
+    case 0:
+        m_current = QStringLiteral("menu Tutorial1");
+        menu("Tutorial1");
+        e.after = [this] { check(m_help->isVisible(), "Tutorial1 did not show the help window"); };
+        break;
+    case 1:
+        m_current = QStringLiteral("menu N1");
+        e.versionDialog = true;
+        menu("N1");
+        e.after = [this] { check(m_versionDialogs == 1, "N1 did not run the version window"); };
+        break;
+    case 2: {
+        m_current = QStringLiteral("menu N8");
+        const int before = m_urls.opened;
+        menu("N8");
+        e.after = [this, before] { check(m_urls.opened == before + 1, "N8 opened nothing"); };
+        break;
+    }
+    case 3:
+        m_current = QStringLiteral("close help window");
+        m_help->close();
+        break;
+    default:
+        m_current = QStringLiteral("activate main window");
+        activateMain();
+        break;
+    }
+}
+
+// ---- The checks after every event
+
+void Walk::checkAll(const Expect& e, const QHash<QString, QString>& before)
+{
+    const QString at = QStringLiteral(" after \"%1\"").arg(m_current);
+
+    // Nothing changes that the event could not have changed.
+    const QHash<QString, QString> now = snapshot();
+    for (const QString& name : kTracked) {
+        const QString& was = before[name];
+        const QString& is = now[name];
+        if (!e.mayChange.contains(name))
+            check(was.isSharedWith(is) || was == is,
+                  QStringLiteral("%1 changed from \"%2\" to \"%3\"%4")
+                      .arg(name, shorten(was), shorten(is), at));
+    }
+
+    // The working fields hold only texts of the forms the tag rules produce.
+    for (int n = 1; n <= 3; ++n) {
+        const QString color = now[QStringLiteral("col%1").arg(n)];
+        check(color.isEmpty() || isColorForm(color), "col" + QString::number(n) + " is \"" + color + '"' + at);
+    }
+    for (const char* name : {"Edit3", "Edit6", "Edit9"})
+        check(kSizeForms.contains(now[name]), QStringLiteral("%1 is \"%2\"").arg(name, now[name]) + at);
+    const std::pair<const char*, const char*> stylePairs[] = {
+        {"Edit4", "Edit11"}, {"Edit7", "Edit12"}, {"Edit10", "Edit13"}};
+    for (const auto& [open, close] : stylePairs)
+        check(m_styleForms.contains(now[open] + '|' + now[close]),
+              QStringLiteral("%1/%2 are \"%3\"/\"%4\"").arg(open, close, now[open], now[close]) + at);
+    for (int n = 1; n <= 6; ++n) {
+        const QString color = now[QStringLiteral("colorTag%1").arg(n)];
+        const QString size = now[QStringLiteral("sizeTag%1").arg(n)];
+        const QString open = now[QStringLiteral("AstyleTag%1").arg(n)];
+        const QString close = now[QStringLiteral("BstyleTag%1").arg(n)];
+        check(color.isEmpty() || isColorForm(color), QStringLiteral("colorTag%1 is \"%2\"").arg(n).arg(color) + at);
+        check(kSizeForms.contains(size), QStringLiteral("sizeTag%1 is \"%2\"").arg(n).arg(size) + at);
+        check(m_styleForms.contains(open + '|' + close),
+              QStringLiteral("AstyleTag%1/BstyleTag%1 are \"%2\"/\"%3\"").arg(n).arg(open, close) + at);
+    }
+    const std::tuple<const char*, const char*, const char*> results[] = {
+        {"TextLinkRes", "<a href=\"", "</a>"},
+        {"ImageLinkRes", "<img src=\"", "\">"},
+        {"MailLinkRes", "<a href=\"mailto:", "</a>"},
+        {"Edit5", "<font ", "</font>"}};
+    for (const auto& [name, start, end] : results) {
+        const QString& text = now[name];
+        check(text.isEmpty() || (text.startsWith(QLatin1String(start)) && text.endsWith(QLatin1String(end))),
+              QStringLiteral("%1 is \"%2\"").arg(name, shorten(text)) + at);
+    }
+    check(w<QLabel>("FontTag_Start")->text() == QLatin1String("<font ") &&
+              w<QLabel>("FontTag_end")->text() == QLatin1String("</font>") &&
+              w<QLabel>("br_tag_label")->text() == QLatin1String("<br>"),
+          "a tag constant changed" + at);
+    check(!w<QWidget>("PageControl2")->isVisibleTo(m_form) && !w<QWidget>("col1")->isVisibleTo(m_form),
+          "a working field is shown" + at);
+    check(m_form->size() == m_windowSize, "the window changed its size" + at);
+
+    // The copy order: empty, or entries Box1 to Box6 joined by ":"; empty while entry is off.
+    const bool orderMode = m_form->property("CopyOrderMode").toBool();
+    static const QRegularExpression orderForm(QStringLiteral("^(Box[1-6](:Box[1-6])*)?$"));
+    const QString order = now["CheckStatus"];
+    check(orderForm.match(order).hasMatch(), "CheckStatus is \"" + shorten(order) + '"' + at);
+    check(orderMode || order.isEmpty(), "CheckStatus holds an order while entry is off" + at);
+
+    // CheckStart's kind, caption and hint agree with CopyOrderMode.
+    auto* checkStart = w<QPushButton>("CheckStart");
+    const QString kind = platform::buttonKind(checkStart);
+    const bool startState = kind == QLatin1String("bkNo") && checkStart->text() == kStartCaption &&
+                            (checkStart->toolTip() == kStartHint || checkStart->toolTip() == kResetHint) &&
+                            !orderMode;
+    const bool clearState = kind == QLatin1String("bkYes") && checkStart->text() == kClearCaption &&
+                            checkStart->toolTip() == kClearHint && orderMode;
+    check(startState || clearState,
+          QStringLiteral("CheckStart is %1 \"%2\" with CopyOrderMode %3").arg(kind, checkStart->text()).arg(orderMode) + at);
+
+    // Button11 is enabled exactly while CopyOrderMode is true, once the page has been entered.
+    QWidget* focused = m_form->focusWidget();
+    if (focused && w<QWidget>("TabSheet3")->isAncestorOf(focused))
+        m_pageEntered = true;
+    if (m_pageEntered)
+        check(w<QWidget>("Button11")->isEnabled() == orderMode,
+              QStringLiteral("Button11 enabled %1 with CopyOrderMode %2").arg(w<QWidget>("Button11")->isEnabled()).arg(orderMode) + at);
+
+    // FocusedTag is the focused field's Tag, or 0.
+    const int focusedTag = m_form->property("FocusedTag").toInt();
+    const int expectedTag =
+        focused && (qobject_cast<QLineEdit*>(focused) || qobject_cast<QPlainTextEdit*>(focused))
+            ? platform::tagOf(focused) : 0;
+    // While another window is active the focus may move in this one without entering a field;
+    // the field is entered when the window is activated again.
+    if (mainActive())
+        check(focusedTag == expectedTag,
+          QStringLiteral("FocusedTag %1 with the focus on %2 (app focus %3, active %4)").arg(focusedTag).arg(nameOf(focused)).arg(nameOf(QApplication::focusWidget())).arg(QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : "none") + at);
+    check(!focused || !mainActive() || focused->isVisible(),
+          "the focus is on the hidden " + nameOf(focused) + at);
+
+    // The selection lists the checked boxes' fields whenever it is not marked for rebuilding.
+    if (!m_form->property("SelectionDirty").toBool()) {
+        std::array<QLineEdit*, 7> expected{};
+        std::size_t count = 0;
+        for (int n = 1; n <= 6; ++n)
+            if (w<QCheckBox>(QStringLiteral("Box%1").arg(n))->isChecked())
+                expected[count++] = edit(QStringLiteral("moji%1").arg(n));
+        check(m_form->selectedFields() == expected, "SelectedFields differ from the checked boxes" + at);
+    }
+
+    // The bars stay within 0 to 255 (the number fields are checked as each bar moves).
+    for (int i = 1; i <= 3; ++i) {
+        const int value = w<QSlider>(QStringLiteral("TrackBar%1").arg(i))->value();
+        check(value >= 0 && value <= 255, "a bar is out of range" + at);
+    }
+
+    // Only the dialogs and messages the event may bring.
+    static const QRegularExpression conversion(QStringLiteral("^'(.*)' は整数ではありません\\.$"),
+                                               QRegularExpression::DotMatchesEverythingOption);
+    for (const QString& message : std::as_const(m_messages)) {
+        const QRegularExpressionMatch m = conversion.match(message);
+        const bool known =
+            (e.conversion && m.hasMatch()) || (e.chooseMessage && message == kChooseMessage) ||
+            (e.orderMessage && message == kOrderMessage) || e.fileDialog;
+        check(known, "unexpected message \"" + message + '"' + at);
+    }
+    check(m_colorDialogs == 0 || e.colorDialog, "a colour dialog nobody asked for" + at);
+    check(m_fileDialogs == 0 || e.fileDialog, "a save dialog nobody asked for" + at);
+    check(m_versionDialogs == 0 || e.versionDialog, "a version window nobody asked for" + at);
+    check(m_otherDialogs == 0, "an unknown dialog ran" + at);
+    check(m_warnings.isEmpty(), "Qt warned: " + m_warnings.join(" / ") + at);
+
+    if (e.after) {
+        const QString failureBefore = m_failure;
+        e.after();
+        if (m_failure != failureBefore && !m_failure.endsWith(at))
+            m_failure += at;
+    }
+}
+
+// ---- The test
+
+class SoakTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testsupport::initApplication(); }
+    void soak_data();
+    void soak();
+    void cleanupTestCase();
+
+private:
+    int m_events = 0;
+    int m_checks = 0;
+    int m_exports = 0;
+    int m_exportFaults = 0;
+    int m_dialogs = 0;
+};
+
+void SoakTest::soak_data()
+{
+    QTest::addColumn<quint32>("seed");
+    // QUORREL_SOAK_SEEDS="5 6 7" walks other seeds than the fixed ones.
+    QStringList seeds;
+    for (const char* seed : kSeeds)
+        seeds << QString::fromLatin1(seed);
+    if (qEnvironmentVariableIsSet("QUORREL_SOAK_SEEDS"))
+        seeds = qEnvironmentVariable("QUORREL_SOAK_SEEDS").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString& seed : std::as_const(seeds))
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed.toUInt();
+}
+
+void SoakTest::soak()
+{
+    QFETCH(quint32, seed);
+    const int events = qEnvironmentVariableIsSet("QUORREL_SOAK_EVENTS")
+                           ? qEnvironmentVariableIntValue("QUORREL_SOAK_EVENTS")
+                           : kEventsPerSeed;
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Walk walk(seed, folder.path());
+    const QString failure = walk.run(events);
+    QVERIFY2(failure.isEmpty(), qPrintable(QStringLiteral("seed %1, %2").arg(seed).arg(failure)));
+    m_events += events;
+    m_checks += walk.checks;
+    m_exports += walk.exports;
+    m_exportFaults += walk.exportFaults;
+    m_dialogs += walk.dialogsAnswered;
+    const auto list = [](const QHash<QString, int>& counts) {
+        QStringList items;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            items << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+        items.sort();
+        return items.join(QStringLiteral(", "));
+    };
+    qInfo("seed %u: %d events (%s), %d checks, %d dialogs answered, %d exports (%d failing); "
+          "achieved: %s",
+          seed, events, qPrintable(list(walk.kinds)), walk.checks, walk.dialogsAnswered,
+          walk.exports, walk.exportFaults, qPrintable(list(walk.outcomes)));
+}
+
+void SoakTest::cleanupTestCase()
+{
+    qInfo("all seeds: %d events, %d invariant checks, %d dialogs answered, %d exports (%d failing)",
+          m_events, m_checks, m_dialogs, m_exports, m_exportFaults);
+}
+
+QTEST_MAIN(SoakTest)
+#include "tst_soak.moc"
