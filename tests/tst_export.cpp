@@ -123,6 +123,10 @@ void ExportTest::cp932Bytes_data()
     QTest::newRow("emoji as a character reference") << "a😀b" << QByteArray("a&#x1F600;b");
     QTest::newRow("two emoji in a row") << "😀😀" << QByteArray("&#x1F600;&#x1F600;");
     QTest::newRow("a Latin letter CP932 lacks") << "é" << QByteArray("&#xE9;");
+    QTest::newRow("NUL kept") << QString(QChar(0)) << QByteArray(1, '\0');
+    QTest::newRow("unpaired high surrogate") << QString(QChar(0xD83D)) + "a" << QByteArray("&#xFFFD;a");
+    QTest::newRow("unpaired low surrogate") << QString(QChar(0xDE00)) << QByteArray("&#xFFFD;");
+    QTest::newRow("high surrogate at the end") << "a" + QString(QChar(0xD83D)) << QByteArray("a&#xFFFD;");
     QTest::newRow("empty") << "" << QByteArray();
 }
 
@@ -130,7 +134,7 @@ void ExportTest::cp932Bytes()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
-    const std::string out = platform::toCp932(text.toStdString());
+    const std::string out = platform::toCp932(text);
     QCOMPARE(QByteArray(out.data(), qsizetype(out.size())), bytes);
 }
 

@@ -24,7 +24,6 @@
 
 #include <algorithm>
 #include <string>
-#include <string_view>
 
 namespace {
 
@@ -41,30 +40,19 @@ bool isTextField(const QObject* object)
     return qobject_cast<const QLineEdit*>(object) || qobject_cast<const QPlainTextEdit*>(object);
 }
 
-// The UTF-8 text with every line feed made CR LF, in one pass over the bytes: no character
-// of UTF-8 holds the line feed's byte.
-std::string withCrLf(const QByteArray& utf8)
-{
-    const std::string_view text(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-    std::string out;
-    out.reserve(text.size() + static_cast<std::size_t>(utf8.count('\n')));
-    std::size_t from = 0;
-    for (std::size_t lf; (lf = text.find('\n', from)) != std::string_view::npos; from = lf + 1)
-        out.append(text.substr(from, lf - from)).append("\r\n");
-    out.append(text.substr(from));
-    return out;
-}
-
-// Writes the text in CP932 with CR LF line ends, a slice at a time: a large edit area is
-// never copied whole on its way to the file. False when the file takes less than it is given.
+// Writes the text in CP932 with CR LF line ends, a slice at a time through one buffer: a large
+// edit area is never copied whole on its way to the file. False when the file takes less than
+// it is given.
 bool writeCp932(QSaveFile& file, QStringView text)
 {
-    constexpr qsizetype kSlice = 16 * 1024;
+    constexpr qsizetype kSlice = 64 * 1024;
+    std::string bytes;
     while (!text.isEmpty()) {
         qsizetype size = std::min(text.size(), kSlice);
         if (size < text.size() && text[size - 1].isHighSurrogate())
             --size;  // a surrogate pair stays whole
-        const std::string bytes = platform::toCp932(withCrLf(text.first(size).toUtf8()));
+        bytes.clear();
+        platform::appendCp932(text.first(size), bytes, "\r\n");
         const auto length = static_cast<qint64>(bytes.size());
         if (file.write(bytes.data(), length) != length)
             return false;

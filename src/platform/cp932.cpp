@@ -1,6 +1,6 @@
 #include "platform/cp932.h"
 
-#include <cerrno>
+#include <array>
 #include <cstdio>
 #include <iconv.h>
 #include <stdexcept>
@@ -9,75 +9,83 @@ namespace platform {
 
 namespace {
 
-// The code point of the UTF-8 sequence at the start of text, and its length in bytes.
-// An invalid or cut sequence gives U+FFFD and a length of one byte.
-std::pair<char32_t, std::size_t> decodeOne(std::string_view text)
+// CP932's code for each UTF-16 code unit: a byte (below 0x100) or a lead and a trail byte
+// (0x8140 and up), kNone where CP932 has no such character. No code of CP932 is 0xFFFF.
+constexpr char16_t kNone = 0xFFFF;
+using Table = std::array<char16_t, 0x10000>;
+
+Table readTable()
 {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                       : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || length > text.size())
-        return {U'\uFFFD', 1};
-    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80)
-            return {U'\uFFFD', 1};
-        code = (code << 6) | (byte(i) & 0x3F);
+    const iconv_t cd = iconv_open("CP932", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        throw std::runtime_error("iconv: CP932 is not available");
+    Table table;
+    table.fill(kNone);
+    for (char32_t code = 0; code < 0x10000; ++code) {
+        if (code >= 0xD800 && code < 0xE000)
+            continue;  // surrogates are no characters of their own
+        char in[3];
+        const std::size_t length = code < 0x80 ? 1 : code < 0x800 ? 2 : 3;
+        if (length == 1)
+            in[0] = char(code);
+        else if (length == 2)
+            in[0] = char(0xC0 | (code >> 6)), in[1] = char(0x80 | (code & 0x3F));
+        else
+            in[0] = char(0xE0 | (code >> 12)), in[1] = char(0x80 | ((code >> 6) & 0x3F)),
+            in[2] = char(0x80 | (code & 0x3F));
+        char out[4];
+        char* inPtr = in;
+        char* outPtr = out;
+        std::size_t inLeft = length, outLeft = sizeof out;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1))
+            continue;
+        const auto byte = [&out](int i) { return static_cast<unsigned char>(out[i]); };
+        const std::size_t size = sizeof out - outLeft;
+        if (size == 1)
+            table[code] = byte(0);
+        else if (size == 2)
+            table[code] = char16_t(byte(0) << 8 | byte(1));
     }
-    return {code, length};
+    iconv_close(cd);
+    return table;
 }
 
-class Converter {
-public:
-    Converter() : m_cd(iconv_open("CP932", "UTF-8"))
-    {
-        if (m_cd == reinterpret_cast<iconv_t>(-1))
-            throw std::runtime_error("iconv: CP932 is not available");
-    }
-    ~Converter() { iconv_close(m_cd); }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-    iconv_t handle() const { return m_cd; }
+const Table& cp932Table()
+{
+    static const Table table = readTable();
+    return table;
+}
 
-private:
-    iconv_t m_cd;
-};
+void appendReference(std::string& out, char32_t code)
+{
+    char reference[16];
+    const int n = std::snprintf(reference, sizeof reference, "&#x%X;", unsigned(code));
+    out.append(reference, std::size_t(n));
+}
 
 }  // namespace
 
-std::string toCp932(std::string_view utf8)
+void appendCp932(QStringView text, std::string& out, std::string_view lineFeed)
 {
-    Converter converter;
-    std::string out;
-    out.resize(utf8.size() + 16);  // CP932 never takes more bytes than UTF-8 for a character
-    std::size_t used = 0;
-    while (!utf8.empty()) {
-        char* in = const_cast<char*>(utf8.data());
-        std::size_t inLeft = utf8.size();
-        char* dest = out.data() + used;
-        std::size_t destLeft = out.size() - used;
-        const std::size_t result = iconv(converter.handle(), &in, &inLeft, &dest, &destLeft);
-        used = static_cast<std::size_t>(dest - out.data());
-        utf8.remove_prefix(utf8.size() - inLeft);
-        if (result != static_cast<std::size_t>(-1))
-            break;
-        if (errno == E2BIG) {
-            out.resize(out.size() * 2);
-            continue;
+    const Table& table = cp932Table();
+    out.reserve(out.size() + std::size_t(text.size()) * 2);
+    const QChar* const end = text.end();
+    for (const QChar* it = text.begin(); it != end; ++it) {
+        const char16_t unit = it->unicode();
+        if (unit == u'\n') {
+            out.append(lineFeed);
+        } else if (const char16_t code = table[unit]; code != kNone) {
+            if (code >= 0x100)
+                out.push_back(char(code >> 8));
+            out.push_back(char(code & 0xFF));
+        } else if (it->isHighSurrogate() && it + 1 != end && it[1].isLowSurrogate()) {
+            appendReference(out, QChar::surrogateToUcs4(*it, it[1]));
+            ++it;
+        } else {
+            appendReference(out, it->isSurrogate() ? U'\uFFFD' : char32_t(unit));
         }
-        // EILSEQ or EINVAL: a character CP932 cannot hold, or bytes that are not UTF-8.
-        const auto [code, length] = decodeOne(utf8);
-        char reference[16];
-        const int n = std::snprintf(reference, sizeof reference, "&#x%X;", unsigned(code));
-        if (out.size() - used < std::size_t(n))
-            out.resize(out.size() * 2 + std::size_t(n));
-        out.replace(used, std::size_t(n), reference, std::size_t(n));
-        used += std::size_t(n);
-        utf8.remove_prefix(length);
     }
-    out.resize(used);
-    return out;
 }
 
 }  // namespace platform
