@@ -5,6 +5,7 @@
 // built here, independently of the program.
 
 #include "forms/form1.h"
+#include "platform/textarea.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -419,7 +420,9 @@ void BadInputTest::largeEditArea()
     focusByClick(memo);
     setClipboardText(text);
     m_form->findChild<QAction*>("Paste1")->trigger();
-    QCOMPARE(memo->toPlainText(), text);
+    // The paste goes on over the turns of the event loop; an export before it is done
+    // writes all of it.
+    QVERIFY(qobject_cast<platform::TextArea*>(memo)->pasting());
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("big.html"));

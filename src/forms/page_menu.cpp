@@ -7,6 +7,7 @@
 #include "platform/eventhook.h"
 #include "platform/platform.h"
 #include "platform/textappend.h"
+#include "platform/textarea.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -128,8 +129,10 @@ void TForm1::Cut1Click()
         platform::finishAppends(edit);  // a field that shows nothing copies nothing
         edit->cut();
     }
-    else if (auto* memo = qobject_cast<QPlainTextEdit*>(field))
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(field)) {
+        platform::finishPaste(memo);
         memo->cut();
+    }
 }
 
 void TForm1::Copy1Click()
@@ -139,8 +142,10 @@ void TForm1::Copy1Click()
         platform::finishAppends(edit);
         edit->copy();
     }
-    else if (auto* memo = qobject_cast<QPlainTextEdit*>(field))
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(field)) {
+        platform::finishPaste(memo);
         memo->copy();
+    }
 }
 
 void TForm1::Paste1Click()
@@ -160,6 +165,7 @@ void TForm1::Delete1Click()
         if (edit->hasSelectedText())
             edit->del();
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(field)) {
+        platform::finishPaste(memo);
         memo->textCursor().removeSelectedText();
     }
 }
@@ -264,6 +270,8 @@ void TForm1::N7Click()
     if (readOnly || !file.open(QIODevice::WriteOnly))
         throw platform::Error(QStringLiteral("ファイル %1 を作成できません")
                                   .arg(QDir::toNativeSeparators(path)));
-    if (!writeCp932(file, ctl<QPlainTextEdit>("Memo1")->toPlainText()) || !file.commit())
+    auto* memo = ctl<QPlainTextEdit>("Memo1");
+    platform::finishPaste(memo);
+    if (!writeCp932(file, memo->toPlainText()) || !file.commit())
         throw platform::Error(QStringLiteral("ストリームへの書き込みエラー"));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/buttons.h"
 #include "platform/platform.h"
+#include "platform/textarea.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,7 +80,7 @@ QWidget* create(const ControlSpec& row, QWidget* parent)
         return edit;
     }
     case Kind::Memo: {
-        auto* memo = new QPlainTextEdit(text, parent);
+        auto* memo = new TextArea(text, parent);
         memo->setReadOnly(row.flags & ReadOnly);
         memo->setVerticalScrollBarPolicy((row.flags & VScroll) ? Qt::ScrollBarAlwaysOn
                                                                 : Qt::ScrollBarAsNeeded);

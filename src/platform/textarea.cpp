@@ -1,0 +1,108 @@
+#include "platform/textarea.h"
+
+#include <QEvent>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace platform {
+
+namespace {
+
+// A slice ends at the first line break after this many characters. Each line of the field is
+// a block of its document, and a slice costs about as much as it has lines, so a slice of
+// text of short lines holds the window for some tens of milliseconds; a single long line is
+// never cut, since a line laid out again for each slice would cost more than all of it once.
+constexpr qsizetype kSliceLength = 64 * 1024;
+
+// What edits the field or moves its cursor.
+bool finishesPaste(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+void TextArea::insertFromMimeData(const QMimeData* source)
+{
+    finishPaste();
+    if (isReadOnly() || !source || !source->hasText())
+        return;
+    // The text as it stands, like any paste into the field: it takes no rich text.
+    m_paste = source->text();
+    m_pasted = 0;
+    m_cursor = textCursor();
+    insertSlice();
+}
+
+void TextArea::insertSlice()
+{
+    const qsizetype lineEnd = m_paste.indexOf(QLatin1Char('\n'), m_pasted + kSliceLength);
+    const qsizetype end = lineEnd < 0 ? m_paste.size() : lineEnd + 1;
+    if (m_pasted == 0)
+        m_cursor.beginEditBlock();
+    else
+        m_cursor.joinPreviousEditBlock();  // one step to undo
+    m_cursor.insertText(QStringView(m_paste).sliced(m_pasted, end - m_pasted).toString());
+    m_cursor.endEditBlock();
+    m_pasted = end;
+    ensureCursorVisible();  // the view follows the paste, as it would a paste done at once
+    if (pasting()) {
+        QTimer::singleShot(0, this, [this] {
+            if (pasting())
+                insertSlice();
+        });
+        return;
+    }
+    m_paste = QString();  // gives its memory back
+    m_pasted = 0;
+    m_cursor = QTextCursor();
+    emit pasteFinished();
+}
+
+void TextArea::finishPaste()
+{
+    while (pasting())
+        insertSlice();
+}
+
+bool TextArea::event(QEvent* event)
+{
+    if (pasting() && finishesPaste(event))
+        finishPaste();
+    return QPlainTextEdit::event(event);
+}
+
+bool TextArea::viewportEvent(QEvent* event)
+{
+    if (pasting() && finishesPaste(event)) {
+        // The rest goes in below what the field shows: the view stays, so that a click lands
+        // on the text the user saw.
+        const int top = verticalScrollBar()->value();
+        const int left = horizontalScrollBar()->value();
+        finishPaste();
+        verticalScrollBar()->setValue(top);
+        horizontalScrollBar()->setValue(left);
+    }
+    return QPlainTextEdit::viewportEvent(event);
+}
+
+void finishPaste(QPlainTextEdit* field)
+{
+    if (auto* area = qobject_cast<TextArea*>(field))
+        area->finishPaste();
+}
+
+}  // namespace platform
