@@ -1,10 +1,11 @@
-// The edit area figure: 10 MB pasted into the edit area through the Edit menu and exported
-// through the File menu, while a timer that should tick every 5 ms records the longest wait
+// The edit area figure: 10 MB pasted into the edit area through the Edit menu and, once it is
+// in, exported through the File menu, while a timer that should tick every 5 ms records the longest wait
 // between two of its ticks: the longest time the window did not answer.
 
 #include "figuresupport.h"
 
 #include "forms/form1.h"
+#include "platform/textarea.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -30,7 +31,7 @@ int main(int argc, char* argv[])
     bench::FigureWindow window(argc, argv);
     const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     window.find<QAction>("N6")->trigger();
-    auto* memo = window.find<QPlainTextEdit>("Memo1");
+    auto* memo = window.find<platform::TextArea>("Memo1");
     memo->setFocus(Qt::MouseFocusReason);
     bench::settle();
     if (window.form().property("FocusedTag").toInt() != 17)
@@ -59,15 +60,21 @@ int main(int argc, char* argv[])
             round.longestStall = std::max(round.longestStall, double(now - lastTick) / 1e6);
             lastTick = now;
         });
-        // The user pastes, and later exports; the ticker runs from before the one to after
-        // the other has left the event loop idle again.
+        // The user pastes, and once the paste is all in, exports; the ticker runs from before
+        // the one to after the other has left the event loop idle again.
+        QElapsedTimer pasteClock;
         QTimer::singleShot(100, &loop, [&] {
-            round.paste = bench::millisecondsOf([&] { paste->trigger(); });
+            pasteClock.start();
+            paste->trigger();
         });
-        QTimer::singleShot(600, &loop, [&] {
-            round.exportTime = bench::millisecondsOf([&] { exportCommand->trigger(); });
+        QObject::connect(memo, &platform::TextArea::pasteFinished, &loop, [&] {
+            round.paste = double(pasteClock.nsecsElapsed()) / 1e6;
+            QTimer::singleShot(100, &loop, [&] {
+                round.exportTime = bench::millisecondsOf([&] { exportCommand->trigger(); });
+                QTimer::singleShot(400, &loop, &QEventLoop::quit);
+            });
         });
-        QTimer::singleShot(1100, &loop, &QEventLoop::quit);
+        QTimer::singleShot(120'000, &loop, &QEventLoop::quit);  // a paste that never ends fails below
         clock.start();
         ticker.start();
         loop.exec();
