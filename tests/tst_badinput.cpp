@@ -19,6 +19,7 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -361,12 +362,17 @@ void BadInputTest::largeText_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("before");  // the tag is before + the text + after
     QTest::addColumn<QString>("after");
-    QTest::newRow("string slot") << "MemoEdit3" << "Button4" << "<font >" << "</font><br>";
+    QTest::newRow("string slot 1") << "MemoEdit1" << "Button4" << "<font >" << "</font><br>";
+    QTest::newRow("string slot 3") << "MemoEdit3" << "Button4" << "<font >" << "</font><br>";
     QTest::newRow("output tag") << "Edit1" << "Button4" << "" << "<font >1</font><br>";
-    QTest::newRow("complex field") << "moji6" << "Button11" << "<font >" << "</font>";
-    QTest::newRow("link image address") << "TextLinkEdt2" << "Button12"
-                                        << "<a href=\"\"><img src=\"" << "\"></a>";
-    QTest::newRow("image link address") << "ImageLinkEdt" << "Button13" << "<img src=\"" << "\">";
+    QTest::newRow("complex field 1") << "moji1" << "Button11" << "<font >" << "</font>";
+    QTest::newRow("complex field 6") << "moji6" << "Button11" << "<font >" << "</font>";
+    QTest::newRow("link text") << "TextLinkEdt1" << "Button12" << "<a href=\"\">" << "</a>";
+    QTest::newRow("link image") << "TextLinkEdt2" << "Button12" << "<a href=\"\"><img src=\""
+                                << "\"></a>";
+    QTest::newRow("link target") << "TextLinkEdt3" << "Button12" << "<a href=\"" << "\"></a>";
+    QTest::newRow("image address") << "ImageLinkEdt" << "Button13" << "<img src=\"" << "\">";
+    QTest::newRow("mail text") << "MailLinkEdt1" << "Button14" << "<a href=\"mailto:\">" << "</a>";
     QTest::newRow("mail address") << "MailLinkEdt2" << "Button14" << "<a href=\"mailto:" << "\"></a>";
 }
 
@@ -417,12 +423,24 @@ void BadInputTest::largeEditArea()
     const QString text = bigText(size, true);
     w<QTabWidget>("PageControl1")->setCurrentIndex(2);
     auto* memo = w<QPlainTextEdit>("Memo1");
-    focusByClick(memo);
+    auto* area = qobject_cast<platform::TextArea*>(memo);
+    QVERIFY(area);
     setClipboardText(text);
+    focusByClick(memo);
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(area->pasting());  // it goes on over the turns of the event loop
+    QSignalSpy pasted(area, &platform::TextArea::pasteFinished);
+    QVERIFY(pasted.wait(600'000));
+    QCOMPARE(memo->toPlainText(), text);
+
+    // Cut and paste back through the Edit menu: the clipboard carried it whole.
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+    setClipboardText(QString());
+    m_form->findChild<QAction*>("Cut1")->trigger();
+    QCOMPARE(memo->toPlainText(), QString());
     m_form->findChild<QAction*>("Paste1")->trigger();
-    // The paste goes on over the turns of the event loop; an export before it is done
-    // writes all of it.
-    QVERIFY(qobject_cast<platform::TextArea*>(memo)->pasting());
+    // An export before the paste is all in writes all of it.
+    QVERIFY(area->pasting());
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("big.html"));

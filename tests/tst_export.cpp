@@ -149,11 +149,11 @@ void ExportTest::fileHoldsTheEditArea_data()
     QTest::newRow("emoji kept as a reference") << "😀" << QByteArray("&#x1F600;");
     QTest::newRow("empty area, empty file") << "" << QByteArray();
     // A large area is converted a part at a time: nothing may change where the parts meet.
-    QTest::newRow("long text, an emoji at the 16,384th character")
-        << QString(16383, QLatin1Char('a')) + QStringLiteral("😀b")
-        << QByteArray(16383, 'a') + QByteArray("&#x1F600;b");
-    QTest::newRow("long text, a line break at the 16,384th character")
-        << QStringLiteral("あ\n").repeated(10000) << QByteArray("\x82\xA0\r\n").repeated(10000);
+    QTest::newRow("long text, an emoji at the 65,536th character")
+        << QString(65535, QLatin1Char('a')) + QStringLiteral("😀b")
+        << QByteArray(65535, 'a') + QByteArray("&#x1F600;b");
+    QTest::newRow("long text, a line break at the 65,536th character")
+        << QStringLiteral("あ\n").repeated(40000) << QByteArray("\x82\xA0\r\n").repeated(40000);
 }
 
 void ExportTest::fileHoldsTheEditArea()
