@@ -1,5 +1,7 @@
 #include "platform/eventhook.h"
 
+#include <QEvent>
+
 namespace platform {
 
 namespace {
@@ -23,6 +25,23 @@ private:
 void installEventHook(QObject* watched, std::function<bool(QEvent*)> hook)
 {
     watched->installEventFilter(new EventHook(watched, std::move(hook)));
+}
+
+bool isTextInputEvent(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
 }
 
 }  // namespace platform

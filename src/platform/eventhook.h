@@ -12,4 +12,8 @@ namespace platform {
 // true eats the event. The hook lives as long as watched.
 void installEventHook(QObject* watched, std::function<bool(QEvent*)> hook);
 
+// An event by which the user edits a text field or moves its cursor: a key, a click, a drop,
+// the context menu.
+bool isTextInputEvent(const QEvent* event);
+
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/textappend.h"
 
+#include "platform/eventhook.h"
+
 #include <QEvent>
 #include <QLineEdit>
 #include <QMetaObject>
@@ -61,21 +63,8 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        switch (event->type()) {
-        case QEvent::FocusIn:
-        case QEvent::ShortcutOverride:
-        case QEvent::KeyPress:
-        case QEvent::InputMethod:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::ContextMenu:
-        case QEvent::DragEnter:
-        case QEvent::Drop:
+        if (event->type() == QEvent::FocusIn || isTextInputEvent(event))
             finish();
-            break;
-        default:
-            break;
-        }
         return false;
     }
 

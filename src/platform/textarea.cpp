@@ -1,5 +1,7 @@
 #include "platform/textarea.h"
 
+#include "platform/eventhook.h"
+
 #include <QEvent>
 #include <QMimeData>
 #include <QScrollBar>
@@ -14,24 +16,6 @@ namespace {
 // text of short lines holds the window for some tens of milliseconds; a single long line is
 // never cut, since a line laid out again for each slice would cost more than all of it once.
 constexpr qsizetype kSliceLength = 64 * 1024;
-
-// What edits the field or moves its cursor.
-bool finishesPaste(const QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::ShortcutOverride:
-    case QEvent::InputMethod:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::ContextMenu:
-    case QEvent::DragEnter:
-    case QEvent::Drop:
-        return true;
-    default:
-        return false;
-    }
-}
 
 }  // namespace
 
@@ -80,14 +64,14 @@ void TextArea::finishPaste()
 
 bool TextArea::event(QEvent* event)
 {
-    if (pasting() && finishesPaste(event))
+    if (pasting() && isTextInputEvent(event))
         finishPaste();
     return QPlainTextEdit::event(event);
 }
 
 bool TextArea::viewportEvent(QEvent* event)
 {
-    if (pasting() && finishesPaste(event)) {
+    if (pasting() && isTextInputEvent(event)) {
         // The rest goes in below what the field shows: the view stays, so that a click lands
         // on the text the user saw.
         const int top = verticalScrollBar()->value();
