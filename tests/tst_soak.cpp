@@ -13,6 +13,7 @@
 #include "forms/form4.h"
 #include "platform/buttons.h"
 #include "platform/platform.h"
+#include "platform/textarea.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -432,6 +433,7 @@ private:
     QString m_folder;
     TForm1* m_form = nullptr;
     TForm3* m_help = nullptr;
+    platform::TextArea* m_memo = nullptr;  // the edit area
     TForm4* m_version = nullptr;
     UrlCatcher m_urls;
     QStringList m_warnings;
@@ -469,6 +471,7 @@ Walk::Walk(quint32 seed, const QString& folder)
     m_version = new TForm4;
     testsupport::showAndActivate(m_form);
     m_windowSize = m_form->size();
+    m_memo = w<platform::TextArea>("Memo1");
     for (int i = 1; i <= 3; ++i)
         QObject::connect(w<QSlider>(QStringLiteral("TrackBar%1").arg(i)), &QSlider::valueChanged,
                          m_form, [this] { checkNumbersShowBars(); });
@@ -675,6 +678,10 @@ QString Walk::run(int events)
         // A quick user's next input may come before the window has caught up with work it
         // has posted to itself; most of the time the event loop turns in between.
         if (chance(70))
+            QCoreApplication::processEvents();
+        // A long paste into the edit area goes on over the next turns of the event loop; the
+        // walk waits for it, as a user watching it come in, so that it belongs to this event.
+        while (m_memo->pasting())
             QCoreApplication::processEvents();
 
         m_recent.push_back(QStringLiteral("%1: %2").arg(m_eventNumber).arg(m_current));
@@ -1088,10 +1095,17 @@ void Walk::pasteInto(Expect& e)
 {
     activateMain();
     QString text = randomText();
+    QString name = pick(kPageControls[page()]);
     if (page() == 2 && chance(30))
         text = QStringLiteral("line 1\nline 2\r\n行３\n");
+    else if (page() == 2 && chance(3)) {
+        // Lines enough for a paste into the edit area that goes in over several turns.
+        text = QString();
+        while (text.size() < 150'000)
+            text += randomText() + QLatin1Char('\n');
+        name = QStringLiteral("Memo1");
+    }
     testsupport::setClipboardText(text);
-    const QString name = pick(kPageControls[page()]);
     m_current = QStringLiteral("paste %1 \"%2\"").arg(name, shorten(text));
     QWidget* control = w(name);
     if (auto* combo = qobject_cast<QComboBox*>(control))
@@ -1101,6 +1115,18 @@ void Walk::pasteInto(Expect& e)
     addKeyEffects(e);
     QWidget* target = keyboardTarget();
     QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    if (auto* area = qobject_cast<platform::TextArea*>(target); area && area->pasting()) {
+        // A key typed before the paste is all in lands after it.
+        const bool typed = chance(50);
+        if (typed)
+            QTest::keyClick(area, Qt::Key_X);
+        const QString expected = typed ? text + QLatin1Char('x') : text;
+        e.after = [this, area, expected] {
+            ++outcomes["long paste"];
+            check(area->toPlainText().contains(expected), "Memo1: the long paste is not all there");
+        };
+        return;
+    }
     auto* line = qobject_cast<QLineEdit*>(target);
     if (line && target == control && !line->isReadOnly() && line->isEnabled() &&
         !text.contains(QLatin1Char('\n')) && !qobject_cast<QComboBox*>(line->parentWidget()))
