@@ -34,7 +34,16 @@ void TextArea::insertFromMimeData(const QMimeData* source)
 void TextArea::insertSlice()
 {
     const qsizetype lineEnd = m_paste.indexOf(QLatin1Char('\n'), m_pasted + kSliceLength);
-    const qsizetype end = lineEnd < 0 ? m_paste.size() : lineEnd + 1;
+    insertUpTo(lineEnd < 0 ? m_paste.size() : lineEnd + 1);
+    if (pasting())
+        QTimer::singleShot(0, this, [this] {
+            if (pasting())
+                insertSlice();
+        });
+}
+
+void TextArea::insertUpTo(qsizetype end)
+{
     if (m_pasted == 0)
         m_cursor.beginEditBlock();
     else
@@ -43,13 +52,8 @@ void TextArea::insertSlice()
     m_cursor.endEditBlock();
     m_pasted = end;
     ensureCursorVisible();  // the view follows the paste, as it would a paste done at once
-    if (pasting()) {
-        QTimer::singleShot(0, this, [this] {
-            if (pasting())
-                insertSlice();
-        });
+    if (pasting())
         return;
-    }
     m_paste = QString();  // gives its memory back
     m_pasted = 0;
     m_cursor = QTextCursor();
@@ -58,8 +62,8 @@ void TextArea::insertSlice()
 
 void TextArea::finishPaste()
 {
-    while (pasting())
-        insertSlice();
+    if (pasting())
+        insertUpTo(m_paste.size());
 }
 
 bool TextArea::event(QEvent* event)

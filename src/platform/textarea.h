@@ -33,7 +33,8 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
-    void insertSlice();
+    void insertSlice();              // and the next one at the next turn of the event loop
+    void insertUpTo(qsizetype end);  // the paste's text up to end
 
     QString m_paste;         // the text of the paste under way
     qsizetype m_pasted = 0;  // how much of it is in
@@ -42,6 +43,5 @@ private:
 
 // Finishes the paste under way in the field, if it is a TextArea.
 void finishPaste(QPlainTextEdit* field);
-
 
 }  // namespace platform
