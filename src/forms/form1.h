@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 
 class QColorDialog;
 class QFileDialog;
@@ -81,7 +82,7 @@ private:
     void slotSize(int slot);
     void slotStyles(int slot);
     // The colour last accepted in ColorDialog1, red in the lowest byte; it opens on it again.
-    unsigned m_acceptedColor = 0;
+    std::uint32_t m_acceptedColor = 0;
 
     // Link tag page (page_link.cpp)
     void setupLinkPage();

@@ -6,7 +6,10 @@
 
 #include "forms/form1.h"
 
+#include "forms/fieldlook.h"
+
 #include "platform/buttons.h"
+#include "platform/eventhook.h"
 #include "platform/keylock.h"
 #include "platform/platform.h"
 #include "tags/tags.h"
@@ -85,35 +88,13 @@ bool withoutModifiers(const QKeyEvent* key)
     return (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
-void setTextColor(QWidget* widget, const QColor& color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Text, color);
-    widget->setPalette(palette);
-}
-
-// An event filter that runs a function; it ends with its parent.
-class Hook final : public QObject {
-public:
-    Hook(QObject* parent, std::function<bool(QObject*, QEvent*)> filter)
-        : QObject(parent), m_filter(std::move(filter))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override { return m_filter(watched, event); }
-
-private:
-    std::function<bool(QObject*, QEvent*)> m_filter;
-};
-
 }  // namespace
 
 void TForm1::setupComplexPage()
 {
     // The page's filters end with the window's own part (see m_complexPageHooks).
     const auto hook = [this](QObject* watched, std::function<bool(QObject*, QEvent*)> filter) {
-        watched->installEventFilter(new Hook(&m_complexPageHooks, std::move(filter)));
+        watched->installEventFilter(platform::eventHook(&m_complexPageHooks, std::move(filter)));
     };
 
     for (int channel = 0; channel < 3; ++channel) {
@@ -145,11 +126,7 @@ void TForm1::setupComplexPage()
 
     auto* sizes = ctl<QComboBox>("ComboBox5");
     platform::lockComboKeyboard(sizes);
-    // The user's changes only: a pick from the list, or a text pasted into the edit part.
-    connect(sizes, &QComboBox::activated, this,
-            platform::guarded(this, [this] { ComboBox5Change(); }));
-    connect(sizes->lineEdit(), &QLineEdit::textEdited, this,
-            platform::guarded(this, [this] { ComboBox5Change(); }));
+    platform::connectUserChange(sizes, this, [this] { ComboBox5Change(); });
 
     const std::pair<const char*, void (TForm1::*)()> buttons[] = {
         {"Button10", &TForm1::Button10Click},
@@ -169,9 +146,10 @@ void TForm1::setupComplexPage()
             [this](QWidget*, QWidget* now) { complexPageFocusChanged(now); });
 
     // CheckStart's default and cancel roles see the keys first, while the page is shown.
-    auto* roles = new Hook(&m_complexPageHooks, [this](QObject* receiver, QEvent* event) {
-        return event->type() == QEvent::KeyPress && checkStartKeyRole(receiver, event);
-    });
+    QObject* roles =
+        platform::eventHook(&m_complexPageHooks, [this](QObject* receiver, QEvent* event) {
+            return event->type() == QEvent::KeyPress && checkStartKeyRole(receiver, event);
+        });
     hook(ctl<QWidget>("TabSheet3"), [roles](QObject*, QEvent* event) {
         if (event->type() == QEvent::Show)
             qApp->installEventFilter(roles);
@@ -218,12 +196,11 @@ void TForm1::ComplexColorChangeExecute()
         rgb[channel] = ctl<QSlider>(kBars[channel])->value();
         setFieldText(kNumbers[channel], QString::number(rgb[channel]));
     }
-    const std::uint32_t colorValue = rgb[0] | rgb[1] << 8 | rgb[2] << 16;
-    const QString attribute = QString::fromStdString(
-        tags::ColorAttributeText(tags::ColorHexText(colorValue)));
     const QColor color(rgb[0], rgb[1], rgb[2]);
+    const QString attribute = QString::fromStdString(
+        tags::ColorAttributeText(tags::ColorHexText(forms::colorValue(color))));
     for (QLineEdit* text : currentSelection()) {
-        setTextColor(text, color);
+        forms::setTextColor(text, color);
         complexWorkingField(kColor.panel, kColor.name, fieldNumber(text->objectName()))
             ->setText(attribute);
     }
@@ -284,12 +261,7 @@ void TForm1::Button10Click()
     const QString open = QString::fromStdString(styles.open);
     const QString close = QString::fromStdString(styles.close);
     for (QLineEdit* text : currentSelection()) {
-        QFont font = text->font();
-        font.setBold(styles.styles & tags::Bold);
-        font.setItalic(styles.styles & tags::Italic);
-        font.setUnderline(styles.styles & tags::Underline);
-        font.setStrikeOut(styles.styles & tags::StrikeOut);
-        text->setFont(font);
+        forms::setFontStyles(text, styles.styles);
         const int number = fieldNumber(text->objectName());
         complexWorkingField(kOpenStyle.panel, kOpenStyle.name, number)->setText(open);
         complexWorkingField(kCloseStyle.panel, kCloseStyle.name, number)->setText(close);

@@ -2,6 +2,8 @@
 
 #include "forms/form1.h"
 
+#include "forms/fieldlook.h"
+
 #include "platform/buttons.h"
 #include "platform/cp932.h"
 #include "platform/eventhook.h"
@@ -181,25 +183,6 @@ void TForm1::N3Click()
         resetComplexPage();
 }
 
-namespace {
-
-// The look a text field has at start: window-text colour, 12 points, no style.
-void resetLook(QWidget* field)
-{
-    QFont font = field->font();
-    font.setBold(false);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    font.setPointSize(12);
-    field->setFont(font);
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Text, palette.color(QPalette::WindowText));
-    field->setPalette(palette);
-}
-
-}  // namespace
-
 // Leaves alone the output tag, the slot chooser, the colour and size texts: the next tag
 // still carries the colour and size chosen before the reset.
 void TForm1::resetStringPage()
@@ -211,7 +194,7 @@ void TForm1::resetStringPage()
     for (const char* name : {"ComboBox1", "ComboBox2", "ComboBox3"})
         ctl<QComboBox>(name)->setEditText(QStringLiteral("12"));
     for (const char* name : {"MemoEdit1", "MemoEdit2", "MemoEdit3"})
-        resetLook(field(name));
+        forms::resetLook(field(name));
     for (const char* name : {"Edit4", "Edit7", "Edit11", "Edit12", "Edit10", "Edit13"})
         setFieldText(name, QString());
 }
@@ -234,7 +217,7 @@ void TForm1::resetComplexPage()
     for (int n = 1; n <= 6; ++n)
         setFieldText(QStringLiteral("moji%1").arg(n), QString());
     for (int n = 1; n <= 6; ++n)
-        resetLook(field(QStringLiteral("moji%1").arg(n)));
+        forms::resetLook(field(QStringLiteral("moji%1").arg(n)));
     for (const char* name : {"TrackBar1", "TrackBar2", "TrackBar3"})
         ctl<QSlider>(name)->setValue(0);
     for (int n = 19; n <= 22; ++n)

@@ -3,6 +3,8 @@
 
 #include "forms/form1.h"
 
+#include "forms/fieldlook.h"
+
 #include "platform/keylock.h"
 #include "platform/platform.h"
 #include "platform/textappend.h"
@@ -45,27 +47,6 @@ const StringSlot& slotAt(int slot)
     return kSlots.at(static_cast<std::size_t>(slot - 1));
 }
 
-// The colour value as the tags read it: red in the lowest byte, then green, then blue.
-unsigned colorValue(const QColor& color)
-{
-    return unsigned(color.red()) | unsigned(color.green()) << 8 | unsigned(color.blue()) << 16;
-}
-
-QColor colorFromValue(unsigned value)
-{
-    return QColor(int(value & 0xFFu), int(value >> 8 & 0xFFu), int(value >> 16 & 0xFFu));
-}
-
-void setFontStyles(QWidget* widget, tags::FontStyleSet styles)
-{
-    QFont font = widget->font();
-    font.setBold(styles & tags::Bold);
-    font.setItalic(styles & tags::Italic);
-    font.setUnderline(styles & tags::Underline);
-    font.setStrikeOut(styles & tags::StrikeOut);
-    widget->setFont(font);
-}
-
 // Takes every style tag out of an open-style and a close-style text, one style at a time.
 void removeStyleTags(std::string& open, std::string& close)
 {
@@ -92,19 +73,15 @@ void TForm1::setupStringPage()
         connect(ctl<QPushButton>(name), &QPushButton::clicked, this,
                 platform::guarded(this, [this, handler] { (this->*handler)(); }));
 
-    // A size handler runs on the user's change only: a pick from the list, or a text pasted
-    // into the edit part. The program's own setEditText runs nothing.
+    // A size handler runs on the user's change only.
     const std::pair<const char*, void (TForm1::*)()> sizeChanges[] = {
         {"ComboBox1", &TForm1::ComboBox1Change},
         {"ComboBox2", &TForm1::ComboBox2Change},
         {"ComboBox3", &TForm1::ComboBox3Change},
     };
-    for (const auto& [name, handler] : sizeChanges) {
-        auto* combo = ctl<QComboBox>(name);
-        const auto run = platform::guarded(this, [this, handler] { (this->*handler)(); });
-        connect(combo, &QComboBox::activated, this, run);
-        connect(combo->lineEdit(), &QLineEdit::textEdited, this, run);
-    }
+    for (const auto& [name, handler] : sizeChanges)
+        platform::connectUserChange(ctl<QComboBox>(name), this,
+                                    [this, handler] { (this->*handler)(); });
 
     for (const char* name : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"})
         platform::lockComboKeyboard(ctl<QComboBox>(name));
@@ -112,9 +89,7 @@ void TForm1::setupStringPage()
     // The previews start in the window-text colour.
     for (const StringSlot& slot : kSlots) {
         QLineEdit* text = field(slot.text);
-        QPalette palette = text->palette();
-        palette.setColor(QPalette::Text, palette.color(QPalette::WindowText));
-        text->setPalette(palette);
+        forms::setTextColor(text, text->palette().color(QPalette::WindowText));
     }
 }
 
@@ -133,15 +108,12 @@ void TForm1::slotColor(int slot)
     const StringSlot& s = slotAt(slot);
     QColorDialog* dialog = colorDialog();
     // The dialog may have moved on before a cancel; it opens on the colour last accepted.
-    dialog->setCurrentColor(colorFromValue(m_acceptedColor));
+    dialog->setCurrentColor(forms::colorFromValue(m_acceptedColor));
     if (platform::execModal(*dialog) != QDialog::Accepted)
         return;
-    m_acceptedColor = colorValue(dialog->currentColor());
+    m_acceptedColor = forms::colorValue(dialog->currentColor());
 
-    QLineEdit* text = field(s.text);
-    QPalette palette = text->palette();
-    palette.setColor(QPalette::Text, colorFromValue(m_acceptedColor));
-    text->setPalette(palette);
+    forms::setTextColor(field(s.text), forms::colorFromValue(m_acceptedColor));
     const std::string hex = tags::ColorHexText(m_acceptedColor);
     setFieldText(s.colorField, QString::fromStdString(tags::ColorAttributeText(hex)));
 }
@@ -176,7 +148,7 @@ void TForm1::slotStyles(int slot)
         styles.close = fieldText(s.closeField).toStdString();
         removeStyleTags(styles.open, styles.close);
     }
-    setFontStyles(field(s.text), styles.styles);
+    forms::setFontStyles(field(s.text), styles.styles);
     setFieldText(s.openField, QString::fromStdString(styles.open));
     setFieldText(s.closeField, QString::fromStdString(styles.close));
 }

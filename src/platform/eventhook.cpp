@@ -8,23 +8,32 @@ namespace {
 
 class EventHook final : public QObject {
 public:
-    EventHook(QObject* watched, std::function<bool(QEvent*)> hook)
-        : QObject(watched), m_hook(std::move(hook))
+    EventHook(QObject* owner, std::function<bool(QObject*, QEvent*)> filter)
+        : QObject(owner), m_filter(std::move(filter))
     {
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override { return m_hook(event); }
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        return m_filter(receiver, event);
+    }
 
 private:
-    std::function<bool(QEvent*)> m_hook;
+    std::function<bool(QObject*, QEvent*)> m_filter;
 };
 
 }  // namespace
 
+QObject* eventHook(QObject* owner, std::function<bool(QObject*, QEvent*)> filter)
+{
+    return new EventHook(owner, std::move(filter));
+}
+
 void installEventHook(QObject* watched, std::function<bool(QEvent*)> hook)
 {
-    watched->installEventFilter(new EventHook(watched, std::move(hook)));
+    watched->installEventFilter(
+        eventHook(watched, [hook = std::move(hook)](QObject*, QEvent* event) { return hook(event); }));
 }
 
 bool isTextInputEvent(const QEvent* event)

@@ -8,6 +8,10 @@ class QEvent;
 
 namespace platform {
 
+// An event filter that runs filter(receiver, event) for whatever it is installed on; it lives
+// as long as owner.
+QObject* eventHook(QObject* owner, std::function<bool(QObject*, QEvent*)> filter);
+
 // Runs hook on every event that reaches watched, before watched sees it; a hook that returns
 // true eats the event. The hook lives as long as watched.
 void installEventHook(QObject* watched, std::function<bool(QEvent*)> hook);

@@ -1,8 +1,10 @@
 #include "platform/platform.h"
 
 #include <QDialog>
+#include <QComboBox>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
@@ -61,6 +63,13 @@ void runGuarded(QWidget* owner, const std::function<void()>& handler) noexcept
     } catch (...) {
         // The report itself failed (out of memory, say): there is nothing left to tell.
     }
+}
+
+void connectUserChange(QComboBox* combo, QWidget* owner, const std::function<void()>& handler)
+{
+    const auto run = guarded(owner, handler);
+    QObject::connect(combo, &QComboBox::activated, owner, run);
+    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, owner, run);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 
+class QComboBox;
 class QDialog;
 class QObject;
 class QWidget;
@@ -44,6 +45,10 @@ auto guarded(QWidget* owner, Handler handler)
 {
     return [owner, handler = std::move(handler)](auto&&...) { runGuarded(owner, handler); };
 }
+
+// Connects handler, guarded, to the user's changes of an editable combo only: a pick from its
+// list, or a text typed or pasted into its edit part. A text the program sets runs nothing.
+void connectUserChange(QComboBox* combo, QWidget* owner, const std::function<void()>& handler);
 
 // An optional sign and decimal digits within 32 bits; anything else throws
 // Error("'<text>' は整数ではありません"), quoting at most the first forty characters.

@@ -1,0 +1,24 @@
+#pragma once
+// The look of a text field that previews its tag: text colour, size and styles.
+
+#include "tags/tags.h"
+
+#include <QColor>
+
+#include <cstdint>
+
+class QWidget;
+
+namespace forms {
+
+// A colour as the tags read it: red in the lowest byte, then green, then blue.
+std::uint32_t colorValue(const QColor& color);
+QColor colorFromValue(std::uint32_t value);
+
+void setTextColor(QWidget* field, const QColor& color);
+void setFontStyles(QWidget* field, tags::FontStyleSet styles);
+
+// The look a text field has at start: window-text colour, 12 points, no style.
+void resetLook(QWidget* field);
+
+}  // namespace forms
