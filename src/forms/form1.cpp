@@ -102,14 +102,11 @@ void TForm1::buildMenu()
         action->setObjectName(QString::fromLatin1(row.item));
         m_byName.insert(action->objectName(), action);
     }
-    connect(ctl<QAction>("Exit1"), &QAction::triggered, this,
-            platform::guarded(this, [this] { Exit1Click(); }));
-    connect(ctl<QAction>("N4"), &QAction::triggered, this,
-            platform::guarded(this, [this] { N4Click(); }));
-    connect(ctl<QAction>("N5"), &QAction::triggered, this,
-            platform::guarded(this, [this] { N5Click(); }));
-    connect(ctl<QAction>("N6"), &QAction::triggered, this,
-            platform::guarded(this, [this] { N6Click(); }));
+    connectHandlers<QAction>({{"Exit1", &TForm1::Exit1Click},
+                              {"N4", &TForm1::N4Click},
+                              {"N5", &TForm1::N5Click},
+                              {"N6", &TForm1::N6Click}},
+                             &QAction::triggered);
 }
 
 void TForm1::FormCreate()

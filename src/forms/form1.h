@@ -2,6 +2,8 @@
 // The main window: its frame, menu, working fields and members, and the handlers of its
 // three pages. Each page's handlers live in a file of their own (page_*.cpp).
 
+#include "platform/platform.h"
+
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
@@ -9,6 +11,8 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 class QColorDialog;
 class QFileDialog;
@@ -62,6 +66,17 @@ private:
     QString fieldText(const QString& name) const;
     void setFieldText(const QString& name, const QString& text);
     QString caption(const QString& labelName) const;
+
+    // Connects the signal of each named control to its handler, guarded.
+    using Handler = void (TForm1::*)();
+    template <class Control, class Signal>
+    void connectHandlers(std::initializer_list<std::pair<const char*, Handler>> handlers,
+                         Signal signal)
+    {
+        for (const auto& [name, handler] : handlers)
+            connect(ctl<Control>(name), signal, this,
+                    platform::guarded(this, [this, handler = handler] { (this->*handler)(); }));
+    }
 
     // String tag page (page_string.cpp)
     void setupStringPage();

@@ -128,18 +128,13 @@ void TForm1::setupComplexPage()
     platform::lockComboKeyboard(sizes);
     platform::connectUserChange(sizes, this, [this] { ComboBox5Change(); });
 
-    const std::pair<const char*, void (TForm1::*)()> buttons[] = {
-        {"Button10", &TForm1::Button10Click},
-        {"Button11", &TForm1::Button11Click},
-        {"CheckStart", &TForm1::CheckStartClick},
-    };
-    for (const auto& [name, handler] : buttons) {
-        auto* button = ctl<QPushButton>(name);
-        // A focused push button takes Enter itself.
-        button->setAutoDefault(true);
-        connect(button, &QPushButton::clicked, this,
-                platform::guarded(this, [this, handler] { (this->*handler)(); }));
-    }
+    connectHandlers<QPushButton>({{"Button10", &TForm1::Button10Click},
+                                  {"Button11", &TForm1::Button11Click},
+                                  {"CheckStart", &TForm1::CheckStartClick}},
+                                 &QPushButton::clicked);
+    // A focused push button takes Enter itself.
+    for (const char* name : {"Button10", "Button11", "CheckStart"})
+        ctl<QPushButton>(name)->setAutoDefault(true);
     platform::setButtonKind(ctl<QPushButton>("CheckStart"), kStartState.kind);
 
     connect(qApp, &QApplication::focusChanged, &m_complexPageHooks,

@@ -31,14 +31,10 @@ QWidget* topLevelWindow(const char* name)
 
 void TForm1::setupHelpMenu()
 {
-    const std::pair<const char*, void (TForm1::*)()> commands[] = {
-        {"Tutorial1", &TForm1::Tutorial1Click},
-        {"N1", &TForm1::N1Click},
-        {"N8", &TForm1::N8Click},
-    };
-    for (const auto& [name, handler] : commands)
-        connect(ctl<QAction>(name), &QAction::triggered, this,
-                platform::guarded(this, [this, handler = handler] { (this->*handler)(); }));
+    connectHandlers<QAction>({{"Tutorial1", &TForm1::Tutorial1Click},
+                              {"N1", &TForm1::N1Click},
+                              {"N8", &TForm1::N8Click}},
+                             &QAction::triggered);
 }
 
 // Not modal: the main window stays usable. A second call brings the one window to the front.

@@ -75,14 +75,10 @@ void TForm1::setupLinkPage()
             return true;
         });
 
-    const std::pair<const char*, void (TForm1::*)()> buttons[] = {
-        {"Button12", &TForm1::Button12Click},
-        {"Button13", &TForm1::Button13Click},
-        {"Button14", &TForm1::Button14Click},
-    };
-    for (const auto& [name, handler] : buttons)
-        connect(ctl<QPushButton>(name), &QPushButton::clicked, this,
-                platform::guarded(this, [this, handler = handler] { (this->*handler)(); }));
+    connectHandlers<QPushButton>({{"Button12", &TForm1::Button12Click},
+                                  {"Button13", &TForm1::Button13Click},
+                                  {"Button14", &TForm1::Button14Click}},
+                                 &QPushButton::clicked);
 }
 
 void TForm1::RadioButton1Click()

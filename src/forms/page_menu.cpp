@@ -75,14 +75,13 @@ void TForm1::setupMenuCommands()
                 return trackFocus(component, event);
             });
 
-    const std::pair<const char*, void (TForm1::*)()> commands[] = {
-        {"Cut1", &TForm1::Cut1Click},     {"Copy1", &TForm1::Copy1Click},
-        {"Paste1", &TForm1::Paste1Click}, {"Delete1", &TForm1::Delete1Click},
-        {"N3", &TForm1::N3Click},         {"N7", &TForm1::N7Click},
-    };
-    for (const auto& [name, handler] : commands)
-        connect(ctl<QAction>(name), &QAction::triggered, this,
-                platform::guarded(this, [this, handler] { (this->*handler)(); }));
+    connectHandlers<QAction>({{"Cut1", &TForm1::Cut1Click},
+                              {"Copy1", &TForm1::Copy1Click},
+                              {"Paste1", &TForm1::Paste1Click},
+                              {"Delete1", &TForm1::Delete1Click},
+                              {"N3", &TForm1::N3Click},
+                              {"N7", &TForm1::N7Click}},
+                             &QAction::triggered);
 }
 
 bool TForm1::trackFocus(QObject* field, QEvent* event)

@@ -62,16 +62,16 @@ void removeStyleTags(std::string& open, std::string& close)
 
 void TForm1::setupStringPage()
 {
-    const std::pair<const char*, void (TForm1::*)()> clicks[] = {
-        {"Button1", &TForm1::Button1Click}, {"Button2", &TForm1::Button2Click},
-        {"Button3", &TForm1::Button3Click}, {"Button7", &TForm1::Button7Click},
-        {"Button8", &TForm1::Button8Click}, {"Button9", &TForm1::Button9Click},
-        {"Button4", &TForm1::Button4Click}, {"Button5", &TForm1::Button5Click},
-        {"Button6", &TForm1::Button6Click},
-    };
-    for (const auto& [name, handler] : clicks)
-        connect(ctl<QPushButton>(name), &QPushButton::clicked, this,
-                platform::guarded(this, [this, handler] { (this->*handler)(); }));
+    connectHandlers<QPushButton>({{"Button1", &TForm1::Button1Click},
+                                  {"Button2", &TForm1::Button2Click},
+                                  {"Button3", &TForm1::Button3Click},
+                                  {"Button7", &TForm1::Button7Click},
+                                  {"Button8", &TForm1::Button8Click},
+                                  {"Button9", &TForm1::Button9Click},
+                                  {"Button4", &TForm1::Button4Click},
+                                  {"Button5", &TForm1::Button5Click},
+                                  {"Button6", &TForm1::Button6Click}},
+                                 &QPushButton::clicked);
 
     // A size handler runs on the user's change only.
     const std::pair<const char*, void (TForm1::*)()> sizeChanges[] = {
