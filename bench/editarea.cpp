@@ -4,7 +4,7 @@
 
 #include "figuresupport.h"
 
-#include "forms/form1.h"
+#include "forms/mainwindow.h"
 #include "platform/textarea.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "figuresupport.h"
 
-#include "forms/form1.h"
+#include "forms/mainwindow.h"
 #include "platform/platform.h"
 
 #include <QColorDialog>
@@ -23,7 +23,7 @@ FigureWindow::FigureWindow(int& argc, char** argv)
 {
     QApplication::setApplicationName(QString::fromUtf8(platform::kApplicationTitle));
     platform::installFontSubstitutions();
-    m_form = std::make_unique<TForm1>();
+    m_form = std::make_unique<MainWindow>();
     m_root = m_form.get();
     m_form->show();
     m_form->activateWindow();

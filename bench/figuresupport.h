@@ -13,7 +13,7 @@
 #include <vector>
 
 class QDialog;
-class TForm1;
+class MainWindow;
 
 namespace bench {
 
@@ -22,7 +22,7 @@ class FigureWindow {
 public:
     FigureWindow(int& argc, char** argv);
     ~FigureWindow();
-    TForm1& form() { return *m_form; }
+    MainWindow& form() { return *m_form; }
 
     template <class T>
     T* find(const char* name) const
@@ -37,7 +37,7 @@ private:
     [[noreturn]] static void fail(const char* name);
 
     std::unique_ptr<QApplication> m_app;
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<MainWindow> m_form;
     QObject* m_root = nullptr;
 };
 

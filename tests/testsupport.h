@@ -2,7 +2,7 @@
 // Helpers shared by the widget tests: answering modal dialogs without a person, finding
 // controls by name, reading the clipboard.
 
-#include "forms/form1.h"
+#include "forms/mainwindow.h"
 
 #include <QComboBox>
 #include <QDialog>

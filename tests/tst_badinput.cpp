@@ -4,7 +4,7 @@
 // or does nothing, changes nothing it should not, and a large case comes out exactly as a tag
 // built here, independently of the program.
 
-#include "forms/form1.h"
+#include "forms/mainwindow.h"
 #include "platform/textarea.h"
 #include "testsupport.h"
 
@@ -131,14 +131,14 @@ private:
     // Fails naming each text that changed, other than those allowed to.
     void compareTexts(const QHash<QString, QString>& before, const QStringList& changed) const;
 
-    TForm1* m_form = nullptr;
+    MainWindow* m_form = nullptr;
     testsupport::ModalScript* m_modals = nullptr;
 };
 
 void BadInputTest::init()
 {
     m_modals = new testsupport::ModalScript;
-    m_form = new TForm1;
+    m_form = new MainWindow;
     testsupport::showAndActivate(m_form);
 }
 

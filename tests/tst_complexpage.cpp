@@ -1,7 +1,7 @@
 // The complex tag page: its controls, the colour mixer, the selection with size and style,
 // the copy order with the default and cancel roles of CheckStart, and the complex tag.
 
-#include "forms/form1.h"
+#include "forms/mainwindow.h"
 #include "platform/buttons.h"
 #include "testsupport.h"
 
@@ -108,14 +108,14 @@ private:
     void click(const char* buttonName);
     void focusByClick(QWidget* widget);
 
-    TForm1* m_form = nullptr;
+    MainWindow* m_form = nullptr;
     testsupport::ModalScript* m_modals = nullptr;
 };
 
 void ComplexPageTest::init()
 {
     m_modals = new testsupport::ModalScript;
-    m_form = new TForm1;
+    m_form = new MainWindow;
     testsupport::showAndActivate(m_form);
     w<QTabWidget>("PageControl1")->setCurrentIndex(2);
     // The user clicks into the page: the focus enters it from outside.
@@ -650,7 +650,7 @@ void ComplexPageTest::checkStartStates()
 void ComplexPageTest::pageEntryKeepsTheSelection()
 {
     // Enabled as the window is created, disabled once the focus has entered the page.
-    TForm1 fresh;
+    MainWindow fresh;
     QVERIFY(testsupport::find(&fresh, "Button11")->isEnabled());
     QVERIFY(!w("Button11")->isEnabled());
 

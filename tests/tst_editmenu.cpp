@@ -1,6 +1,6 @@
 // Focus tracking and the Edit menu: which field the commands act on, through real focus moves.
 
-#include "forms/form1.h"
+#include "forms/mainwindow.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -50,12 +50,12 @@ private:
     template <class T = QWidget>
     T* w(const char* name) { return find<T>(m_form, name); }
 
-    TForm1* m_form = nullptr;
+    MainWindow* m_form = nullptr;
 };
 
 void EditMenuTest::init()
 {
-    m_form = new TForm1;
+    m_form = new MainWindow;
     testsupport::showAndActivate(m_form);
 }
 

@@ -1,6 +1,6 @@
 // Export of the edit area: the bytes of the file, the save dialog, and every way writing can fail.
 
-#include "forms/form1.h"
+#include "forms/mainwindow.h"
 #include "platform/cp932.h"
 #include "testsupport.h"
 
@@ -85,14 +85,14 @@ private slots:
 private:
     void exportTo(const QString& path);
 
-    TForm1* m_form = nullptr;
+    MainWindow* m_form = nullptr;
     QPlainTextEdit* m_memo = nullptr;
     QTemporaryDir m_dir;
 };
 
 void ExportTest::init()
 {
-    m_form = new TForm1;
+    m_form = new MainWindow;
     m_memo = find<QPlainTextEdit>(m_form, "Memo1");
     QVERIFY(m_memo);
 }

@@ -1,8 +1,8 @@
 // The main window at start: its frame, menu, pages, working fields and members, and the
 // platform pieces every page relies on.
 
-#include "forms/form1.h"
-#include "forms/form3.h"
+#include "forms/mainwindow.h"
+#include "forms/usagewindow.h"
 #include "platform/platform.h"
 #include "testsupport.h"
 
@@ -47,7 +47,7 @@ private slots:
 
 void FrameTest::windowSettings()
 {
-    TForm1 form;
+    MainWindow form;
     form.show();
     QCOMPARE(form.objectName(), QStringLiteral("Form1"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Quorrel for BBS"));
@@ -82,7 +82,7 @@ void FrameTest::menuCaptions()
 {
     QFETCH(QString, name);
     QFETCH(QString, caption);
-    TForm1 form;
+    MainWindow form;
     if (auto* menu = form.menuBar()->findChild<QMenu*>(name)) {
         QCOMPARE(menu->title(), caption);
         return;
@@ -96,7 +96,7 @@ void FrameTest::menuCaptions()
 
 void FrameTest::pageCaptions()
 {
-    TForm1 form;
+    MainWindow form;
     auto* pages = find<QTabWidget>(&form, "PageControl1");
     QCOMPARE(pages->count(), 3);
     QCOMPARE(pages->tabText(0), QStringLiteral(" 文字列タグ "));
@@ -127,7 +127,7 @@ void FrameTest::workingFieldsAtStart()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    TForm1 form;
+    MainWindow form;
     auto* edit = form.findChild<QLineEdit*>(name);
     QVERIFY2(edit, qPrintable(name));
     QCOMPARE(edit->text(), text);
@@ -136,7 +136,7 @@ void FrameTest::workingFieldsAtStart()
 
 void FrameTest::workingFieldsNeverShownOrFocused()
 {
-    TForm1 form;
+    MainWindow form;
     form.show();
     for (QWidget* hidden : find(&form, "PageControl2")->findChildren<QWidget*>()) {
         QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
@@ -150,7 +150,7 @@ void FrameTest::workingFieldsNeverShownOrFocused()
 
 void FrameTest::constants()
 {
-    TForm1 form;
+    MainWindow form;
     QCOMPARE(find<QLabel>(&form, "FontTag_Start")->text(), QStringLiteral("<font "));
     QCOMPARE(find<QLabel>(&form, "FontTag_end")->text(), QStringLiteral("</font>"));
     QCOMPARE(find<QLabel>(&form, "br_tag_label")->text(), QStringLiteral("<br>"));
@@ -160,7 +160,7 @@ void FrameTest::constants()
 
 void FrameTest::members()
 {
-    TForm1 form;
+    MainWindow form;
     QCOMPARE(form.property("FocusedTag").toInt(), 0);
     QCOMPARE(form.property("CopyOrderMode").toBool(), false);
     QCOMPARE(form.property("SelectionDirty").toBool(), false);
@@ -170,7 +170,7 @@ void FrameTest::members()
 
 void FrameTest::pageMenuSwitchesOnlyThePage()
 {
-    TForm1 form;
+    MainWindow form;
     auto* pages = find<QTabWidget>(&form, "PageControl1");
     QSignalSpy changes(pages, &QTabWidget::currentChanged);
     form.findChild<QAction*>("N5")->trigger();
@@ -204,7 +204,7 @@ void FrameTest::pageSwitchTakesTheFocusAlong()
     QFETCH(QString, focused);
     QFETCH(QString, command);
     QFETCH(int, from);
-    TForm1 form;
+    MainWindow form;
     testsupport::showAndActivate(&form);
     auto* pages = find<QTabWidget>(&form, "PageControl1");
     pages->setCurrentIndex(from);
@@ -221,8 +221,8 @@ void FrameTest::pageSwitchTakesTheFocusAlong()
 
 void FrameTest::exitClosesTheHelpWindowToo()
 {
-    TForm1 form;
-    TForm3 help;
+    MainWindow form;
+    UsageWindow& help = *form.usageWindow();
     form.show();
     help.show();
     form.findChild<QAction*>("Exit1")->trigger();
@@ -260,7 +260,7 @@ void FrameTest::strToInt()
     QFETCH(bool, ok);
     QFETCH(int, value);
     try {
-        const int result = platform::StrToInt(text);
+        const int result = platform::parseInteger(text);
         QVERIFY(ok);
         QCOMPARE(result, value);
     } catch (const platform::Error& e) {
@@ -292,7 +292,7 @@ void FrameTest::handlerErrorIsReportedAndTheProgramGoesOn()
     testsupport::ModalScript modals;
     bool after = false;
     platform::runGuarded(nullptr, [&] {
-        platform::StrToInt(QStringLiteral("abc"));
+        platform::parseInteger(QStringLiteral("abc"));
         after = true;
     });
     QVERIFY(!after);

@@ -1,9 +1,9 @@
 // The Help menu: the usage window with its read-only help text, the version window and the
 // maker's home page.
 
-#include "forms/form1.h"
-#include "forms/form3.h"
-#include "forms/form4.h"
+#include "forms/mainwindow.h"
+#include "forms/usagewindow.h"
+#include "forms/versionwindow.h"
 #include "platform/platform.h"
 #include "testsupport.h"
 
@@ -27,7 +27,7 @@ namespace {
 
 const QString kHomePage = QStringLiteral("http://www.mirsa.co.jp/");
 
-QStringList helpLines(const TForm3& help)
+QStringList helpLines(const UsageWindow& help)
 {
     return find<QPlainTextEdit>(&help, "Memo1")->toPlainText().split(QLatin1Char('\n'));
 }
@@ -94,7 +94,6 @@ private slots:
     void versionWindowKeys_data();
     void versionWindowKeys();
     void versionCommandRunsTheWindowModally();
-    void commandsWithoutTheirWindowsDoNothing();
 
     void homePageOpensTheMakersAddressOnce();
     void homePageFailureShowsNothing();
@@ -102,7 +101,7 @@ private slots:
 
 void HelpWindowsTest::helpWindowSettings()
 {
-    TForm3 help;
+    UsageWindow help;
     QCOMPARE(help.objectName(), QStringLiteral("Form3"));
     QCOMPARE(help.windowTitle(), QStringLiteral("クオレルの使い方"));
     QVERIFY(help.isWindow());
@@ -146,7 +145,7 @@ void HelpWindowsTest::helpKeysChangeNothing()
 {
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    TForm3 help;
+    UsageWindow help;
     testsupport::showAndActivate(&help);
     auto* memo = find<QPlainTextEdit>(&help, "Memo1");
     QCOMPARE(QApplication::focusWidget(), memo);
@@ -187,7 +186,7 @@ void HelpWindowsTest::helpKeysMoveThroughTheText()
     QFETCH(int, modifiers);
     QFETCH(bool, fromEnd);
     QFETCH(int, leastLines);
-    TForm3 help;
+    UsageWindow help;
     testsupport::showAndActivate(&help);
     auto* memo = find<QPlainTextEdit>(&help, "Memo1");
     if (fromEnd)
@@ -206,8 +205,8 @@ void HelpWindowsTest::helpKeysMoveThroughTheText()
 
 void HelpWindowsTest::helpWindowIsOneWindowBroughtToFront()
 {
-    TForm1 form;
-    TForm3 help;
+    MainWindow form;
+    UsageWindow& help = *form.usageWindow();
     testsupport::showAndActivate(&form);
     QAction* command = form.findChild<QAction*>("Tutorial1");
 
@@ -233,8 +232,8 @@ void HelpWindowsTest::helpWindowIsOneWindowBroughtToFront()
 
 void HelpWindowsTest::helpWindowKeepsItsPlaceAndScrollPosition()
 {
-    TForm1 form;
-    TForm3 help;
+    MainWindow form;
+    UsageWindow& help = *form.usageWindow();
     form.show();
     QAction* command = form.findChild<QAction*>("Tutorial1");
     command->trigger();
@@ -259,7 +258,7 @@ void HelpWindowsTest::helpWindowKeepsItsPlaceAndScrollPosition()
 // Title, sections, closing block: the frame of the text, line by line.
 void HelpWindowsTest::helpTextFrame()
 {
-    TForm3 help;
+    UsageWindow help;
     const QStringList lines = helpLines(help);
     const QString wide(69, QLatin1Char('*'));
     const QString narrow(68, QLatin1Char('*'));
@@ -286,7 +285,7 @@ void HelpWindowsTest::helpTextFrame()
 
 void HelpWindowsTest::helpTextHeadingsInOrder()
 {
-    TForm3 help;
+    UsageWindow help;
     const QStringList lines = helpLines(help);
     const QString wide(69, QLatin1Char('*'));
     const QStringList headings = {
@@ -337,7 +336,7 @@ void HelpWindowsTest::helpTextHeadingsInOrder()
 // are indented by four blanks and marked "・", their descriptions by twelve blanks.
 void HelpWindowsTest::helpTextMenuEntries()
 {
-    TForm3 help;
+    UsageWindow help;
     const QStringList lines = helpLines(help);
     const qsizetype menus = lines.indexOf(QStringLiteral("▲ メニュー ▲"));
     const qsizetype end = lines.indexOf(QString(68, QLatin1Char('*')));
@@ -375,7 +374,7 @@ void HelpWindowsTest::versionWindowTexts()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    TForm4 version;
+    VersionWindow version;
     auto* label = version.findChild<QLabel*>(name);
     QVERIFY(label);
     QCOMPARE(label->text(), text);
@@ -387,7 +386,7 @@ void HelpWindowsTest::versionWindowTexts()
 
 void HelpWindowsTest::versionWindowSettings()
 {
-    TForm4 version;
+    VersionWindow version;
     QCOMPARE(version.objectName(), QStringLiteral("Form4"));
     QCOMPARE(version.windowTitle(), QStringLiteral("バージョン情報"));
     QCOMPARE(version.minimumSize(), version.maximumSize());
@@ -427,7 +426,7 @@ void HelpWindowsTest::versionWindowKeys()
 {
     QFETCH(int, key);
     QFETCH(bool, closes);
-    TForm4 version;
+    VersionWindow version;
     version.open();
     testsupport::showAndActivate(&version);
     QWidget* focused = QApplication::focusWidget();
@@ -442,8 +441,8 @@ void HelpWindowsTest::versionWindowKeys()
 
 void HelpWindowsTest::versionCommandRunsTheWindowModally()
 {
-    TForm1 form;
-    TForm4 version;
+    MainWindow form;
+    VersionWindow& version = *form.versionWindow();
     testsupport::ModalScript script;
     QDialog* shown = nullptr;
     script.push([&shown](QDialog& dialog) {
@@ -456,22 +455,9 @@ void HelpWindowsTest::versionCommandRunsTheWindowModally()
     QVERIFY(script.messages.isEmpty());
 }
 
-// Nothing to show: the commands do nothing and report nothing.
-void HelpWindowsTest::commandsWithoutTheirWindowsDoNothing()
-{
-    TForm1 form;
-    form.show();
-    testsupport::ModalScript script;
-    const QList<QWidget*> before = visibleWindows();
-    form.findChild<QAction*>("Tutorial1")->trigger();
-    form.findChild<QAction*>("N1")->trigger();
-    QCOMPARE(script.dialogsRun, 0);
-    QCOMPARE(visibleWindows(), before);
-}
-
 void HelpWindowsTest::homePageOpensTheMakersAddressOnce()
 {
-    TForm1 form;
+    MainWindow form;
     testsupport::ModalScript script;
     UrlCatcher catcher;
     UrlRoute route(&catcher, "open");
@@ -483,8 +469,8 @@ void HelpWindowsTest::homePageOpensTheMakersAddressOnce()
 // The desktop cannot open the address: no message, and the program is as it was.
 void HelpWindowsTest::homePageFailureShowsNothing()
 {
-    TForm1 form;
-    TForm3 help;
+    MainWindow form;
+    UsageWindow& help = *form.usageWindow();
     form.show();
     form.findChild<QAction*>("N5")->trigger();
     testsupport::ModalScript script;

@@ -1,7 +1,7 @@
 // The link tag page: the tags its three buttons build and copy, the choice between a link
 // text and an image, and the page's controls.
 
-#include "forms/form1.h"
+#include "forms/mainwindow.h"
 #include "platform/platform.h"
 #include "testsupport.h"
 
@@ -23,30 +23,30 @@ namespace {
 const char* const kInputs[] = {"TextLinkEdt1", "TextLinkEdt2", "TextLinkEdt3",
                                "ImageLinkEdt", "MailLinkEdt1", "MailLinkEdt2"};
 
-void showLinkPage(TForm1& form)
+void showLinkPage(MainWindow& form)
 {
     testsupport::showAndActivate(&form);
     find<QTabWidget>(&form, "PageControl1")->setCurrentIndex(1);
 }
 
-void click(TForm1& form, const char* name)
+void click(MainWindow& form, const char* name)
 {
     auto* button = find<QAbstractButton>(&form, name);
     QVERIFY2(button, name);
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-QString text(const TForm1& form, const char* name)
+QString text(const MainWindow& form, const char* name)
 {
     return find<QLineEdit>(&form, name)->text();
 }
 
-QColor background(const TForm1& form, const char* name)
+QColor background(const MainWindow& form, const char* name)
 {
     return find<QLineEdit>(&form, name)->palette().color(QPalette::Base);
 }
 
-QColor systemColor(const TForm1& form, QPalette::ColorRole role)
+QColor systemColor(const MainWindow& form, QPalette::ColorRole role)
 {
     return QApplication::palette(find<QLineEdit>(&form, "TextLinkEdt1")).color(role);
 }
@@ -128,7 +128,7 @@ void LinkPageTest::tagFromFields()
     QFETCH(QString, tag);
     QFETCH(int, length);
 
-    TForm1 form;
+    MainWindow form;
     showLinkPage(form);
     // Fill every field while it is enabled, then make the choice.
     for (int i = 0; i < inputs.size(); ++i)
@@ -144,7 +144,7 @@ void LinkPageTest::tagFromFields()
 
 void LinkPageTest::startState()
 {
-    TForm1 form;
+    MainWindow form;
     showLinkPage(form);
     QVERIFY(find<QRadioButton>(&form, "RadioButton1")->isChecked());
     QVERIFY(!find<QRadioButton>(&form, "RadioButton2")->isChecked());
@@ -166,7 +166,7 @@ void LinkPageTest::startState()
 
 void LinkPageTest::radioChoiceDecidesTheContentAndKeepsTheOtherText()
 {
-    TForm1 form;
+    MainWindow form;
     showLinkPage(form);
     QTest::keyClicks(find(&form, "TextLinkEdt1"), "word");
     QTest::keyClicks(find(&form, "TextLinkEdt2"), "pic.gif");
@@ -196,7 +196,7 @@ void LinkPageTest::radioChoiceDecidesTheContentAndKeepsTheOtherText()
 
 void LinkPageTest::checkedRadioButtonRunsNothing()
 {
-    TForm1 form;
+    MainWindow form;
     showLinkPage(form);
     find(&form, "TextLinkEdt3")->setFocus();
     click(form, "RadioButton1");
@@ -231,7 +231,7 @@ void LinkPageTest::keyboardChoiceRunsTheHandlerToo()
     QFETCH(QString, chosen);
     QFETCH(QString, other);
     QFETCH(int, focusedTag);
-    TForm1 form;
+    MainWindow form;
     showLinkPage(form);
     if (fromImage)
         click(form, "RadioButton2");
@@ -249,7 +249,7 @@ void LinkPageTest::keyboardChoiceRunsTheHandlerToo()
 
 void LinkPageTest::eachButtonOverwritesOnlyItsResult()
 {
-    TForm1 form;
+    MainWindow form;
     showLinkPage(form);
     QTest::keyClicks(find(&form, "TextLinkEdt1"), "t");
     QTest::keyClicks(find(&form, "ImageLinkEdt"), "i");
@@ -288,11 +288,11 @@ void LinkPageTest::fieldTags()
 {
     QFETCH(QString, name);
     QFETCH(int, tag);
-    TForm1 form;
+    MainWindow form;
     auto* control = form.findChild<QWidget*>(name);
     QVERIFY2(control, qPrintable(name));
     QVERIFY(find(&form, "TabSheet2")->isAncestorOf(control));
-    QCOMPARE(platform::tagOf(control), tag);
+    QCOMPARE(platform::fieldNumberOf(control), tag);
     if (auto* edit = qobject_cast<QLineEdit*>(control))
         QVERIFY(edit->maxLength() > 1'000'000);
 }
@@ -319,7 +319,7 @@ void LinkPageTest::headingsLieOverTheGroups()
     QFETCH(QString, image);
     QFETCH(QSize, pictureSize);
     QFETCH(QString, caption);
-    TForm1 form;
+    MainWindow form;
     showLinkPage(form);
     auto* page = find(&form, "TabSheet2");
     auto* head = form.findChild<QLabel*>(heading);
@@ -344,7 +344,7 @@ void LinkPageTest::headingsLieOverTheGroups()
 
 void LinkPageTest::tabSkipsButtonsAndTheUncheckedRadio()
 {
-    TForm1 form;
+    MainWindow form;
     showLinkPage(form);
     find(&form, "TextLinkEdt1")->setFocus();
     const char* expected[] = {"TextLinkEdt2", "TextLinkEdt3", "RadioButton1",

@@ -1,7 +1,7 @@
 // Reset of the page in front: exactly the controls of that page change, to their start values,
 // and everything else, on that page and the others, stays as the user left it.
 
-#include "forms/form1.h"
+#include "forms/mainwindow.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -45,7 +45,7 @@ QString stateOf(const QWidget* widget)
     return parts.join(QLatin1Char('|'));
 }
 
-QMap<QString, QString> snapshot(const TForm1* form)
+QMap<QString, QString> snapshot(const MainWindow* form)
 {
     QMap<QString, QString> states;
     for (const QWidget* widget : form->findChildren<QWidget*>())
@@ -95,14 +95,14 @@ private:
     void reset() { m_form->findChild<QAction*>("N3")->trigger(); }
     void fillEveryPage();
 
-    TForm1* m_form = nullptr;
+    MainWindow* m_form = nullptr;
     testsupport::ModalScript* m_modals = nullptr;
 };
 
 void ResetTest::init()
 {
     m_modals = new testsupport::ModalScript;
-    m_form = new TForm1;
+    m_form = new MainWindow;
     testsupport::showAndActivate(m_form);
 }
 
@@ -201,7 +201,7 @@ void ResetTest::changesOnlyThePageInFront()
 
 void ResetTest::stringPageStartValues()
 {
-    const TForm1 pristine;
+    const MainWindow pristine;
     const auto start = snapshot(&pristine);
     fillEveryPage();
     showPage(0);
@@ -244,7 +244,7 @@ void ResetTest::linkPageKeepsTheRadioChoice()
 
 void ResetTest::complexPageEndsCopyOrderEntry()
 {
-    const TForm1 pristine;
+    const MainWindow pristine;
     const auto start = snapshot(&pristine);
     fillEveryPage();
     QVERIFY(m_form->property("CopyOrderMode").toBool());

@@ -8,9 +8,9 @@
 // `tst_soak soak:"seed 11"` replays one seed (QUORREL_SOAK_EVENTS shortens or lengthens it,
 // QUORREL_SOAK_SEEDS names other seeds).
 
-#include "forms/form1.h"
-#include "forms/form3.h"
-#include "forms/form4.h"
+#include "forms/mainwindow.h"
+#include "forms/usagewindow.h"
+#include "forms/versionwindow.h"
 #include "platform/buttons.h"
 #include "platform/platform.h"
 #include "platform/textarea.h"
@@ -431,10 +431,10 @@ private:
 
     std::mt19937 m_random;
     QString m_folder;
-    TForm1* m_form = nullptr;
-    TForm3* m_help = nullptr;
+    MainWindow* m_form = nullptr;
+    UsageWindow* m_help = nullptr;  // the main window's own
     platform::TextArea* m_memo = nullptr;  // the edit area
-    TForm4* m_version = nullptr;
+    VersionWindow* m_version = nullptr;
     UrlCatcher m_urls;
     QStringList m_warnings;
     QString m_failure;
@@ -466,9 +466,9 @@ Walk::Walk(quint32 seed, const QString& folder)
     g_warnings = &m_warnings;
     g_previousHandler = qInstallMessageHandler(recordWarnings);
 
-    m_form = new TForm1;
-    m_help = new TForm3;
-    m_version = new TForm4;
+    m_form = new MainWindow;
+    m_help = m_form->usageWindow();
+    m_version = m_form->versionWindow();
     testsupport::showAndActivate(m_form);
     m_windowSize = m_form->size();
     m_memo = w<platform::TextArea>("Memo1");
@@ -479,8 +479,6 @@ Walk::Walk(quint32 seed, const QString& folder)
 
 Walk::~Walk()
 {
-    delete m_version;
-    delete m_help;
     delete m_form;
     qInstallMessageHandler(g_previousHandler);
     g_warnings = nullptr;
@@ -1520,7 +1518,7 @@ void Walk::checkAll(const Expect& e, const QHash<QString, QString>& before)
     const int focusedTag = m_form->property("FocusedTag").toInt();
     const int expectedTag =
         focused && (qobject_cast<QLineEdit*>(focused) || qobject_cast<QPlainTextEdit*>(focused))
-            ? platform::tagOf(focused) : 0;
+            ? platform::fieldNumberOf(focused) : 0;
     // While another window is active the focus may move in this one without entering a field;
     // the field is entered when the window is activated again.
     if (mainActive())

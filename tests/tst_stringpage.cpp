@@ -1,7 +1,7 @@
 // The string tag page as a user drives it: colour, size and styles of the three slots, the
 // output tag they are appended to, and the clipboard it is copied to.
 
-#include "forms/form1.h"
+#include "forms/mainwindow.h"
 #include "testsupport.h"
 
 #include <QAbstractItemView>
@@ -91,14 +91,14 @@ private:
     void setStyles(int slot, int mask);
     void append(int slot);
 
-    TForm1* m_form = nullptr;
+    MainWindow* m_form = nullptr;
     testsupport::ModalScript* m_modals = nullptr;
 };
 
 void StringPageTest::init()
 {
     m_modals = new testsupport::ModalScript;
-    m_form = new TForm1;
+    m_form = new MainWindow;
     testsupport::showAndActivate(m_form);
 }
 

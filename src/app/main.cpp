@@ -1,8 +1,6 @@
-// Start-up: the application title, the three windows, the message loop.
+// Start-up: the application title, the main window, the message loop.
 
-#include "forms/form1.h"
-#include "forms/form3.h"
-#include "forms/form4.h"
+#include "forms/mainwindow.h"
 #include "platform/platform.h"
 
 #include <QApplication>
@@ -51,12 +49,10 @@ int main(int argc, char* argv[])
         QApplication::setWindowIcon(programIcon());
         platform::installFontSubstitutions();
 
-        TForm1 form1;
-        TForm3 form3;
-        TForm4 form4;
-        form1.show();
+        MainWindow window;
+        window.show();
 #ifdef QUORREL_BENCH_FIRST_FRAME
-        bench::quitAfterFirstFrame(&form1);  // the benchmark build ends here
+        bench::quitAfterFirstFrame(&window);  // the benchmark build ends here
 #endif
         QApplication::exec();
     } catch (const platform::Error& e) {

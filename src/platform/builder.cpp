@@ -206,8 +206,8 @@ QList<QObject*> buildControls(QWidget* root, std::span<const ControlSpec> rows)
         }
         if (*row.hint)
             widget->setToolTip(QString::fromUtf8(row.hint));
-        if (row.tag != 0)
-            setTag(widget, row.tag);
+        if (row.fieldNumber != 0)
+            setFieldNumber(widget, row.fieldNumber);
         widget->setFocusPolicy(focusPolicyFor(row));
         if (row.flags & Disabled)
             widget->setEnabled(false);
@@ -217,6 +217,17 @@ QList<QObject*> buildControls(QWidget* root, std::span<const ControlSpec> rows)
         built.insert(widget->objectName(), widget);
     }
     return created;
+}
+
+void Controls::add(const QList<QObject*>& built)
+{
+    for (QObject* control : built)
+        m_byName.insert(control->objectName(), control);
+}
+
+void Controls::missing(const char* name, const char* type)
+{
+    qFatal("The window has no control %s of type %s", name, type);
 }
 
 void setTabOrder(QWidget* root, std::span<const char* const> names)

@@ -2,8 +2,15 @@
 // Builds a window's controls from a table, one row per control, in the order of the rows.
 // Each control's objectName is its name in the table, so findChild finds it.
 
+#include <QByteArray>
+#include <QHash>
 #include <QList>
+#include <QObject>
 #include <QRect>
+#include <QString>
+
+#include <array>
+#include <cstddef>
 #include <span>
 
 class QObject;
@@ -61,7 +68,7 @@ struct ControlSpec {
     QRect geometry;
     const char* text = "";   // caption, initial text, tab caption or picture path
     const char* hint = "";   // tool tip
-    int tag = 0;
+    int fieldNumber = 0;  // the Edit menu's number for a text field; 0 for none
     Font font = Font::Inherit;
     unsigned flags = 0;
     const char* items = nullptr;  // combo list, entries separated by '\n'
@@ -70,6 +77,39 @@ struct ControlSpec {
 
 // Creates the controls under root and returns them in creation order.
 QList<QObject*> buildControls(QWidget* root, std::span<const ControlSpec> rows);
+
+// The controls a builder made, by name. A window binds each control it uses to a typed member
+// once, right after building; a control that is missing or of another type stops the program
+// there, with its name.
+class Controls {
+public:
+    Controls() = default;
+    explicit Controls(const QList<QObject*>& built) { add(built); }
+    void add(const QList<QObject*>& built);
+
+    template <class T>
+    T* get(const char* name) const
+    {
+        auto* control = qobject_cast<T*>(m_byName.value(QString::fromLatin1(name)));
+        if (!control)
+            missing(name, T::staticMetaObject.className());
+        return control;
+    }
+
+    // A family of controls named prefix + first, prefix + (first + 1), ...
+    template <class T, std::size_t N>
+    std::array<T*, N> numbered(const char* prefix, int first = 1) const
+    {
+        std::array<T*, N> family{};
+        for (std::size_t i = 0; i < N; ++i)
+            family[i] = get<T>(QByteArray(prefix).append(QByteArray::number(first + int(i))).constData());
+        return family;
+    }
+
+private:
+    [[noreturn]] static void missing(const char* name, const char* type);
+    QHash<QString, QObject*> m_byName;
+};
 
 // Chains the tab order of the named controls in the order given.
 void setTabOrder(QWidget* root, std::span<const char* const> names);

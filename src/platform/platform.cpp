@@ -88,7 +88,7 @@ QString quoted(const QString& text)
 
 }  // namespace
 
-int StrToInt(const QString& text)
+int parseInteger(const QString& text)
 {
     const auto fail = [&text] {
         return Error(QStringLiteral("'%1' は整数ではありません").arg(quoted(text)));
@@ -115,14 +115,14 @@ int StrToInt(const QString& text)
     return static_cast<int>(value);
 }
 
-int tagOf(const QObject* object)
+int fieldNumberOf(const QObject* object)
 {
     return object ? object->property("Tag").toInt() : 0;
 }
 
-void setTag(QObject* object, int tag)
+void setFieldNumber(QObject* object, int number)
 {
-    object->setProperty("Tag", tag);
+    object->setProperty("Tag", number);
 }
 
 void installFontSubstitutions()

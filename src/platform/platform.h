@@ -3,6 +3,7 @@
 // report, the handler guard, text-to-integer, the Tag property, the Japanese fonts and
 // the one door through which every modal dialog runs.
 
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <stdexcept>
@@ -50,13 +51,22 @@ auto guarded(QWidget* owner, Handler handler)
 // list, or a text typed or pasted into its edit part. A text the program sets runs nothing.
 void connectUserChange(QComboBox* combo, QWidget* owner, const std::function<void()>& handler);
 
+// Connects signal to the owner's handler, guarded: what the handler throws is reported.
+template <class Sender, class Signal, class Owner>
+void connectGuarded(Sender* sender, Signal signal, Owner* owner, void (Owner::*handler)())
+{
+    QObject::connect(sender, signal, owner,
+                     guarded(owner, [owner, handler] { (owner->*handler)(); }));
+}
+
 // An optional sign and decimal digits within 32 bits; anything else throws
 // Error("'<text>' は整数ではありません"), quoting at most the first forty characters.
-int StrToInt(const QString& text);
+int parseInteger(const QString& text);
 
-// The Tag number of a control (0 when it has none).
-int tagOf(const QObject* object);
-void setTag(QObject* object, int tag);
+// The number by which the Edit menu knows a text field (0 when it has none). It is kept in
+// the dynamic property "Tag", which tools and tests read.
+int fieldNumberOf(const QObject* object);
+void setFieldNumber(QObject* object, int number);
 
 // Maps the fonts the windows are designed with onto an installed Japanese font.
 void installFontSubstitutions();

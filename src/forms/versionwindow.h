@@ -4,12 +4,12 @@
 
 #include <QDialog>
 
-class TForm4 final : public QDialog {
+class VersionWindow final : public QDialog {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TForm4)
+    Q_DISABLE_COPY_MOVE(VersionWindow)
 
 public:
-    explicit TForm4(QWidget* parent = nullptr);
+    explicit VersionWindow(QWidget* parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

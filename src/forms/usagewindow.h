@@ -6,20 +6,19 @@
 
 class QKeyEvent;
 
-class TForm3 final : public QWidget {
+class UsageWindow final : public QWidget {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TForm3)
+    Q_DISABLE_COPY_MOVE(UsageWindow)
 
 public:
-    explicit TForm3(QWidget* parent = nullptr);
+    explicit UsageWindow(QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Key handlers of Memo1; each returns true when it swallows the key.
-    bool Memo1KeyPress(const QKeyEvent* event);
-    bool Memo1KeyDown(const QKeyEvent* event);
+    // Whether a key typed into the help text is swallowed.
+    static bool refusesKey(const QKeyEvent* event);
 
     bool m_placed = false;
 };

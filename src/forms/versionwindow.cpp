@@ -1,4 +1,4 @@
-#include "forms/form4.h"
+#include "forms/versionwindow.h"
 
 #include "platform/builder.h"
 #include "platform/platform.h"
@@ -17,17 +17,22 @@ using namespace platform;  // flags
 constexpr unsigned kMaroon = 0x800000;
 
 // Button1 comes last: it overlaps the bottom of the panel and lies in front of it.
-constexpr ControlSpec kForm4[] = {
-    {Kind::Panel, "Panel1", "Form4", {8, 8, 297, 137}, "", "", 0, Font::Inherit, Lowered | Bevel3},
-    {Kind::Label, "Label1", "Panel1", {24, 16, 249, 41}, "Quorrel for BBS", "", 0, Font::PGothic27, Bold, nullptr, kMaroon},
-    {Kind::Label, "Label3", "Panel1", {96, 72, 111, 12}, "2001.6 リリースVer.1.1", "", 0, Font::Inherit, AlignLeft},
-    {Kind::Label, "Label4", "Panel1", {105, 96, 93, 12}, "有限会社ミルサ", "", 0, Font::Inherit, AlignLeft},
-    {Kind::Button, "Button1", "Form4", {120, 136, 75, 25}, "OK", "", 0, Font::Inherit, TabStop},
+constexpr ControlSpec kVersionWindow[] = {
+    {.kind = Kind::Panel, .name = "Panel1", .parent = "Form4", .geometry = {8, 8, 297, 137},
+     .flags = Lowered | Bevel3},
+    {.kind = Kind::Label, .name = "Label1", .parent = "Panel1", .geometry = {24, 16, 249, 41},
+     .text = "Quorrel for BBS", .font = Font::PGothic27, .flags = Bold, .color = kMaroon},
+    {.kind = Kind::Label, .name = "Label3", .parent = "Panel1", .geometry = {96, 72, 111, 12},
+     .text = "2001.6 リリースVer.1.1", .flags = AlignLeft},
+    {.kind = Kind::Label, .name = "Label4", .parent = "Panel1", .geometry = {105, 96, 93, 12},
+     .text = "有限会社ミルサ", .flags = AlignLeft},
+    {.kind = Kind::Button, .name = "Button1", .parent = "Form4", .geometry = {120, 136, 75, 25},
+     .text = "OK", .flags = TabStop},
 };
 
 }  // namespace
 
-TForm4::TForm4(QWidget* parent)
+VersionWindow::VersionWindow(QWidget* parent)
     // A title bar without buttons: no close box, no system menu.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
@@ -36,7 +41,7 @@ TForm4::TForm4(QWidget* parent)
     setFont(platform::designFont(platform::kPGothic, 12));
     setFixedSize(314, 167);
 
-    platform::buildControls(this, kForm4);
+    platform::buildControls(this, kVersionWindow);
 
     auto* panel = findChild<QLabel*>(QStringLiteral("Panel1"));
     QPalette palette = panel->palette();
@@ -55,7 +60,7 @@ TForm4::TForm4(QWidget* parent)
 }
 
 // Esc would reject the dialog; this window has no Cancel, so Esc does nothing.
-void TForm4::keyPressEvent(QKeyEvent* event)
+void VersionWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Cancel)) {
         event->accept();
@@ -64,7 +69,7 @@ void TForm4::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void TForm4::showEvent(QShowEvent* event)
+void VersionWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     // Centred the first time; afterwards the window opens where it was left.

@@ -1,4 +1,4 @@
-#include "forms/form3.h"
+#include "forms/usagewindow.h"
 
 #include "platform/builder.h"
 #include "platform/eventhook.h"
@@ -15,9 +15,11 @@ using platform::Font;
 using platform::Kind;
 using namespace platform;  // flags
 
-constexpr ControlSpec kForm3[] = {
-    {Kind::Memo, "Memo1", "Form3", {8, 64, 441, 489}, "", "", 0, Font::Inherit, ReadOnly | VScroll},
-    {Kind::Panel, "Panel1", "Form3", {104, 8, 185, 41}, "クオレル", "", 0, Font::PGothic16, Raised | Bold},
+constexpr ControlSpec kUsageWindow[] = {
+    {.kind = Kind::Memo, .name = "Memo1", .parent = "Form3", .geometry = {8, 64, 441, 489},
+     .flags = ReadOnly | VScroll},
+    {.kind = Kind::Panel, .name = "Panel1", .parent = "Form3", .geometry = {104, 8, 185, 41},
+     .text = "クオレル", .font = Font::PGothic16, .flags = Raised | Bold},
 };
 
 // The help text, one line per line of the file; the file's final line break ends its last
@@ -35,7 +37,7 @@ QString helpText()
 
 }  // namespace
 
-TForm3::TForm3(QWidget* parent)
+UsageWindow::UsageWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("Form3"));
@@ -45,7 +47,7 @@ TForm3::TForm3(QWidget* parent)
     // window is resized.
     resize(456, 561);
 
-    platform::buildControls(this, kForm3);
+    platform::buildControls(this, kUsageWindow);
     auto* memo = findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
     memo->setPlainText(helpText());
     // Read-only already refuses typing, Backspace, Delete, cut and paste; selectable by the
@@ -56,28 +58,23 @@ TForm3::TForm3(QWidget* parent)
     platform::installEventHook(memo, [this](QEvent* event) {
         if (event->type() != QEvent::KeyPress)
             return false;
-        const auto* key = static_cast<const QKeyEvent*>(event);
-        return Memo1KeyDown(key) || Memo1KeyPress(key);
+        return refusesKey(static_cast<const QKeyEvent*>(event));
     });
 }
 
-// The Delete key never reaches the text.
-bool TForm3::Memo1KeyDown(const QKeyEvent* event)
+// Neither Delete nor any character reaches the text, control characters (Backspace, Enter,
+// Ctrl combinations) included; Tab is left to move the focus. Keys that carry no character
+// (arrows, pages, Home, End) pass.
+bool UsageWindow::refusesKey(const QKeyEvent* event)
 {
-    return event->key() == Qt::Key_Delete;
-}
-
-// No character reaches the text, control characters (Backspace, Enter, Ctrl combinations)
-// included; Tab is left to move the focus. Keys that carry no character (arrows, pages,
-// Home, End) pass.
-bool TForm3::Memo1KeyPress(const QKeyEvent* event)
-{
+    if (event->key() == Qt::Key_Delete)
+        return true;
     if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
         return false;
     return !event->text().isEmpty();
 }
 
-void TForm3::showEvent(QShowEvent* event)
+void UsageWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // Centred the first time; afterwards the window opens where it was left.

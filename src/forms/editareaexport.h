@@ -1,0 +1,24 @@
+#pragma once
+// The file the edit area is exported to: Shift-JIS (CP932) with CR LF line ends.
+
+#include <QSaveFile>
+#include <QString>
+#include <QStringView>
+
+namespace forms {
+
+class ExportFile final {
+public:
+    // Opens the file; throws platform::Error with the message the user sees when it cannot be
+    // written.
+    explicit ExportFile(const QString& path);
+
+    // Writes the text and puts the file in place of any earlier one; throws platform::Error
+    // when the write fails, leaving the earlier file whole.
+    void write(QStringView text);
+
+private:
+    QSaveFile m_file;
+};
+
+}  // namespace forms

@@ -1,0 +1,46 @@
+#pragma once
+// The link tag page: a link to a page (with a text or a picture), a picture, and a mail link.
+// Each button builds one tag from its group's fields and copies it to the clipboard.
+
+#include "forms/tagpage.h"
+
+#include <QPalette>
+
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QString;
+
+class LinkPage final : public TagPage {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(LinkPage)
+
+public:
+    // The page's working fields are built into workingFieldsPage.
+    explicit LinkPage(QWidget* workingFieldsPage);
+
+    void reset() override;
+
+private:
+    void chooseLinkContent(QLineEdit* chosen, QLineEdit* other);
+    void copyPageLinkTag();
+    void copyImageTag();
+    void copyMailLinkTag();
+    void copyTag(QLineEdit* resultField, const QString& tag);
+
+    QRadioButton* m_textContentChoice = nullptr;
+    QRadioButton* m_imageContentChoice = nullptr;
+    QLineEdit* m_linkText = nullptr;
+    QLineEdit* m_linkImageAddress = nullptr;
+    QLineEdit* m_linkAddress = nullptr;
+    QPushButton* m_pageLinkButton = nullptr;
+    QLineEdit* m_imageAddress = nullptr;
+    QPushButton* m_imageButton = nullptr;
+    QLineEdit* m_mailText = nullptr;
+    QLineEdit* m_mailAddress = nullptr;
+    QPushButton* m_mailButton = nullptr;
+    // Working fields: the tags last made, selected and copied from there.
+    QLineEdit* m_pageLinkResult = nullptr;
+    QLineEdit* m_imageResult = nullptr;
+    QLineEdit* m_mailResult = nullptr;
+};

@@ -1,0 +1,355 @@
+#include "forms/mainwindow.h"
+
+#include "forms/complexpage.h"
+#include "forms/editareaexport.h"
+#include "forms/layouts.h"
+#include "forms/linkpage.h"
+#include "forms/stringpage.h"
+
+#include "platform/builder.h"
+#include "platform/eventhook.h"
+#include "platform/platform.h"
+#include "platform/textappend.h"
+#include "platform/textarea.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QUrl>
+
+namespace {
+
+// The maker's home page, opened by Help > "mirsaホームページへ".
+constexpr const char* kHomePage = "http://www.mirsa.co.jp/";
+
+// The menu bar: a menu row (item null) followed by its items. "-" is a separator.
+struct MenuRow {
+    const char* menu;
+    const char* item;
+    const char* caption;
+};
+constexpr MenuRow kMenuRows[] = {
+    {"File1", nullptr, "ファイル(&F)"},
+    {"File1", "N7", "編集エリアの内容書き出し(&S)..."},
+    {"File1", "Exit1", "終了(&X)"},
+    {"Edit2", nullptr, "編集(&E)"},
+    {"Edit2", "Cut1", "切り取り(&T)"},
+    {"Edit2", "Copy1", "コピー(&C)"},
+    {"Edit2", "Paste1", "貼り付け(&P)"},
+    {"Edit2", "Delete1", "削除(&L)"},
+    {"C1", nullptr, "リセット(&R)"},
+    {"C1", "N3", "アクティブページをリセット(&A)"},
+    {"N2", nullptr, "ページ移動(&M)"},
+    {"N2", "N4", "文字列タグ(&A)"},
+    {"N2", "N5", "リンクタグ(&B)"},
+    {"N2", "N6", "複雑なタグ(&C)"},
+    {"Help1", nullptr, "ヘルプ(&H)"},
+    {"Help1", "Tutorial1", "使い方(&C)"},
+    {"Help1", "N1", "バージョン情報(&A)..."},
+    {"Help1", "N9", "-"},
+    {"Help1", "N8", "mirsaホームページへ"},
+};
+
+// The pages in the order of their tabs, each with its tab caption and its Page menu item.
+struct PageRow {
+    const char* caption;
+    const char* menuItem;
+};
+constexpr PageRow kPageRows[] = {
+    {" 文字列タグ ", "N4"},
+    {" リンクタグ ", "N5"},
+    {" 複雑なタグ ", "N6"},
+};
+
+// Focus that goes to a menu, a popup or another window has not left the field: the Edit menu
+// acts on it and its selection afterwards.
+bool staysInField(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+           reason == Qt::MenuBarFocusReason;
+}
+
+bool isTextField(const QObject* object)
+{
+    return qobject_cast<const QLineEdit*>(object) || qobject_cast<const QPlainTextEdit*>(object);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(platform::kApplicationTitle));
+    setFont(platform::designFont(platform::kPGothic, 12));
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Form1Client"));
+    setCentralWidget(client);
+
+    platform::Controls controls(platform::buildControls(client, forms::constantsLayout()));
+    controls.add(platform::buildControls(client, forms::pageControlLayout()));
+    controls.add(platform::buildControls(client, forms::workingPagesLayout()));
+    const forms::TagConstants constants{controls.get<QLabel>("FontTag_Start"),
+                                        controls.get<QLabel>("FontTag_end"),
+                                        controls.get<QLabel>("br_tag_label")};
+    m_pages = controls.get<QTabWidget>("PageControl1");
+
+    m_stringPage = new StringPage(constants, controls.get<QWidget>("TabSheet4"),
+                                  [this] { return colorDialog(); });
+    m_linkPage = new LinkPage(controls.get<QWidget>("TabSheet5"));
+    m_complexPage = new ComplexPage(constants, controls.get<QWidget>("TabSheet6"));
+    TagPage* const pages[] = {m_stringPage, m_linkPage, m_complexPage};
+    for (std::size_t i = 0; i < std::size(pages); ++i)
+        m_pages->addTab(pages[i], QString::fromUtf8(kPageRows[i].caption));
+
+    // The numbered text fields report their enter and exit; the working fields carry no number.
+    for (QWidget* field : client->findChildren<QWidget*>()) {
+        const int number = platform::fieldNumberOf(field);
+        if (number == 0 || !isTextField(field))
+            continue;
+        Q_ASSERT(!m_numberedFields.contains(number));
+        m_numberedFields.insert(number, field);
+        platform::installEventHook(field, [this, field](QEvent* event) {
+            return trackFocus(field, event);
+        });
+    }
+
+    buildMenu();
+    connectMenu();
+
+    // The page control is the whole client area below the menu bar; the working fields that
+    // the definition places right of it stay hidden.
+    const QSize pageArea = m_pages->size();
+    setFixedSize(pageArea.width(), pageArea.height() + menuBar()->sizeHint().height());
+}
+
+// The controls go first, while the window is whole: a field that loses the focus as it is
+// destroyed still reaches the window's focus tracking.
+MainWindow::~MainWindow()
+{
+    delete centralWidget();
+}
+
+bool MainWindow::copyOrderMode() const
+{
+    return m_complexPage->copyOrderMode();
+}
+
+bool MainWindow::selectionDirty() const
+{
+    return m_complexPage->selectionDirty();
+}
+
+const std::array<QLineEdit*, 7>& MainWindow::selectedFields() const
+{
+    return m_complexPage->selectedFields();
+}
+
+void MainWindow::buildMenu()
+{
+    QMenu* menu = nullptr;
+    for (const MenuRow& row : kMenuRows) {
+        const QString caption = QString::fromUtf8(row.caption);
+        if (!row.item) {
+            menu = menuBar()->addMenu(caption);
+            menu->setObjectName(QString::fromLatin1(row.menu));
+            menu->menuAction()->setObjectName(QString::fromLatin1(row.menu) + "Action");
+            continue;
+        }
+        QAction* action = caption == QLatin1String("-") ? menu->addSeparator()
+                                                        : menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(row.item));
+        m_actions.insert(action->objectName(), action);
+    }
+}
+
+QAction* MainWindow::action(const char* name) const
+{
+    QAction* found = m_actions.value(QString::fromLatin1(name));
+    if (!found)
+        qFatal("The menu has no item %s", name);
+    return found;
+}
+
+void MainWindow::connectMenu()
+{
+    const std::pair<const char*, void (MainWindow::*)()> commands[] = {
+        {"N7", &MainWindow::exportEditArea},
+        {"Cut1", &MainWindow::cutSelection},  {"Copy1", &MainWindow::copySelection},
+        {"Paste1", &MainWindow::pasteClipboard}, {"Delete1", &MainWindow::deleteSelection},
+        {"N3", &MainWindow::resetCurrentPage}, {"Tutorial1", &MainWindow::showUsage},
+        {"N1", &MainWindow::showVersion},     {"N8", &MainWindow::openHomePage},
+    };
+    for (const auto& [name, command] : commands)
+        platform::connectGuarded(action(name), &QAction::triggered, this, command);
+    connect(action("Exit1"), &QAction::triggered, this, platform::guarded(this, [this] { close(); }));
+    for (int page = 0; page < int(std::size(kPageRows)); ++page)
+        connect(action(kPageRows[page].menuItem), &QAction::triggered, this,
+                platform::guarded(this, [this, page] { m_pages->setCurrentIndex(page); }));
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shownBefore)
+        return;
+    m_shownBefore = true;
+    platform::centreOnScreen(this);
+}
+
+// The program ends with the main window: the other windows close with it.
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    for (QWidget* window : {static_cast<QWidget*>(&m_usageWindow),
+                            static_cast<QWidget*>(&m_versionWindow)})
+        if (window->isVisible())
+            window->close();
+}
+
+QColorDialog* MainWindow::colorDialog()
+{
+    if (!m_colorDialog) {
+        m_colorDialog = new QColorDialog(Qt::black, this);
+        m_colorDialog->setObjectName(QStringLiteral("ColorDialog1"));
+        m_colorDialog->setOption(QColorDialog::DontUseNativeDialog);
+    }
+    return m_colorDialog;
+}
+
+QFileDialog* MainWindow::saveDialog()
+{
+    if (!m_saveDialog) {
+        m_saveDialog = new QFileDialog(this, QStringLiteral("html書き出し"));
+        m_saveDialog->setObjectName(QStringLiteral("SaveDialog1"));
+        m_saveDialog->setOption(QFileDialog::DontUseNativeDialog);
+        m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
+        m_saveDialog->setFileMode(QFileDialog::AnyFile);
+        m_saveDialog->setNameFilter(QStringLiteral("htmlﾌｧｲﾙ(*.html)"));
+        m_saveDialog->setDefaultSuffix(QStringLiteral("html"));
+        m_saveDialog->selectFile(QStringLiteral("*.html"));
+        m_saveDialog->setSizeGripEnabled(true);
+    }
+    return m_saveDialog;
+}
+
+bool MainWindow::trackFocus(QWidget* field, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        m_focusedFieldNumber = platform::fieldNumberOf(field);
+        return false;
+    }
+    if (event->type() != QEvent::FocusOut)
+        return false;
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (staysInField(reason)) {
+        // A line edit drops its selection when the menu bar takes the focus from the
+        // keyboard; keep the event from it so the command still sees the selection.
+        return reason == Qt::MenuBarFocusReason;
+    }
+    m_focusedFieldNumber = 0;
+    return false;
+}
+
+// The text field whose number is recorded as in use; null when none is.
+QWidget* MainWindow::focusedField() const
+{
+    return m_numberedFields.value(m_focusedFieldNumber);
+}
+
+// A field that shows nothing yet (appends or a paste still under way) is completed first.
+void MainWindow::cutOrCopy(bool cut)
+{
+    QWidget* field = focusedField();
+    if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+        platform::finishAppends(edit);
+        cut ? edit->cut() : edit->copy();
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(field)) {
+        platform::finishPaste(memo);
+        cut ? memo->cut() : memo->copy();
+    }
+}
+
+void MainWindow::cutSelection()
+{
+    cutOrCopy(true);
+}
+
+void MainWindow::copySelection()
+{
+    cutOrCopy(false);
+}
+
+void MainWindow::pasteClipboard()
+{
+    QWidget* field = focusedField();
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->paste();
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(field))
+        memo->paste();
+}
+
+// Removes the selection only; without one nothing is deleted, and the clipboard is not touched.
+void MainWindow::deleteSelection()
+{
+    QWidget* field = focusedField();
+    if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+        if (edit->hasSelectedText())
+            edit->del();
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(field)) {
+        platform::finishPaste(memo);
+        memo->textCursor().removeSelectedText();
+    }
+}
+
+void MainWindow::resetCurrentPage()
+{
+    if (auto* page = qobject_cast<TagPage*>(m_pages->currentWidget()))
+        page->reset();
+}
+
+void MainWindow::exportEditArea()
+{
+    QFileDialog* dialog = saveDialog();
+    if (platform::execModal(*dialog) != QDialog::Accepted)
+        return;
+    const QString path = dialog->selectedFiles().value(0);
+    if (path.isEmpty())
+        return;
+    dialog->selectFile(path);  // offered again at the next export
+
+    forms::ExportFile file(path);
+    QPlainTextEdit* editArea = m_complexPage->editArea();
+    platform::finishPaste(editArea);
+    file.write(editArea->toPlainText());
+}
+
+// Not modal: the main window stays usable. A second call brings the one window to the front.
+void MainWindow::showUsage()
+{
+    m_usageWindow.show();
+    m_usageWindow.raise();
+    m_usageWindow.activateWindow();
+}
+
+void MainWindow::showVersion()
+{
+    platform::execModal(m_versionWindow);
+}
+
+// The browser is the desktop's business: when nothing can open the address, nothing is said.
+void MainWindow::openHomePage()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kHomePage)));
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The main window: the frame with its menus and its page control, the Edit menu that acts on the
+// text field in use, the reset of the page in front, and the export of the edit area. The pages
+// are classes of their own; the usage and version windows belong to the main window.
+
+#include "forms/tagpage.h"
+#include "forms/usagewindow.h"
+#include "forms/versionwindow.h"
+
+#include <QHash>
+#include <QMainWindow>
+
+#include <array>
+
+class ComplexPage;
+class LinkPage;
+class QAction;
+class QColorDialog;
+class QEvent;
+class QFileDialog;
+class QLineEdit;
+class QPlainTextEdit;
+class QTabWidget;
+class StringPage;
+
+class MainWindow final : public QMainWindow {
+    Q_OBJECT
+    // The number of the text field in use, for the Edit menu (0 for none).
+    Q_PROPERTY(int FocusedTag READ focusedFieldNumber)
+    Q_PROPERTY(bool CopyOrderMode READ copyOrderMode)
+    Q_PROPERTY(bool SelectionDirty READ selectionDirty)
+    Q_DISABLE_COPY_MOVE(MainWindow)
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    int focusedFieldNumber() const { return m_focusedFieldNumber; }
+    bool copyOrderMode() const;
+    bool selectionDirty() const;
+    // The complex fields whose selector boxes are checked, ended by a null entry.
+    const std::array<QLineEdit*, 7>& selectedFields() const;
+
+    // The two common dialogs, made on first use (they are costly to build at start-up).
+    QColorDialog* colorDialog();
+    QFileDialog* saveDialog();
+
+    UsageWindow* usageWindow() { return &m_usageWindow; }
+    VersionWindow* versionWindow() { return &m_versionWindow; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenu();
+    void connectMenu();
+    bool trackFocus(QWidget* field, QEvent* event);  // true eats the event
+    QAction* action(const char* name) const;
+    QWidget* focusedField() const;
+
+    void cutOrCopy(bool cut);
+    void cutSelection();
+    void copySelection();
+    void pasteClipboard();
+    void deleteSelection();
+    void resetCurrentPage();
+    void exportEditArea();
+    void showUsage();
+    void showVersion();
+    void openHomePage();
+
+    // The other windows: not children, so that the main window's controls are all its own.
+    UsageWindow m_usageWindow;
+    VersionWindow m_versionWindow;
+
+    QTabWidget* m_pages = nullptr;
+    StringPage* m_stringPage = nullptr;
+    LinkPage* m_linkPage = nullptr;
+    ComplexPage* m_complexPage = nullptr;
+    QHash<QString, QAction*> m_actions;
+    QHash<int, QWidget*> m_numberedFields;  // the Edit menu's text fields by number
+    QColorDialog* m_colorDialog = nullptr;
+    QFileDialog* m_saveDialog = nullptr;
+    bool m_shownBefore = false;
+    int m_focusedFieldNumber = 0;
+};
