@@ -125,6 +125,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     buildMenu();
     connectMenu();
+    platform::centreWhenFirstShown(this);
 
     // The page control is the whole client area below the menu bar; the working fields that
     // the definition places right of it stay hidden.
@@ -195,15 +196,6 @@ void MainWindow::connectMenu()
     for (int page = 0; page < int(std::size(kPageRows)); ++page)
         connect(action(kPageRows[page].menuItem), &QAction::triggered, this,
                 platform::guarded(this, [this, page] { m_pages->setCurrentIndex(page); }));
-}
-
-void MainWindow::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    if (m_shownBefore)
-        return;
-    m_shownBefore = true;
-    platform::centreOnScreen(this);
 }
 
 // The program ends with the main window: the other windows close with it.

@@ -49,7 +49,6 @@ public:
     VersionWindow* versionWindow() { return &m_versionWindow; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -82,6 +81,5 @@ private:
     QHash<int, QWidget*> m_numberedFields;  // the Edit menu's text fields by number
     QColorDialog* m_colorDialog = nullptr;
     QFileDialog* m_saveDialog = nullptr;
-    bool m_shownBefore = false;
     int m_focusedFieldNumber = 0;
 };

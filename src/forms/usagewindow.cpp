@@ -48,6 +48,7 @@ UsageWindow::UsageWindow(QWidget* parent)
     resize(456, 561);
 
     platform::buildControls(this, kUsageWindow);
+    platform::centreWhenFirstShown(this);
     auto* memo = findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
     memo->setPlainText(helpText());
     // Read-only already refuses typing, Backspace, Delete, cut and paste; selectable by the
@@ -74,12 +75,3 @@ bool UsageWindow::refusesKey(const QKeyEvent* event)
     return !event->text().isEmpty();
 }
 
-void UsageWindow::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    // Centred the first time; afterwards the window opens where it was left.
-    if (m_placed)
-        return;
-    m_placed = true;
-    platform::centreOnScreen(this);
-}

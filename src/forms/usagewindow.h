@@ -13,12 +13,7 @@ class UsageWindow final : public QWidget {
 public:
     explicit UsageWindow(QWidget* parent = nullptr);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     // Whether a key typed into the help text is swallowed.
     static bool refusesKey(const QKeyEvent* event);
-
-    bool m_placed = false;
 };

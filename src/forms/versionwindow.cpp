@@ -42,6 +42,7 @@ VersionWindow::VersionWindow(QWidget* parent)
     setFixedSize(314, 167);
 
     platform::buildControls(this, kVersionWindow);
+    platform::centreWhenFirstShown(this);
 
     auto* panel = findChild<QLabel*>(QStringLiteral("Panel1"));
     QPalette palette = panel->palette();
@@ -69,12 +70,3 @@ void VersionWindow::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void VersionWindow::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    // Centred the first time; afterwards the window opens where it was left.
-    if (m_placed)
-        return;
-    m_placed = true;
-    platform::centreOnScreen(this);
-}

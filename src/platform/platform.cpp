@@ -1,6 +1,9 @@
 #include "platform/platform.h"
 
+#include "platform/eventhook.h"
+
 #include <QDialog>
+#include <QEvent>
 #include <QComboBox>
 #include <QFont>
 #include <QFontDatabase>
@@ -149,6 +152,17 @@ void centreOnScreen(QWidget* window)
         frame.moveCenter(screen->availableGeometry().center());
         window->move(frame.topLeft());
     }
+}
+
+void centreWhenFirstShown(QWidget* window)
+{
+    installEventHook(window, [window, placed = false](QEvent* event) mutable {
+        if (event->type() == QEvent::Show && !placed) {
+            placed = true;
+            centreOnScreen(window);
+        }
+        return false;
+    });
 }
 
 int execModal(QDialog& dialog)

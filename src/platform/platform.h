@@ -77,6 +77,9 @@ inline constexpr const char* kUIGothic = "MS UI Gothic";
 // Moves a window so that its frame is centred on its screen's available area.
 void centreOnScreen(QWidget* window);
 
+// Centres the window the first time it is shown; afterwards it opens where it was left.
+void centreWhenFirstShown(QWidget* window);
+
 // Every modal dialog and message box runs through here. Tests install a hook that answers
 // the dialog (it may change the dialog first) instead of running a modal loop.
 using ModalHook = std::function<int(QDialog&)>;
