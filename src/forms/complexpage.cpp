@@ -309,6 +309,7 @@ void ComplexPage::generateComplexTag()
     m_complexTag->setText(lines.join(QString()));
     m_complexTag->selectAll();
     m_complexTag->copy();
+    emit copiedToClipboard(m_complexTag->text());
 }
 
 void ComplexPage::enterPage()

@@ -60,4 +60,6 @@ std::span<const ControlSpec> complexPageLayout();        // TabSheet3
 std::span<const ControlSpec> complexWorkingFieldsLayout();  // in TabSheet6
 std::span<const char* const> complexPageTabOrder();
 
+std::span<const ControlSpec> gradientPageLayout();  // GradientPage
+
 }  // namespace forms

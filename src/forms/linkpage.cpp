@@ -131,6 +131,7 @@ void LinkPage::copyTag(QLineEdit* resultField, const QString& tag)
     resultField->setText(tag);
     resultField->selectAll();
     resultField->copy();
+    emit copiedToClipboard(tag);
 }
 
 // Leaves alone the radio choice, the fields' enabled states and the result fields.

@@ -2,6 +2,7 @@
 
 #include "forms/complexpage.h"
 #include "forms/editareaexport.h"
+#include "forms/gradientpage.h"
 #include "forms/layouts.h"
 #include "forms/linkpage.h"
 #include "forms/stringpage.h"
@@ -51,6 +52,7 @@ constexpr MenuRow kMenuRows[] = {
     {"N2", "N4", "文字列タグ(&A)"},
     {"N2", "N5", "リンクタグ(&B)"},
     {"N2", "N6", "複雑なタグ(&C)"},
+    {"N2", "ShowGradientPage", "グラデーション(&D)"},
     {"Help1", nullptr, "ヘルプ(&H)"},
     {"Help1", "Tutorial1", "使い方(&C)"},
     {"Help1", "N1", "バージョン情報(&A)..."},
@@ -67,6 +69,7 @@ constexpr PageRow kPageRows[] = {
     {" 文字列タグ ", "N4"},
     {" リンクタグ ", "N5"},
     {" 複雑なタグ ", "N6"},
+    {" グラデーション ", "ShowGradientPage"},
 };
 
 // Focus that goes to a menu, a popup or another window has not left the field: the Edit menu
@@ -107,7 +110,8 @@ MainWindow::MainWindow(QWidget* parent)
                                   [this] { return colorDialog(); });
     m_linkPage = new LinkPage(controls.get<QWidget>("TabSheet5"));
     m_complexPage = new ComplexPage(constants, controls.get<QWidget>("TabSheet6"));
-    TagPage* const pages[] = {m_stringPage, m_linkPage, m_complexPage};
+    m_gradientPage = new GradientPage([this] { return colorDialog(); });
+    TagPage* const pages[] = {m_stringPage, m_linkPage, m_complexPage, m_gradientPage};
     for (std::size_t i = 0; i < std::size(pages); ++i)
         m_pages->addTab(pages[i], QString::fromUtf8(kPageRows[i].caption));
 

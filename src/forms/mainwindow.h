@@ -13,6 +13,7 @@
 #include <array>
 
 class ComplexPage;
+class GradientPage;
 class LinkPage;
 class QAction;
 class QColorDialog;
@@ -77,6 +78,7 @@ private:
     StringPage* m_stringPage = nullptr;
     LinkPage* m_linkPage = nullptr;
     ComplexPage* m_complexPage = nullptr;
+    GradientPage* m_gradientPage = nullptr;
     QHash<QString, QAction*> m_actions;
     QHash<int, QWidget*> m_numberedFields;  // the Edit menu's text fields by number
     QColorDialog* m_colorDialog = nullptr;

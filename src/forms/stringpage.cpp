@@ -157,6 +157,7 @@ void StringPage::copyOutputTag()
     platform::finishAppends(m_output);
     m_output->selectAll();
     m_output->copy();
+    emit copiedToClipboard(m_output->text());
 }
 
 void StringPage::clearOutputTag()

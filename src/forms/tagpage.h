@@ -27,4 +27,8 @@ public:
 
     // The Reset menu's command, for the page in front.
     virtual void reset() = 0;
+
+signals:
+    // The page has put a tag on the clipboard.
+    void copiedToClipboard(const QString& text);
 };

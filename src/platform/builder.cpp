@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTabWidget>
 
 #include <limits>
@@ -108,6 +109,14 @@ QWidget* create(const ControlSpec& row, QWidget* parent)
         QObject::disconnect(combo->lineEdit(), SIGNAL(editingFinished()), combo, nullptr);
         return combo;
     }
+    case Kind::List: {
+        auto* list = new QComboBox(parent);
+        if (row.items)
+            list->addItems(QString::fromUtf8(row.items).split(QLatin1Char('\n')));
+        return list;
+    }
+    case Kind::SpinBox:
+        return new QSpinBox(parent);
     case Kind::Check: {
         auto* box = new CheckBox(text, parent);
         box->setChecked(row.flags & Checked);
@@ -169,6 +178,8 @@ Qt::FocusPolicy focusPolicyFor(const ControlSpec& row)
     case Kind::Edit:
     case Kind::Memo:
     case Kind::Combo:
+    case Kind::List:
+    case Kind::SpinBox:
     case Kind::Check:
     case Kind::Radio:
     case Kind::Button:

@@ -23,6 +23,8 @@ enum class Kind {
     Edit,         // single-line text field: QLineEdit without a length limit
     Memo,         // multi-line text field: QPlainTextEdit
     Combo,        // drop-down combo box: editable QComboBox, no insertion
+    List,         // drop-down list: QComboBox that is not editable
+    SpinBox,      // QSpinBox; its range is the window's business
     Check,        // QCheckBox that also reports mouse-up (platform::CheckBox)
     Radio,        // QRadioButton
     Button,       // QPushButton

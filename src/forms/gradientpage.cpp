@@ -1,0 +1,267 @@
+#include "forms/gradientpage.h"
+
+#include "forms/boardhtml.h"
+#include "forms/layouts.h"
+
+#include "platform/builder.h"
+#include "platform/clusters.h"
+#include "platform/cp932.h"
+#include "platform/keylock.h"
+#include "platform/platform.h"
+#include "tags/gradient.h"
+#include "tags/tags.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace {
+
+struct Preset {
+    const char* name;
+    std::vector<std::uint32_t> stops;
+};
+
+// The built-in presets; the first is the page's start.
+const Preset kPresets[] = {
+    {"赤→青", {0xFF0000, 0x0000FF}},
+    {"虹", {0xFF0000, 0xFF7F00, 0xFFFF00, 0x00FF00, 0x0000FF, 0x4B0082, 0x8B00FF}},
+    {"夕焼け", {0xFF512F, 0xF09819, 0xFFD200}},
+    {"海", {0x00C6FF, 0x0072FF, 0x001F7A}},
+    {"桜", {0xFFC0CB, 0xFF69B4, 0xC71585}},
+    {"新緑", {0xC5E86C, 0x56AB2F, 0x1E5631}},
+};
+
+constexpr int kLargestGroup = 999;
+constexpr int kLargestBudget = 100000;
+constexpr int kStartBudget = 2048;
+
+QColor colorOf(std::uint32_t rgb)
+{
+    return QColor(QRgb(rgb));
+}
+
+QIcon swatch(std::uint32_t rgb, QSize size)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(colorOf(rgb));
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::gray);
+    painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+GradientPage::GradientPage(std::function<QColorDialog*()> colorDialog)
+    : m_colorDialog(std::move(colorDialog))
+{
+    setObjectName(QStringLiteral("GradientPage"));
+    const platform::Controls controls(platform::buildControls(this, forms::gradientPageLayout()));
+    m_text = controls.get<QLineEdit>("GradText");
+    m_stopButtons = controls.numbered<QPushButton, kMaxStops>("GradStop");
+    m_addStopButton = controls.get<QPushButton>("GradAddStop");
+    m_removeStopButton = controls.get<QPushButton>("GradRemoveStop");
+    m_presets = controls.get<QComboBox>("GradPreset");
+    m_sizeCombo = controls.get<QComboBox>("GradSize");
+    m_styleBoxes = {controls.get<QCheckBox>("GradBold"), controls.get<QCheckBox>("GradItalic"),
+                    controls.get<QCheckBox>("GradUnderline"), controls.get<QCheckBox>("GradStrike")};
+    m_skipBlanks = controls.get<QCheckBox>("GradSkipBlanks");
+    m_group = controls.get<QSpinBox>("GradGroup");
+    m_budget = controls.get<QSpinBox>("GradBudget");
+    m_fitButton = controls.get<QPushButton>("GradFit");
+    m_output = controls.get<QLineEdit>("GradOutput");
+    m_length = controls.get<QLabel>("GradLength");
+    m_preview = controls.get<QLabel>("GradPreview");
+    m_copyButton = controls.get<QPushButton>("GradCopy");
+
+    m_group->setRange(1, kLargestGroup);
+    m_budget->setRange(0, kLargestBudget);
+    m_budget->setValue(kStartBudget);
+    m_budget->setSuffix(QStringLiteral(" バイト"));
+    m_budget->setSpecialValueText(QStringLiteral("上限なし"));
+    for (const Preset& preset : kPresets)
+        m_presets->addItem(QString::fromUtf8(preset.name));
+    m_preview->setTextFormat(Qt::RichText);
+    m_preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_preview->setWordWrap(true);
+    m_preview->setMargin(4);
+    m_preview->setAutoFillBackground(true);
+    m_preview->setBackgroundRole(QPalette::Base);
+    m_preview->setForegroundRole(QPalette::Text);
+    m_preview->setTextInteractionFlags(Qt::NoTextInteraction);
+
+    for (int stop = 0; stop < kMaxStops; ++stop)
+        connect(m_stopButtons[stop], &QPushButton::clicked, this,
+                platform::guarded(this, [this, stop] { chooseStopColor(stop); }));
+    platform::connectGuarded(m_addStopButton, &QPushButton::clicked, this, &GradientPage::addStop);
+    platform::connectGuarded(m_removeStopButton, &QPushButton::clicked, this,
+                             &GradientPage::removeStop);
+    connect(m_presets, &QComboBox::activated, this,
+            platform::guarded(this, [this](int index) { applyPreset(index); }));
+    platform::lockComboKeyboard(m_sizeCombo);
+    platform::connectUserChange(m_sizeCombo, this, [this] { changeSize(); });
+    platform::connectGuarded(m_fitButton, &QPushButton::clicked, this, &GradientPage::fitToBudget);
+    platform::connectGuarded(m_copyButton, &QPushButton::clicked, this, &GradientPage::copyOutput);
+
+    // Every other change shows in the output at once.
+    platform::connectGuarded(m_text, &QLineEdit::textChanged, this, &GradientPage::updateOutput);
+    for (QCheckBox* box : m_styleBoxes)
+        platform::connectGuarded(box, &QCheckBox::toggled, this, &GradientPage::updateOutput);
+    platform::connectGuarded(m_skipBlanks, &QCheckBox::toggled, this, &GradientPage::updateOutput);
+    platform::connectGuarded(m_group, &QSpinBox::valueChanged, this, &GradientPage::updateOutput);
+    platform::connectGuarded(m_budget, &QSpinBox::valueChanged, this, &GradientPage::updateOutput);
+
+    setStops(kPresets[0].stops);
+}
+
+// Sets the stops (two to eight of them) and shows the output they give.
+void GradientPage::setStops(const std::vector<std::uint32_t>& stops)
+{
+    if (stops.size() < kMinStops || stops.size() > kMaxStops)
+        return;
+    m_stops = stops;
+    showStops();
+    updateOutput();
+}
+
+void GradientPage::showStops()
+{
+    const int count = int(m_stops.size());
+    for (int stop = 0; stop < kMaxStops; ++stop) {
+        QPushButton* button = m_stopButtons[stop];
+        button->setVisible(stop < count);
+        if (stop >= count)
+            continue;
+        const QColor color = colorOf(m_stops[stop]);
+        button->setIconSize(button->size() - QSize(14, 12));
+        button->setIcon(swatch(m_stops[stop], button->iconSize()));
+        button->setToolTip(color.name(QColor::HexRgb).toUpper() + QStringLiteral(" — 押すと、この色を選び直せます。"));
+    }
+    m_addStopButton->setEnabled(count < kMaxStops);
+    m_removeStopButton->setEnabled(count > kMinStops);
+}
+
+void GradientPage::chooseStopColor(int stop)
+{
+    if (stop >= int(m_stops.size()))
+        return;
+    QColorDialog* dialog = m_colorDialog();
+    dialog->setCurrentColor(colorOf(m_stops[stop]));
+    if (platform::execModal(*dialog) != QDialog::Accepted)
+        return;
+    std::vector<std::uint32_t> stops = m_stops;
+    stops[stop] = dialog->currentColor().rgb() & 0xFFFFFFu;
+    setStops(stops);
+}
+
+void GradientPage::addStop()
+{
+    if (m_stops.size() >= kMaxStops)
+        return;
+    std::vector<std::uint32_t> stops = m_stops;
+    stops.push_back(stops.back());
+    setStops(stops);
+}
+
+void GradientPage::removeStop()
+{
+    if (m_stops.size() <= kMinStops)
+        return;
+    std::vector<std::uint32_t> stops = m_stops;
+    stops.pop_back();
+    setStops(stops);
+}
+
+void GradientPage::applyPreset(int index)
+{
+    if (index >= 0 && index < int(std::size(kPresets)))
+        setStops(kPresets[index].stops);
+}
+
+// A size that is not a number (only a paste gives one) is reported, and the tag keeps the
+// size chosen before.
+void GradientPage::changeSize()
+{
+    m_pointSize = platform::parseInteger(m_sizeCombo->currentText());
+    updateOutput();
+}
+
+tags::GradientInput GradientPage::ruleInput() const
+{
+    platform::Utf8Clusters clusters = platform::utf8Clusters(m_text->text());
+    tags::GradientInput input;
+    input.text = std::move(clusters.text);
+    input.clusterEnds = std::move(clusters.ends);
+    input.stops = m_stops;
+    input.pointSize = m_pointSize;
+    input.bold = m_styleBoxes[0]->isChecked();
+    input.italic = m_styleBoxes[1]->isChecked();
+    input.underline = m_styleBoxes[2]->isChecked();
+    input.strike = m_styleBoxes[3]->isChecked();
+    input.skipBlanks = m_skipBlanks->isChecked();
+    input.group = m_group->value();
+    return input;
+}
+
+void GradientPage::updateOutput()
+{
+    const QString tag = QString::fromStdString(tags::GradientTag(ruleInput()));
+    m_output->setText(tag);
+    m_output->setCursorPosition(0);
+
+    const std::size_t bytes = platform::cp932Size(tag);
+    const auto budget = std::size_t(m_budget->value());
+    const bool over = budget != 0 && bytes > budget;
+    m_length->setText(QStringLiteral("%1 文字 / %2 バイト")
+                          .arg(tag.toUcs4().size())
+                          .arg(bytes));
+    QPalette palette = m_length->palette();
+    palette.setColor(QPalette::WindowText, over ? QColor(Qt::red)
+                                                : this->palette().color(QPalette::WindowText));
+    m_length->setPalette(palette);
+    m_preview->setText(forms::boardHtml(tag, {}));
+}
+
+void GradientPage::fitToBudget()
+{
+    const int budget = m_budget->value();
+    if (budget == 0)
+        return;
+    const tags::GradientFit fit =
+        tags::FitGradientGroup(ruleInput(), std::size_t(budget), platform::cp932ByteCount);
+    if (!fit.fits) {
+        platform::showMessage(this, QStringLiteral("%1 バイトに収まりません（最小 %2 バイト）")
+                                        .arg(budget)
+                                        .arg(fit.bytes));
+        return;
+    }
+    m_group->setValue(std::min(fit.group, kLargestGroup));
+}
+
+void GradientPage::copyOutput()
+{
+    m_output->selectAll();
+    m_output->copy();
+    emit copiedToClipboard(m_output->text());
+}
+
+// The budget stays: it is the board's, not the text's.
+void GradientPage::reset()
+{
+    m_text->setText(QString());
+    m_presets->setCurrentIndex(0);
+    m_sizeCombo->setEditText(QString::fromLatin1(forms::kNormalSize));
+    m_pointSize = 12;
+    for (QCheckBox* box : m_styleBoxes)
+        box->setChecked(false);
+    m_skipBlanks->setChecked(true);
+    m_group->setValue(1);
+    setStops(kPresets[0].stops);
+}

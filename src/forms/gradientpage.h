@@ -1,0 +1,76 @@
+#pragma once
+// The gradient page: a line of text coloured character by character, the colours running
+// through two to eight stops, with the size and styles of the whole text, and a button that
+// fits the finished tag into the board's byte limit.
+
+#include "forms/tagpage.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QColorDialog;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace tags {
+struct GradientInput;
+}
+
+class GradientPage final : public TagPage {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(GradientPage)
+
+public:
+    static constexpr int kMinStops = 2;
+    static constexpr int kMaxStops = 8;
+
+    // colorDialog gives the window's one colour dialog.
+    explicit GradientPage(std::function<QColorDialog*()> colorDialog);
+
+    void reset() override;
+
+    // The stops, left to right, as 0xRRGGBB.
+    const std::vector<std::uint32_t>& stops() const { return m_stops; }
+    void setStops(const std::vector<std::uint32_t>& stops);
+    // What the rule is given: the controls' state as it stands.
+    tags::GradientInput ruleInput() const;
+
+private:
+    void chooseStopColor(int stop);
+    void addStop();
+    void removeStop();
+    void applyPreset(int index);
+    void changeSize();
+    void fitToBudget();
+    void copyOutput();
+    void updateOutput();
+    void showStops();
+
+    std::function<QColorDialog*()> m_colorDialog;
+    QLineEdit* m_text = nullptr;
+    std::array<QPushButton*, kMaxStops> m_stopButtons{};
+    QPushButton* m_addStopButton = nullptr;
+    QPushButton* m_removeStopButton = nullptr;
+    QComboBox* m_presets = nullptr;
+    QComboBox* m_sizeCombo = nullptr;
+    std::array<QCheckBox*, 4> m_styleBoxes{};  // bold, italic, underline, strike
+    QCheckBox* m_skipBlanks = nullptr;
+    QSpinBox* m_group = nullptr;
+    QSpinBox* m_budget = nullptr;
+    QPushButton* m_fitButton = nullptr;
+    QLineEdit* m_output = nullptr;
+    QLabel* m_length = nullptr;
+    QLabel* m_preview = nullptr;
+    QPushButton* m_copyButton = nullptr;
+
+    std::vector<std::uint32_t> m_stops;
+    int m_pointSize = 12;  // the size last chosen that is a number
+};

@@ -1,0 +1,103 @@
+// The controls of the gradient page: the text, the colour stops, the look of the whole text and
+// the finished tag with its length and its rendering. Every control is a tab stop, in the order
+// of the rows.
+
+#include "forms/layouts.h"
+
+#include <vector>
+
+namespace forms {
+
+using platform::Font;
+using platform::Kind;
+using namespace platform;  // flags
+
+namespace {
+
+constexpr ControlSpec kGradientPage[] = {
+    {.kind = Kind::GroupBox, .name = "GradTextGroup", .parent = "GradientPage",
+     .geometry = {8, 8, 641, 65}, .text = "グラデーションにする文字列", .font = Font::UIGothic12},
+    {.kind = Kind::Edit, .name = "GradText", .parent = "GradTextGroup",
+     .geometry = {16, 22, 609, 32},
+     .hint = "色を付ける文字列です。タグ（<br> など）と文字参照（&hearts; など）はそのまま残ります。",
+     .fieldNumber = 18, .font = Font::PGothic16, .flags = TabStop},
+
+    {.kind = Kind::GroupBox, .name = "GradStopGroup", .parent = "GradientPage",
+     .geometry = {8, 80, 641, 97}, .text = "色（左から右へ）", .font = Font::UIGothic12},
+    // The swatches GradStop1 to GradStop8 are added here from a loop (see gradientPageLayout).
+    {.kind = Kind::Button, .name = "GradAddStop", .parent = "GradStopGroup",
+     .geometry = {545, 22, 37, 32}, .text = "＋", .hint = "右端の色を写して色を一つ増やします。", .flags = TabStop},
+    {.kind = Kind::Button, .name = "GradRemoveStop", .parent = "GradStopGroup",
+     .geometry = {588, 22, 37, 32}, .text = "－", .hint = "右端の色を一つ減らします。", .flags = TabStop},
+    {.kind = Kind::Label, .name = "GradPresetLabel", .parent = "GradStopGroup",
+     .geometry = {16, 68, 57, 12}, .text = "プリセット", .flags = AlignLeft},
+    {.kind = Kind::List, .name = "GradPreset", .parent = "GradStopGroup",
+     .geometry = {80, 64, 161, 22}, .hint = "決まった色の組み合わせを選びます。", .flags = TabStop},
+
+    {.kind = Kind::GroupBox, .name = "GradLookGroup", .parent = "GradientPage",
+     .geometry = {8, 184, 641, 81}, .text = "文字の形", .font = Font::UIGothic12},
+    {.kind = Kind::Label, .name = "GradSizeLabel", .parent = "GradLookGroup",
+     .geometry = {16, 26, 53, 12}, .text = "文字サイズ", .flags = AlignLeft},
+    {.kind = Kind::Combo, .name = "GradSize", .parent = "GradLookGroup",
+     .geometry = {80, 22, 81, 20}, .text = kNormalSize, .hint = "文字サイズを選んでください。",
+     .items = kSizeItems, .flags = TabStop},
+    {.kind = Kind::Check, .name = "GradBold", .parent = "GradLookGroup",
+     .geometry = {184, 24, 57, 17}, .text = "太字", .flags = TabStop},
+    {.kind = Kind::Check, .name = "GradItalic", .parent = "GradLookGroup",
+     .geometry = {248, 24, 57, 17}, .text = "斜体", .flags = TabStop},
+    {.kind = Kind::Check, .name = "GradUnderline", .parent = "GradLookGroup",
+     .geometry = {312, 24, 81, 17}, .text = "ｱﾝﾀﾞｰﾗｲﾝ", .flags = TabStop},
+    {.kind = Kind::Check, .name = "GradStrike", .parent = "GradLookGroup",
+     .geometry = {400, 24, 81, 17}, .text = "字消し線", .flags = TabStop},
+    {.kind = Kind::Check, .name = "GradSkipBlanks", .parent = "GradLookGroup",
+     .geometry = {16, 52, 161, 17}, .text = "空白には色を付けない", .flags = Checked | TabStop},
+    {.kind = Kind::Label, .name = "GradGroupLabel", .parent = "GradLookGroup",
+     .geometry = {184, 54, 77, 12}, .text = "1色の文字数", .flags = AlignLeft},
+    {.kind = Kind::SpinBox, .name = "GradGroup", .parent = "GradLookGroup",
+     .geometry = {264, 50, 57, 22}, .hint = "同じ色にする文字の数です。", .flags = TabStop},
+    {.kind = Kind::Label, .name = "GradBudgetLabel", .parent = "GradLookGroup",
+     .geometry = {336, 54, 77, 12}, .text = "上限バイト数", .flags = AlignLeft},
+    {.kind = Kind::SpinBox, .name = "GradBudget", .parent = "GradLookGroup",
+     .geometry = {416, 50, 73, 22},
+     .hint = "掲示板が受け付けるバイト数です。0 なら上限なしです。", .flags = TabStop},
+    {.kind = Kind::Button, .name = "GradFit", .parent = "GradLookGroup",
+     .geometry = {496, 48, 129, 25}, .text = "バイト数に合わせる",
+     .hint = "上限バイト数に収まるように、1色の文字数を最小限だけ増やします。", .flags = TabStop},
+
+    {.kind = Kind::GroupBox, .name = "GradOutputGroup", .parent = "GradientPage",
+     .geometry = {8, 272, 641, 185}, .text = "吐き出しタグ", .font = Font::UIGothic12},
+    {.kind = Kind::Edit, .name = "GradOutput", .parent = "GradOutputGroup",
+     .geometry = {16, 22, 609, 20},
+     .hint = "掲示板で使えるように生成されたタグはここに書き出されます。",
+     .font = Font::PGothic12, .flags = ReadOnly | TabStop},
+    {.kind = Kind::Label, .name = "GradLength", .parent = "GradOutputGroup",
+     .geometry = {16, 52, 441, 16}, .flags = AlignLeft},
+    {.kind = Kind::Button, .name = "GradCopy", .parent = "GradOutputGroup",
+     .geometry = {472, 48, 153, 25}, .text = "クリップボードへコピー",
+     .hint = "吐き出しタグをクリップボードにコピーします。後は掲示板にでもペーストしてください。", .flags = TabStop},
+    {.kind = Kind::Panel, .name = "GradPreview", .parent = "GradOutputGroup",
+     .geometry = {16, 80, 609, 93}, .font = Font::PGothic16, .flags = Lowered | AlignLeft},
+};
+
+}  // namespace
+
+std::span<const ControlSpec> gradientPageLayout()
+{
+    static const std::vector<ControlSpec> page = [] {
+        static const char* const kStopNames[] = {"GradStop1", "GradStop2", "GradStop3",
+                                                 "GradStop4", "GradStop5", "GradStop6",
+                                                 "GradStop7", "GradStop8"};
+        std::vector<ControlSpec> controls(std::begin(kGradientPage), std::end(kGradientPage));
+        // The swatches go in after their group, before the buttons beside them.
+        auto at = controls.begin() + 3;
+        for (int i = 0; i < 8; ++i)
+            at = controls.insert(at, {.kind = Kind::Button, .name = kStopNames[i],
+                                      .parent = "GradStopGroup",
+                                      .geometry = {16 + 65 * i, 22, 57, 32},
+                                      .hint = "押すと、この色を選び直せます。", .flags = TabStop}) + 1;
+        return controls;
+    }();
+    return page;
+}
+
+}  // namespace forms
