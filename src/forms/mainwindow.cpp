@@ -5,6 +5,7 @@
 #include "forms/gradientpage.h"
 #include "forms/layouts.h"
 #include "forms/linkpage.h"
+#include "forms/previewwindow.h"
 #include "forms/stringpage.h"
 
 #include "platform/builder.h"
@@ -14,7 +15,9 @@
 #include "platform/textarea.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -53,6 +56,8 @@ constexpr MenuRow kMenuRows[] = {
     {"N2", "N5", "リンクタグ(&B)"},
     {"N2", "N6", "複雑なタグ(&C)"},
     {"N2", "ShowGradientPage", "グラデーション(&D)"},
+    {"View1", nullptr, "表示(&V)"},
+    {"View1", "ShowPreview", "プレビュー(&P)"},
     {"Help1", nullptr, "ヘルプ(&H)"},
     {"Help1", "Tutorial1", "使い方(&C)"},
     {"Help1", "N1", "バージョン情報(&A)..."},
@@ -196,6 +201,15 @@ void MainWindow::connectMenu()
     };
     for (const auto& [name, command] : commands)
         platform::connectGuarded(action(name), &QAction::triggered, this, command);
+    m_showPreview = action("ShowPreview");
+    m_showPreview->setCheckable(true);
+    connect(m_showPreview, &QAction::triggered, this,
+            platform::guarded(this, [this](bool checked) { showOrHidePreview(checked); }));
+    for (TagPage* page : {static_cast<TagPage*>(m_stringPage), static_cast<TagPage*>(m_linkPage),
+                          static_cast<TagPage*>(m_complexPage),
+                          static_cast<TagPage*>(m_gradientPage)})
+        connect(page, &TagPage::copiedToClipboard, this,
+                platform::guarded(this, [this](const QString& text) { noteCopied(text); }));
     connect(action("Exit1"), &QAction::triggered, this, platform::guarded(this, [this] { close(); }));
     for (int page = 0; page < int(std::size(kPageRows)); ++page)
         connect(action(kPageRows[page].menuItem), &QAction::triggered, this,
@@ -209,8 +223,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (!event->isAccepted())
         return;
     for (QWidget* window : {static_cast<QWidget*>(&m_usageWindow),
-                            static_cast<QWidget*>(&m_versionWindow)})
-        if (window->isVisible())
+                            static_cast<QWidget*>(&m_versionWindow),
+                            static_cast<QWidget*>(m_preview)})
+        if (window && window->isVisible())
             window->close();
 }
 
@@ -268,12 +283,47 @@ QWidget* MainWindow::focusedField() const
 void MainWindow::cutOrCopy(bool cut)
 {
     QWidget* field = focusedField();
+    bool copied = false;
     if (auto* edit = qobject_cast<QLineEdit*>(field)) {
         platform::finishAppends(edit);
+        copied = edit->hasSelectedText() && edit->echoMode() == QLineEdit::Normal;
         cut ? edit->cut() : edit->copy();
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(field)) {
         platform::finishPaste(memo);
+        copied = memo->textCursor().hasSelection();
         cut ? memo->cut() : memo->copy();
+    }
+    if (copied)
+        noteCopied(QGuiApplication::clipboard()->text());
+}
+
+// The preview shows the last text the program put on the clipboard.
+void MainWindow::noteCopied(const QString& text)
+{
+    m_lastCopied = text;
+    if (m_preview)
+        m_preview->setClipText(text);
+}
+
+PreviewWindow* MainWindow::previewWindow()
+{
+    if (!m_preview) {
+        m_preview = new PreviewWindow(this);
+        m_preview->setClipText(m_lastCopied);
+        m_preview->watchEditArea(m_complexPage->editArea());
+        connect(m_preview, &PreviewWindow::visibilityChanged, m_showPreview, &QAction::setChecked);
+    }
+    return m_preview;
+}
+
+void MainWindow::showOrHidePreview(bool show)
+{
+    if (show) {
+        PreviewWindow* preview = previewWindow();
+        preview->show();
+        preview->raise();
+    } else if (m_preview) {
+        m_preview->hide();
     }
 }
 

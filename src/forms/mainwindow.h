@@ -15,6 +15,7 @@
 class ComplexPage;
 class GradientPage;
 class LinkPage;
+class PreviewWindow;
 class QAction;
 class QColorDialog;
 class QEvent;
@@ -47,6 +48,8 @@ public:
     QFileDialog* saveDialog();
 
     UsageWindow* usageWindow() { return &m_usageWindow; }
+    // The preview window, made on first use.
+    PreviewWindow* previewWindow();
     VersionWindow* versionWindow() { return &m_versionWindow; }
 
 protected:
@@ -69,6 +72,8 @@ private:
     void showUsage();
     void showVersion();
     void openHomePage();
+    void showOrHidePreview(bool show);
+    void noteCopied(const QString& text);
 
     // The other windows: not children, so that the main window's controls are all its own.
     UsageWindow m_usageWindow;
@@ -79,6 +84,9 @@ private:
     LinkPage* m_linkPage = nullptr;
     ComplexPage* m_complexPage = nullptr;
     GradientPage* m_gradientPage = nullptr;
+    PreviewWindow* m_preview = nullptr;  // a window of its own, closed with this one
+    QAction* m_showPreview = nullptr;
+    QString m_lastCopied;
     QHash<QString, QAction*> m_actions;
     QHash<int, QWidget*> m_numberedFields;  // the Edit menu's text fields by number
     QColorDialog* m_colorDialog = nullptr;
