@@ -1,0 +1,334 @@
+// The gradient page as a user drives it: the text, the stops, the presets, the look of the
+// whole text, the fit to the byte limit, the copy, the reset and the Edit menu.
+
+#include "forms/gradientpage.h"
+#include "forms/mainwindow.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+
+using testsupport::clipboardText;
+using testsupport::find;
+
+namespace {
+
+const QString kExample = QStringLiteral(
+    "<font color=\"#FF0000\">あ</font><font color=\"#800080\">い</font>"
+    "<font color=\"#0000FF\">う</font>");
+
+}  // namespace
+
+class GradientPageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testsupport::initApplication(); }
+    void init();
+    void cleanup();
+
+    void menuItemShowsTheFourthPage();
+    void pageAtStart();
+    void controlsChangeTheOutput_data();
+    void controlsChangeTheOutput();
+    void stopsAreAddedAndRemovedWithinTwoToEight();
+    void presetSetsTheStops();
+    void stopColourComesFromTheDialog();
+    void sizeComboTakesNoKeys();
+    void lengthCountsCodePointsAndExportBytes();
+    void fitFindsTheSmallestGroup_data();
+    void fitFindsTheSmallestGroup();
+    void copyPutsTheOutputOnTheClipboard();
+    void resetKeepsOnlyTheBudget();
+    void editMenuActsOnTheText();
+
+private:
+    QLineEdit* text() const { return find<QLineEdit>(m_form, "GradText"); }
+    QString output() const { return find<QLineEdit>(m_form, "GradOutput")->text(); }
+    GradientPage* page() const { return find<GradientPage>(m_form, "GradientPage"); }
+    void click(const char* name) { QTest::mouseClick(find<QPushButton>(m_form, name), Qt::LeftButton); }
+
+    MainWindow* m_form = nullptr;
+};
+
+void GradientPageTest::init()
+{
+    m_form = new MainWindow;
+    testsupport::showAndActivate(m_form);
+    m_form->findChild<QAction*>("ShowGradientPage")->trigger();
+}
+
+void GradientPageTest::cleanup()
+{
+    delete m_form;
+    m_form = nullptr;
+}
+
+void GradientPageTest::menuItemShowsTheFourthPage()
+{
+    auto* pages = find<QTabWidget>(m_form, "PageControl1");
+    QCOMPARE(pages->count(), 4);
+    QCOMPARE(pages->widget(3)->objectName(), QStringLiteral("GradientPage"));
+    QCOMPARE(pages->tabText(3), QStringLiteral(" グラデーション "));
+    QCOMPARE(pages->currentIndex(), 3);
+
+    const QList<QAction*> items = find<QMenu>(m_form, "N2")->actions();
+    QCOMPARE(items.size(), 4);
+    QCOMPARE(items[2]->objectName(), QStringLiteral("N6"));
+    QCOMPARE(items[3]->objectName(), QStringLiteral("ShowGradientPage"));
+    QCOMPARE(items[3]->text(), QStringLiteral("グラデーション(&D)"));
+
+    m_form->findChild<QAction*>("N4")->trigger();
+    QCOMPARE(pages->currentIndex(), 0);
+    // The window keeps its size with the fourth page.
+    QCOMPARE(m_form->width(), 665);
+}
+
+void GradientPageTest::pageAtStart()
+{
+    QCOMPARE(page()->stops(), (std::vector<std::uint32_t>{0xFF0000, 0x0000FF}));
+    QVERIFY(find<QPushButton>(m_form, "GradStop2")->isVisible());
+    QVERIFY(!find<QPushButton>(m_form, "GradStop3")->isVisible());
+    QCOMPARE(find<QComboBox>(m_form, "GradSize")->currentText(), QStringLiteral("12"));
+    QVERIFY(find<QComboBox>(m_form, "GradSize")->isEditable());
+    QVERIFY(!find<QComboBox>(m_form, "GradPreset")->isEditable());
+    QVERIFY(find<QCheckBox>(m_form, "GradSkipBlanks")->isChecked());
+    QCOMPARE(find<QSpinBox>(m_form, "GradGroup")->value(), 1);
+    QCOMPARE(find<QSpinBox>(m_form, "GradGroup")->minimum(), 1);
+    QCOMPARE(find<QSpinBox>(m_form, "GradGroup")->maximum(), 999);
+    QCOMPARE(find<QSpinBox>(m_form, "GradBudget")->value(), 2048);
+    QCOMPARE(find<QSpinBox>(m_form, "GradBudget")->maximum(), 100000);
+    QVERIFY(find<QLineEdit>(m_form, "GradOutput")->isReadOnly());
+    QCOMPARE(output(), QString());
+    QCOMPARE(find<QLabel>(m_form, "GradLength")->text(), QStringLiteral("0 文字 / 0 バイト"));
+    QCOMPARE(find<QPushButton>(m_form, "GradFit")->text(), QStringLiteral("バイト数に合わせる"));
+    QCOMPARE(find<QPushButton>(m_form, "GradCopy")->text(), QStringLiteral("クリップボードへコピー"));
+}
+
+// Each row: the text, then what is done to the controls, then the exact output.
+void GradientPageTest::controlsChangeTheOutput_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("the example") << "あいう" << "" << kExample;
+    QTest::newRow("bold and strike")
+        << "あいう" << "GradBold GradStrike" << "<b><s>" + kExample + "</s></b>";
+    QTest::newRow("group of three is one colour")
+        << "あいう" << "group3" << "<font color=\"#FF0000\">あいう</font>";
+    QTest::newRow("blank skipped, merged into the run")
+        << "a b" << "group3" << "<font color=\"#FF0000\">a b</font>";
+    QTest::newRow("blank coloured when not skipped")
+        << "a b" << "GradSkipBlanks"
+        << "<font color=\"#FF0000\">a</font><font color=\"#800080\"> </font>"
+           "<font color=\"#0000FF\">b</font>";
+    QTest::newRow("a tag stays bare") << "あ<br>う" << ""
+        << "<font color=\"#FF0000\">あ</font><br><font color=\"#0000FF\">う</font>";
+    QTest::newRow("emoji is one unit") << "😀😀" << ""
+        << "<font color=\"#FF0000\">😀</font><font color=\"#0000FF\">😀</font>";
+    QTest::newRow("size 24") << "あ" << "size24"
+        << "<font size=\"+3\"><font color=\"#FF0000\">あ</font></font>";
+}
+
+void GradientPageTest::controlsChangeTheOutput()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, action);
+    QFETCH(QString, expected);
+
+    text()->setFocus();
+    QTest::keyClicks(text(), typed);
+    for (const QString& step : action.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (step.startsWith(QLatin1String("group")))
+            find<QSpinBox>(m_form, "GradGroup")->setValue(step.mid(5).toInt());
+        else if (step.startsWith(QLatin1String("size")))
+            testsupport::pickFromList(find<QComboBox>(m_form, "GradSize"), step.mid(4));
+        else
+            QTest::mouseClick(find<QCheckBox>(m_form, qPrintable(step)), Qt::LeftButton);
+    }
+    QCOMPARE(output(), expected);
+}
+
+void GradientPageTest::stopsAreAddedAndRemovedWithinTwoToEight()
+{
+    auto* add = find<QPushButton>(m_form, "GradAddStop");
+    auto* remove = find<QPushButton>(m_form, "GradRemoveStop");
+    QCOMPARE(add->text(), QStringLiteral("＋"));
+    QCOMPARE(remove->text(), QStringLiteral("－"));
+    QVERIFY(!remove->isEnabled());
+    for (int count = 3; count <= 8; ++count) {
+        QVERIFY(add->isEnabled());
+        click("GradAddStop");
+        QCOMPARE(int(page()->stops().size()), count);
+        // A new stop is a copy of the last.
+        QCOMPARE(page()->stops().back(), 0x0000FFu);
+        QVERIFY(find<QPushButton>(m_form, qPrintable(QStringLiteral("GradStop%1").arg(count)))
+                    ->isVisible());
+        QVERIFY(remove->isEnabled());
+    }
+    QVERIFY(!add->isEnabled());
+    for (int count = 7; count >= 2; --count) {
+        click("GradRemoveStop");
+        QCOMPARE(int(page()->stops().size()), count);
+        QVERIFY(!find<QPushButton>(m_form, qPrintable(QStringLiteral("GradStop%1").arg(count + 1)))
+                     ->isVisible());
+    }
+    QVERIFY(!remove->isEnabled());
+    QVERIFY(add->isEnabled());
+}
+
+void GradientPageTest::presetSetsTheStops()
+{
+    auto* presets = find<QComboBox>(m_form, "GradPreset");
+    QVERIFY(presets->count() >= 5);  // the rainbow and at least three more
+    testsupport::pickFromList(presets, QStringLiteral("虹"));
+    QCOMPARE(page()->stops(), (std::vector<std::uint32_t>{0xFF0000, 0xFF7F00, 0xFFFF00, 0x00FF00,
+                                                          0x0000FF, 0x4B0082, 0x8B00FF}));
+    QVERIFY(find<QPushButton>(m_form, "GradStop7")->isVisible());
+    QVERIFY(!find<QPushButton>(m_form, "GradStop8")->isVisible());
+    QTest::keyClicks(text(), QStringLiteral("あいうえおかき"));
+    QVERIFY(output().startsWith(QLatin1String("<font color=\"#FF0000\">あ</font>")));
+    QVERIFY(output().endsWith(QLatin1String("<font color=\"#8B00FF\">き</font>")));
+}
+
+void GradientPageTest::stopColourComesFromTheDialog()
+{
+    testsupport::ModalScript script;
+    script.acceptColor(QColor(0x12, 0x34, 0x56));
+    click("GradStop2");
+    QCOMPARE(script.dialogsRun, 1);
+    QCOMPARE(page()->stops(), (std::vector<std::uint32_t>{0xFF0000, 0x123456}));
+
+    // The dialog opens on the stop's own colour; a cancel changes nothing.
+    QColor opened;
+    script.push([&opened](QDialog& dialog) {
+        opened = static_cast<QColorDialog&>(dialog).currentColor();
+        static_cast<QColorDialog&>(dialog).setCurrentColor(Qt::green);
+        return int(QDialog::Rejected);
+    });
+    click("GradStop1");
+    QCOMPARE(opened, QColor(0xFF, 0, 0));
+    QCOMPARE(page()->stops(), (std::vector<std::uint32_t>{0xFF0000, 0x123456}));
+    QVERIFY(script.messages.isEmpty());
+}
+
+void GradientPageTest::sizeComboTakesNoKeys()
+{
+    auto* size = find<QComboBox>(m_form, "GradSize");
+    size->setFocus();
+    QTest::keyClicks(size, QStringLiteral("24"));
+    QTest::keyClick(size, Qt::Key_Down);
+    QCOMPARE(size->currentText(), QStringLiteral("12"));
+    QTest::keyClicks(text(), QStringLiteral("あ"));
+    QCOMPARE(output(), QStringLiteral("<font color=\"#FF0000\">あ</font>"));
+}
+
+void GradientPageTest::lengthCountsCodePointsAndExportBytes()
+{
+    auto* length = find<QLabel>(m_form, "GradLength");
+    const QColor normal = length->palette().color(QPalette::WindowText);
+    // An emoji is one code point, and CP932 cannot hold it: "&#x1F600;", 9 bytes.
+    QTest::keyClicks(text(), QStringLiteral("😀"));
+    const QString tag = QStringLiteral("<font color=\"#FF0000\">😀</font>");
+    QCOMPARE(output(), tag);
+    QCOMPARE(length->text(), QStringLiteral("%1 文字 / %2 バイト").arg(tag.size() - 1).arg(tag.size() - 2 + 9));
+    QCOMPARE(length->palette().color(QPalette::WindowText), normal);
+
+    find<QSpinBox>(m_form, "GradBudget")->setValue(tag.size() - 2 + 9 - 1);
+    QCOMPARE(length->palette().color(QPalette::WindowText), QColor(Qt::red));
+    find<QSpinBox>(m_form, "GradBudget")->setValue(tag.size() - 2 + 9);
+    QCOMPARE(length->palette().color(QPalette::WindowText), normal);
+    find<QSpinBox>(m_form, "GradBudget")->setValue(0);  // no limit
+    QCOMPARE(length->palette().color(QPalette::WindowText), normal);
+}
+
+// A run costs 29 bytes; "あいうえ" (8 bytes) in one colour is 37 bytes, in two 66, in four 124.
+void GradientPageTest::fitFindsTheSmallestGroup_data()
+{
+    QTest::addColumn<int>("budget");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("fits as it is") << 124 << 1 << QString();
+    QTest::newRow("one byte short of four runs") << 123 << 2 << QString();
+    QTest::newRow("exactly two runs") << 66 << 2 << QString();
+    QTest::newRow("exactly one run") << 37 << 3 << QString();
+    QTest::newRow("nothing fits") << 36 << 1 << QStringLiteral("36 バイトに収まりません（最小 37 バイト）");
+    QTest::newRow("no limit does nothing") << 0 << 1 << QString();
+}
+
+void GradientPageTest::fitFindsTheSmallestGroup()
+{
+    QFETCH(int, budget);
+    QFETCH(int, group);
+    QFETCH(QString, message);
+
+    testsupport::ModalScript script;
+    QTest::keyClicks(text(), QStringLiteral("あいうえ"));
+    find<QSpinBox>(m_form, "GradBudget")->setValue(budget);
+    click("GradFit");
+    QCOMPARE(find<QSpinBox>(m_form, "GradGroup")->value(), group);
+    QCOMPARE(script.messages, message.isEmpty() ? QStringList() : QStringList{message});
+}
+
+void GradientPageTest::copyPutsTheOutputOnTheClipboard()
+{
+    testsupport::setClipboardText(QStringLiteral("before"));
+    QTest::keyClicks(text(), QStringLiteral("あいう"));
+    click("GradCopy");
+    QCOMPARE(clipboardText(), kExample);
+    QCOMPARE(find<QLineEdit>(m_form, "GradOutput")->selectedText(), kExample);
+}
+
+void GradientPageTest::resetKeepsOnlyTheBudget()
+{
+    QTest::keyClicks(text(), QStringLiteral("あいう"));
+    testsupport::pickFromList(find<QComboBox>(m_form, "GradPreset"), QStringLiteral("虹"));
+    testsupport::pickFromList(find<QComboBox>(m_form, "GradSize"), QStringLiteral("36"));
+    for (const char* name : {"GradBold", "GradItalic", "GradUnderline", "GradStrike", "GradSkipBlanks"})
+        QTest::mouseClick(find<QCheckBox>(m_form, name), Qt::LeftButton);
+    find<QSpinBox>(m_form, "GradGroup")->setValue(5);
+    find<QSpinBox>(m_form, "GradBudget")->setValue(300);
+
+    m_form->findChild<QAction*>("N3")->trigger();
+
+    QCOMPARE(text()->text(), QString());
+    QCOMPARE(page()->stops(), (std::vector<std::uint32_t>{0xFF0000, 0x0000FF}));
+    QCOMPARE(find<QComboBox>(m_form, "GradSize")->currentText(), QStringLiteral("12"));
+    for (const char* name : {"GradBold", "GradItalic", "GradUnderline", "GradStrike"})
+        QVERIFY(!find<QCheckBox>(m_form, name)->isChecked());
+    QVERIFY(find<QCheckBox>(m_form, "GradSkipBlanks")->isChecked());
+    QCOMPARE(find<QSpinBox>(m_form, "GradGroup")->value(), 1);
+    QCOMPARE(find<QSpinBox>(m_form, "GradBudget")->value(), 300);
+    QCOMPARE(output(), QString());
+    // The size is the normal one again in the next tag, too.
+    QTest::keyClicks(text(), QStringLiteral("あいう"));
+    QCOMPARE(output(), kExample);
+}
+
+void GradientPageTest::editMenuActsOnTheText()
+{
+    QCOMPARE(text()->property("Tag").toInt(), 18);
+    text()->setFocus();
+    QTest::keyClicks(text(), QStringLiteral("あいう"));
+    QCOMPARE(m_form->property("FocusedTag").toInt(), 18);
+    text()->selectAll();
+    m_form->findChild<QAction*>("Cut1")->trigger();
+    QCOMPARE(clipboardText(), QStringLiteral("あいう"));
+    QCOMPARE(text()->text(), QString());
+    QCOMPARE(output(), QString());
+    m_form->findChild<QAction*>("Paste1")->trigger();
+    QCOMPARE(output(), kExample);
+}
+
+QTEST_MAIN(GradientPageTest)
+#include "tst_gradientpage.moc"
