@@ -38,7 +38,8 @@ bench: deps
 
 # The Debian package, quorrel_<version>-<revision>_<arch>.deb in $(PACKAGE_BUILD): a release build
 # with Debian's compiler and linker flags (hardening), made by CPack. Not part of `make test`.
-# Only the program is built (cpack does not build everything first); the umask keeps the package's directories at 0755 whoever builds it.
+# Only the program is built (cpack does not build everything first); the umask keeps the
+# package's directories at 0755 whoever builds it.
 package:
 	@scripts/install-deps.sh package
 	export DEB_BUILD_MAINT_OPTIONS=hardening=+all && \
@@ -54,4 +55,4 @@ package-check:
 	scripts/package-check.sh $(PACKAGE_BUILD)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) build-screenshot
