@@ -5,9 +5,10 @@
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
+PACKAGE_BUILD ?= build-package
 JOBS  ?= $(shell nproc)
 
-.PHONY: run test build build-asan bench deps clean
+.PHONY: run test build build-asan bench deps package package-check clean
 
 deps:
 	@scripts/install-deps.sh
@@ -35,5 +36,23 @@ bench: deps
 	xvfb-run -a -s "-screen 0 1280x1024x24" \
 	    $(BENCH_BUILD)/bench/quorrel_bench $(BENCH_BUILD)/quorrel $(BUILD)/bench.json
 
+# The Debian package, quorrel_<version>-<revision>_<arch>.deb in $(PACKAGE_BUILD): a release build
+# with Debian's compiler and linker flags (hardening), made by CPack. Not part of `make test`.
+# Only the program is built (cpack does not build everything first); the umask keeps the
+# package's directories at 0755 whoever builds it.
+package:
+	@scripts/install-deps.sh package
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all && \
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
+	    -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	    -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target quorrel quorrel_package_files
+	rm -f $(PACKAGE_BUILD)/quorrel_*.deb
+	umask 022 && cd $(PACKAGE_BUILD) && cpack -G DEB
+
+# Builds the package, runs lintian on it, starts it unpacked and installed, and removes it again.
+package-check:
+	scripts/package-check.sh $(PACKAGE_BUILD)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) build-screenshot

@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, testing and running Quorrel for BBS need.
 # Installs only what is missing; uses sudo when not run as root.
+#
+#   scripts/install-deps.sh           the build, the tests and the program
+#   scripts/install-deps.sh package   and what `make package` and `make package-check` add:
+#                                     lintian; dpkg-dev and file, with which CPack finds the
+#                                     binary's libraries (dpkg-shlibdeps) for the Depends line
 set -euo pipefail
 
 packages=(
@@ -10,6 +15,13 @@ packages=(
   xvfb xauth imagemagick
   desktop-file-utils appstream
 )
+
+for group in "$@"; do
+  case "$group" in
+    package) packages+=(lintian dpkg-dev file) ;;
+    *) echo "install-deps.sh: unknown group '$group' (known: package)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

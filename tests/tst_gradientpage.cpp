@@ -122,7 +122,7 @@ void GradientPageTest::controlsChangeTheOutput_data()
 
     QTest::newRow("the example") << "あいう" << "" << kExample;
     QTest::newRow("bold and strike")
-        << "あいう" << "GradBold GradStrike" << "<b><s>" + kExample + "</s></b>";
+        << "あいう" << "GradBold GradStrike" << "<b><strike>" + kExample + "</strike></b>";
     QTest::newRow("group of three is one colour")
         << "あいう" << "group3" << "<font color=\"#FF0000\">あいう</font>";
     QTest::newRow("blank skipped, merged into the run")
