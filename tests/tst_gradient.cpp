@@ -132,6 +132,8 @@ class GradientTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void utf8Clusters_data();
+    void utf8Clusters();
     void example();
     void units_data();
     void units();
@@ -160,6 +162,41 @@ private slots:
     void byteCountsMatchTheTags();
 };
 
+void GradientTest::utf8Clusters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("utf8");
+    QTest::addColumn<Offsets>("ends");
+
+    const auto row = [](const char* name, const QString& text, const Offsets& ends) {
+        QTest::newRow(name) << text << text.toUtf8() << ends;
+    };
+    row("empty", QString(), {});
+    row("ASCII and kana", utf8("aあ"), {1, 4});
+    row("combining mark", utf8("e\u0301x"), {3, 4});
+    row("surrogate pairs", utf8("😀👍🏽"), {4, 12});
+    row("flags", utf8("🇯🇵🇫🇷"), {8, 16});
+    row("flag after an emoji", utf8("😀🇯🇵"), {4, 12});
+    row("flags after an emoji sequence", utf8("👨‍👩‍👧‍👦🇯🇵🇫🇷"), {25, 33, 41});
+    row("odd regional indicator after a flag", utf8("😀🇯🇵🇫x"), {4, 12, 16, 17});
+    row("flag with a combining mark", utf8("😀🇯🇵\u20E3a"), {4, 15, 16});
+    // The export writes an unpaired surrogate as U+FFFD ("&#xFFFD;"); so does this text.
+    QTest::newRow("lone high surrogate")
+        << (QString(QChar(0xD800)) + u'a') << QByteArray("\xEF\xBF\xBD" "a") << Offsets{3, 4};
+    QTest::newRow("lone low surrogate at the end")
+        << (u'a' + QString(QChar(0xDC00))) << QByteArray("a\xEF\xBF\xBD") << Offsets{1, 4};
+}
+
+void GradientTest::utf8Clusters()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, utf8);
+    QFETCH(Offsets, ends);
+    const platform::Utf8Clusters clusters = platform::utf8Clusters(text);
+    QCOMPARE(QByteArray::fromStdString(clusters.text), utf8);
+    QCOMPARE(clusters.ends, ends);
+}
+
 void GradientTest::example()
 {
     QCOMPARE(tagOf(inputOf(utf8("あいう"))),
@@ -178,6 +215,7 @@ void GradientTest::units_data()
     row("emoji with skin tone", "👍🏽a", {utf8("👍🏽"), "a"});
     row("ZWJ family", "👨‍👩‍👧‍👦b", {utf8("👨‍👩‍👧‍👦"), "b"});
     row("flags", "🇯🇵🇫🇷", {utf8("🇯🇵"), utf8("🇫🇷")});
+    row("flag after an emoji", "😀🇯🇵", {utf8("😀"), utf8("🇯🇵")});
     row("combining acute", "e\u0301x", {utf8("e\u0301"), "x"});
     row("kana with combining dakuten", "か\u3099き", {utf8("か\u3099"), utf8("き")});
     row("kana with dakuten", "がぎ", {utf8("が"), utf8("ぎ")});
@@ -673,11 +711,12 @@ void GradientTest::byteCountsMatchTheTags()
             budgets.insert(budgets.end(), {bytes, bytes - 1});
         for (std::size_t budget : budgets) {
             const auto first = std::find_if(actual.begin(), actual.end(),
-                                            [budget](std::size_t bytes) { return bytes <= budget; });
+                                            [budget](std::size_t b) { return b <= budget; });
             const tags::GradientFit fit = tags::FitGradientGroup(input, budget, count);
             QCOMPARE(fit.fits, first != actual.end());
             QCOMPARE(fit.group, fit.fits ? int(first - actual.begin()) + 1 : 0);
-            QCOMPARE(fit.bytes, fit.fits ? *first : *std::min_element(actual.begin(), actual.end()));
+            const std::size_t least = *std::min_element(actual.begin(), actual.end());
+            QCOMPARE(fit.bytes, fit.fits ? *first : least);
         }
     }
 }

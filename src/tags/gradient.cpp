@@ -3,7 +3,6 @@
 #include "tags/tags.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 namespace tags {
@@ -78,35 +77,65 @@ std::size_t SpecialEnd(std::string_view text, std::size_t at, std::size_t lastCl
     return kNone;
 }
 
-std::vector<Unit> SplitUnits(const GradientInput& input)
-{
-    const std::string_view text = input.text;
-    const std::vector<std::size_t>& ends = input.clusterEnds;
-    const std::size_t lastClose = text.rfind('>');
-    std::vector<Unit> units;
-    units.reserve(text.size() / 2 + 1);
-    std::size_t nextEnd = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        if (const std::size_t end = SpecialEnd(text, at, lastClose); end != kNone) {
-            units.push_back({at, end, text[at] == '<' ? UnitKind::Tag : UnitKind::Coloured});
-            at = end;
-            continue;
-        }
-        while (nextEnd < ends.size() &&
-               (ends[nextEnd] <= at ||
-                (ends[nextEnd] < text.size() && IsUtf8Continuation(text[ends[nextEnd]]))))
-            ++nextEnd;
-        std::size_t end = nextEnd < ends.size() ? std::min(ends[nextEnd], text.size()) : text.size();
-        for (std::size_t cut = at + 1; cut < end; ++cut)
-            if (SpecialEnd(text, cut, lastClose) != kNone) {
-                end = cut;
-                break;
-            }
-        const bool blank = input.skipBlanks && IsBlank(text.substr(at, end - at));
-        units.push_back({at, end, blank ? UnitKind::Blank : UnitKind::Coloured});
-        at = end;
+// Reads the units of a text one after another; a long text is read twice rather than held as
+// a list, which keeps the work in the cache.
+class UnitReader final {
+public:
+    explicit UnitReader(const GradientInput& input)
+        : m_text(input.text), m_ends(input.clusterEnds), m_skipBlanks(input.skipBlanks),
+          m_lastClose(m_text.rfind('>'))
+    {
     }
-    return units;
+
+    bool next(Unit& unit)
+    {
+        if (m_at >= m_text.size())
+            return false;
+        if (const std::size_t specialEnd = SpecialEnd(m_text, m_at, m_lastClose);
+            specialEnd != kNone) {
+            unit = {m_at, specialEnd, m_text[m_at] == '<' ? UnitKind::Tag : UnitKind::Coloured};
+        } else {
+            const std::size_t end = clusterEnd();
+            const bool blank = m_skipBlanks && IsBlank(m_text.substr(m_at, end - m_at));
+            unit = {m_at, end, blank ? UnitKind::Blank : UnitKind::Coloured};
+        }
+        m_at = unit.end;
+        return true;
+    }
+
+private:
+    // The caller's next cluster end that lies on a character start, cut short where a tag or a
+    // reference starts.
+    std::size_t clusterEnd()
+    {
+        const auto usable = [this](std::size_t end) {
+            return end > m_at && (end >= m_text.size() || !IsUtf8Continuation(m_text[end]));
+        };
+        while (m_nextEnd < m_ends.size() && !usable(m_ends[m_nextEnd]))
+            ++m_nextEnd;
+        const std::size_t end =
+            m_nextEnd < m_ends.size() ? std::min(m_ends[m_nextEnd], m_text.size()) : m_text.size();
+        for (std::size_t cut = m_at + 1; cut < end; ++cut)
+            if (SpecialEnd(m_text, cut, m_lastClose) != kNone)
+                return cut;
+        return end;
+    }
+
+    std::string_view m_text;
+    const std::vector<std::size_t>& m_ends;
+    bool m_skipBlanks;
+    std::size_t m_lastClose;
+    std::size_t m_at = 0;
+    std::size_t m_nextEnd = 0;
+};
+
+std::size_t ColouredUnitCount(const GradientInput& input)
+{
+    std::size_t count = 0;
+    UnitReader reader(input);
+    for (Unit unit; reader.next(unit);)
+        count += unit.kind == UnitKind::Coloured;
+    return count;
 }
 
 std::size_t GroupOf(const GradientInput& input)
@@ -120,6 +149,16 @@ void CheckStops(const GradientInput& input)
         throw std::invalid_argument("a gradient needs at least one colour stop");
 }
 
+// Rounds half up, as std::round does for the channels (never below 0), without a library call:
+// the fit works out tens of thousands of step colours. value - whole is exact.
+std::uint32_t RoundHalfUp(double value)
+{
+    if (!(value > 0))
+        return 0;
+    const auto whole = static_cast<std::uint32_t>(value);
+    return whole + (value - whole >= 0.5 ? 1 : 0);
+}
+
 // The colour of step `step` of `steps`, as 0xRRGGBB. The last step's t is exactly 1, so it
 // takes the last stop's colour exactly, and the first step the first stop's.
 std::uint32_t StepColour(const std::vector<std::uint32_t>& stops, std::size_t step,
@@ -130,24 +169,26 @@ std::uint32_t StepColour(const std::vector<std::uint32_t>& stops, std::size_t st
         return stops.front() & 0xFFFFFFu;
     const double t = steps <= 1 ? 0.0 : double(step) / double(steps - 1);
     const double x = t * double(k - 1);
-    const std::size_t j = std::min(static_cast<std::size_t>(std::floor(x)), k - 2);
+    const std::size_t j = std::min(static_cast<std::size_t>(x), k - 2);  // x >= 0: the floor
     const double u = x - double(j);
     std::uint32_t colour = 0;
     for (int shift : {16, 8, 0}) {
         const double from = (stops[j] >> shift) & 0xFFu;
         const double to = (stops[j + 1] >> shift) & 0xFFu;
-        // Every value is at least 0, where rounding half away from zero is rounding half up.
-        const double channel = std::clamp(std::round(from + (to - from) * u), 0.0, 255.0);
-        colour |= static_cast<std::uint32_t>(channel) << shift;
+        colour |= std::min(RoundHalfUp(from + (to - from) * u), 255u) << shift;
     }
     return colour;
 }
 
-std::string RunOpenText(std::uint32_t rgb)
+constexpr std::string_view kRunOpenStart = "<font color=\"#";
+constexpr std::string_view kRunOpenEnd = "\">";
+
+void AppendRunOpen(std::string& out, std::uint32_t rgb)
 {
+    out += kRunOpenStart;
     // ColorHexText takes red in the lowest byte.
-    const std::uint32_t redLow = (rgb >> 16 & 0xFFu) | (rgb & 0xFF00u) | (rgb & 0xFFu) << 16;
-    return "<font color=\"#" + ColorHexText(redLow) + "\">";
+    out += ColorHexText((rgb >> 16 & 0xFFu) | (rgb & 0xFF00u) | (rgb & 0xFFu) << 16);
+    out += kRunOpenEnd;
 }
 
 struct Wrappers {
@@ -180,16 +221,15 @@ std::string GradientTag(const GradientInput& input)
         return {};
     CheckStops(input);
     const std::string_view text = input.text;
-    const std::vector<Unit> units = SplitUnits(input);
-    const std::size_t colouredCount = std::count_if(
-        units.begin(), units.end(), [](const Unit& unit) { return unit.kind == UnitKind::Coloured; });
+    const std::size_t colouredCount = ColouredUnitCount(input);
     const std::size_t group = GroupOf(input);
     const std::size_t steps = (colouredCount + group - 1) / group;
     const Wrappers wrappers = WrappersOf(input);
 
     std::string tag;
+    // Room for a run a unit, the most there can be.
     tag.reserve(wrappers.open.size() + text.size() + wrappers.close.size() +
-                colouredCount * (RunOpenText(0).size() + kRunClose.size()));
+                colouredCount * (kRunOpenStart.size() + 6 + kRunOpenEnd.size() + kRunClose.size()));
     tag += wrappers.open;
 
     bool runOpen = false;
@@ -207,7 +247,8 @@ std::string GradientTag(const GradientInput& input)
     std::size_t colouredIndex = 0;
     std::size_t colourStep = kNone;
     std::uint32_t colour = 0;
-    for (const Unit& unit : units) {
+    UnitReader reader(input);
+    for (Unit unit; reader.next(unit);) {
         const std::string_view bytes = text.substr(unit.begin, unit.end - unit.begin);
         if (unit.kind == UnitKind::Blank) {
             if (!runOpen)
@@ -233,7 +274,7 @@ std::string GradientTag(const GradientInput& input)
         } else {
             if (runOpen)
                 endRun(unit.begin);
-            tag += RunOpenText(colour);
+            AppendRunOpen(tag, colour);
             runOpen = true;
             runColour = colour;
         }
@@ -255,7 +296,8 @@ std::vector<std::size_t> GradientByteCounts(const GradientInput& input, const By
     std::vector<bool> afterTag;
     std::size_t tagBreaks = 0;
     bool tagSeen = false;
-    for (const Unit& unit : SplitUnits(input)) {
+    UnitReader reader(input);
+    for (Unit unit; reader.next(unit);) {
         if (unit.kind == UnitKind::Tag) {
             tagSeen = true;
         } else if (unit.kind == UnitKind::Coloured) {
@@ -270,22 +312,38 @@ std::vector<std::size_t> GradientByteCounts(const GradientInput& input, const By
     // Every unit's bytes are written once whatever the group, and so are the wrappers.
     const Wrappers wrappers = WrappersOf(input);
     const std::size_t shared = count(wrappers.open) + count(input.text) + count(wrappers.close);
-    const std::size_t runBytes = count(RunOpenText(0)) + count(kRunClose);
+    std::string runTags;
+    AppendRunOpen(runTags, 0);
+    runTags += kRunClose;
+    const std::size_t runBytes = count(runTags);
 
     if (colouredCount == 0)
         return {shared};
+    // The step colours depend only on the number of steps, which falls as the group grows and
+    // stays the same over many groups: whether each step's colour differs from the one before
+    // is worked out once for each number of steps.
+    std::vector<bool> colourChanges;
+    std::size_t changeCount = 0;
     std::vector<std::size_t> bytes;
     bytes.reserve(colouredCount);
     for (std::size_t group = 1; group <= colouredCount; ++group) {
         const std::size_t steps = (colouredCount + group - 1) / group;
-        std::size_t runs = 1 + tagBreaks;
-        std::uint32_t previous = StepColour(input.stops, 0, steps);
-        for (std::size_t step = 1; step < steps; ++step) {
-            const std::uint32_t colour = StepColour(input.stops, step, steps);
-            if (colour != previous && !afterTag[step * group])
-                ++runs;
-            previous = colour;
+        if (steps != colourChanges.size()) {
+            colourChanges.assign(steps, false);
+            changeCount = 0;
+            std::uint32_t previous = StepColour(input.stops, 0, steps);
+            for (std::size_t step = 1; step < steps; ++step) {
+                const std::uint32_t colour = StepColour(input.stops, step, steps);
+                colourChanges[step] = colour != previous;
+                changeCount += colour != previous;
+                previous = colour;
+            }
         }
+        // A change of colour where a tag ends the run anyway makes no run of its own.
+        std::size_t runs = 1 + tagBreaks + changeCount;
+        if (tagBreaks != 0)
+            for (std::size_t step = 1; step < steps; ++step)
+                runs -= colourChanges[step] && afterTag[step * group];
         bytes.push_back(shared + runs * runBytes);
     }
     return bytes;
