@@ -264,6 +264,16 @@ Figure runInProcess(const std::string& directory, InProcess job)
     return figure;
 }
 
+// The digits in a key such as "appends_10000_ms".
+std::string countIn(std::string_view key)
+{
+    const std::size_t first = key.find_first_of("0123456789");
+    if (first == std::string_view::npos)
+        return {};
+    const std::size_t end = key.find_first_not_of("0123456789", first);
+    return std::string(key.substr(first, end == std::string_view::npos ? end : end - first));
+}
+
 std::string number(double value, int decimals)
 {
     if (std::isnan(value))
@@ -417,20 +427,28 @@ int main(int argc, char* argv[])
          {"edit area", "ms", "stall", "", 200,
           "longest event-loop stall while 10 MB is pasted into the edit area and exported"},
          "longest_stall_ms", nullptr},
+        {"bench_gradient",
+         {"gradient", "ms", "20,000", "10,000", 2.5,
+          "gradient of a mixed text of that many characters through 7 stops, and its fit to "
+          "2,048 bytes; ratio = growth"},
+         "gradient_20000_ms", "gradient_10000_ms"},
     };
     // Details worth a word on the figure's line, with what they are.
     const std::pair<const char*, const char*> remarks[] = {
         {"next_click_ms", "one more append on the 10,000, as the user's next click"},
         {"paste_ms", "paste"},
         {"export_ms", "export"},
+        {"fit_20000_ms", "fit of the 20,000"},
     };
     for (const InProcess& job : inProcess) {
         Figure figure = runInProcess(here, job);
         if (figure.failure.empty()) {
-            // The growth figures also set the handler against a plain string append.
-            const auto plain = figure.details.find("string_append_10000_ms");
+            // The growth figures also set the handler against a plain string append of the
+            // same size as their value.
+            const auto plain =
+                figure.details.find("string_append_" + countIn(job.valueKey) + "_ms");
             if (plain != figure.details.end())
-                figure.note += "; std::string::append of the same 10,000: " +
+                figure.note += "; std::string::append of the same " + figure.valueLabel + ": " +
                                number(plain->second, 2) + " ms, " +
                                number(figure.value / plain->second, 0) + " x";
             for (const auto& [key, what] : remarks) {

@@ -235,14 +235,15 @@ void GradientPage::fitToBudget()
     if (budget == 0)
         return;
     const tags::GradientFit fit =
-        tags::FitGradientGroup(ruleInput(), std::size_t(budget), platform::cp932ByteCount);
+        tags::FitGradientGroup(ruleInput(), std::size_t(budget), platform::cp932ByteCount,
+                               kLargestGroup);
     if (!fit.fits) {
         platform::showMessage(this, QStringLiteral("%1 バイトに収まりません（最小 %2 バイト）")
                                         .arg(budget)
                                         .arg(fit.bytes));
         return;
     }
-    m_group->setValue(std::min(fit.group, kLargestGroup));
+    m_group->setValue(fit.group);
 }
 
 void GradientPage::copyOutput()

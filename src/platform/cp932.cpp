@@ -1,5 +1,7 @@
 #include "platform/cp932.h"
 
+#include <QString>
+
 #include <array>
 #include <cstdio>
 #include <iconv.h>
@@ -86,6 +88,13 @@ void appendCp932(QStringView text, std::string& out, std::string_view lineFeed)
             appendReference(out, it->isSurrogate() ? U'\uFFFD' : char32_t(unit));
         }
     }
+}
+
+std::size_t cp932ByteCount(std::string_view utf8)
+{
+    std::string out;
+    appendCp932(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())), out);
+    return out.size();
 }
 
 }  // namespace platform

@@ -22,4 +22,7 @@ inline std::string toCp932(QStringView text)
     return out;
 }
 
+// How many bytes the UTF-8 text takes when written as above.
+std::size_t cp932ByteCount(std::string_view utf8);
+
 }  // namespace platform

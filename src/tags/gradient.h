@@ -1,0 +1,77 @@
+#pragma once
+// Gradient text: each character of a text in its own colour, the colours running evenly through
+// a list of stops, and the group size that brings the finished tag within a byte limit.
+// Pure functions on UTF-8 text; the caller finds the grapheme clusters.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tags {
+
+struct GradientInput {
+    std::string text;  // UTF-8
+    // Byte offsets in text where its grapheme clusters end, ascending. An offset that is not
+    // after the current position, lies inside a UTF-8 sequence or beyond the text is passed
+    // over; the end of the text always ends a cluster.
+    std::vector<std::size_t> clusterEnds;
+    // The colour stops, left to right, as 0xRRGGBB (a top byte, such as an opaque alpha, is
+    // ignored). At least one; the page offers 2 to 8.
+    std::vector<std::uint32_t> stops;
+    std::int32_t pointSize = 12;  // the whole text's size; 12 is the normal one
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike = false;
+    bool skipBlanks = true;  // spaces, ideographic spaces and tabs get no colour and no step
+    int group = 1;           // coloured units a colour step; below 1 counts as 1
+};
+
+// The finished tag; empty for an empty text.
+//
+// The text falls into units, left to right:
+//  - an HTML tag: "<" up to and including the next ">" (a "<" with no ">" after it is an
+//    ordinary character); never coloured, always written bare;
+//  - a character reference: "&" + ASCII letters and digits + ";", "&#" + decimal digits + ";",
+//    or "&#x" / "&#X" + hex digits + ";"; coloured as one character;
+//  - otherwise a grapheme cluster as the caller ends it, cut short where a tag or a reference
+//    starts inside it. A cluster that goes on past the end of a tag or reference (">" or ";"
+//    followed by a combining mark) gives its rest as a unit of its own: tags and references are
+//    never broken apart, and a cluster never ends inside a UTF-8 sequence.
+// Coloured unit i is in step i / group; the steps' colours run evenly from the first stop to
+// the last, each channel rounded half up. Consecutive coloured units of one colour form a run,
+// written <font color="#RRGGBB">...</font>. A tag between two coloured units always ends the
+// run (tags stay outside runs); blanks between two units of one run belong to it, and blanks
+// before or after a run are written bare. Around it all: the size's <font size="..."> when the
+// size is not the normal one, and the chosen styles.
+// Throws std::invalid_argument when there are no stops.
+std::string GradientTag(const GradientInput& input);
+
+// How many bytes a UTF-8 text takes in the encoding the tag is written in. It must add up:
+// the count of a text is the sum of the counts of its pieces cut between characters.
+using ByteCounter = std::function<std::size_t(std::string_view utf8)>;
+
+// The byte count of GradientTag(input) with group g, for g = 1 .. max(n, 1), at index g - 1
+// (n: the coloured units; a group above n gives the same tag as n). The tag's bytes are those
+// of the text and the size and style tags, which every group shares, plus one colour tag pair
+// a run, so only the number of runs is worked out a group: O(n / g) each, O(n log n) in all.
+std::vector<std::size_t> GradientByteCounts(const GradientInput& input, const ByteCounter& count);
+
+struct GradientFit {
+    bool fits = false;
+    int group = 0;          // the smallest group that fits; 0 when none does
+    std::size_t bytes = 0;  // that group's byte count; when none fits, the smallest of all
+};
+
+// The smallest group g in 1 .. max(n, 1) whose tag takes at most budget bytes. A budget of 0
+// is a real limit here: only an empty text fits it.
+// Groups above largestGroup (the most the page can be set to) are not tried.
+GradientFit FitGradientGroup(const GradientInput& input, std::size_t budget,
+                             const ByteCounter& count,
+                             int largestGroup = std::numeric_limits<int>::max());
+
+}  // namespace tags
