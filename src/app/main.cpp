@@ -4,6 +4,7 @@
 #include "forms/form3.h"
 #include "forms/form4.h"
 #include "platform/platform.h"
+#include "platform/translations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -50,6 +51,7 @@ int main(int argc, char* argv[])
         QGuiApplication::setDesktopFileName(QStringLiteral("jp.mirsa.Quorrel"));
         QApplication::setWindowIcon(programIcon());
         platform::installFontSubstitutions();
+        platform::installQtTranslations();  // Qt's own texts: English when it is missing
 
         TForm1 form1;
         TForm3 form3;

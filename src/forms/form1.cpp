@@ -2,6 +2,7 @@
 
 #include "forms/layouts.h"
 #include "platform/platform.h"
+#include "platform/savedialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -140,7 +141,7 @@ QColorDialog* TForm1::colorDialog()
 QFileDialog* TForm1::saveDialog()
 {
     if (!m_saveDialog) {
-        m_saveDialog = new QFileDialog(this, QStringLiteral("html書き出し"));
+        m_saveDialog = new platform::SaveDialog(this, QStringLiteral("html書き出し"));
         m_saveDialog->setObjectName(QStringLiteral("SaveDialog1"));
         m_saveDialog->setOption(QFileDialog::DontUseNativeDialog);
         m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
