@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "platform/platform.h"
+#include "platform/translations.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -90,6 +91,7 @@ void showAndActivate(QWidget* window)
 void initApplication()
 {
     platform::installFontSubstitutions();
+    platform::installQtTranslations();
 }
 
 }  // namespace testsupport

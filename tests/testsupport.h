@@ -55,7 +55,7 @@ void setClipboardText(const QString& text);
 // Makes the window current and visible so that focus and key events reach it.
 void showAndActivate(QWidget* window);
 
-// Before each test program: the Japanese fonts, as at start-up.
+// Before each test program: the Japanese fonts and Qt's Japanese texts, as at start-up.
 void initApplication();
 
 }  // namespace testsupport

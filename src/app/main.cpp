@@ -2,6 +2,7 @@
 
 #include "forms/mainwindow.h"
 #include "platform/platform.h"
+#include "platform/translations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -48,6 +49,7 @@ int main(int argc, char* argv[])
         QGuiApplication::setDesktopFileName(QStringLiteral("jp.mirsa.Quorrel"));
         QApplication::setWindowIcon(programIcon());
         platform::installFontSubstitutions();
+        platform::installQtTranslations();  // Qt's own texts: English when it is missing
 
         MainWindow window;
         window.show();

@@ -11,6 +11,7 @@
 #include "platform/builder.h"
 #include "platform/eventhook.h"
 #include "platform/platform.h"
+#include "platform/savedialog.h"
 #include "platform/textappend.h"
 #include "platform/textarea.h"
 
@@ -21,6 +22,7 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -242,7 +244,7 @@ QColorDialog* MainWindow::colorDialog()
 QFileDialog* MainWindow::saveDialog()
 {
     if (!m_saveDialog) {
-        m_saveDialog = new QFileDialog(this, QStringLiteral("html書き出し"));
+        m_saveDialog = new platform::SaveDialog(this, QStringLiteral("html書き出し"));
         m_saveDialog->setObjectName(QStringLiteral("SaveDialog1"));
         m_saveDialog->setOption(QFileDialog::DontUseNativeDialog);
         m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -371,7 +373,9 @@ void MainWindow::exportEditArea()
     if (platform::execModal(*dialog) != QDialog::Accepted)
         return;
     const QString path = dialog->selectedFiles().value(0);
-    if (path.isEmpty())
+    // A name with a wildcard is a pattern, never a file to write.
+    const QString name = QFileInfo(path).fileName();
+    if (name.isEmpty() || name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?')))
         return;
     dialog->selectFile(path);  // offered again at the next export
 

@@ -1,6 +1,7 @@
 #include "platform/builder.h"
 
 #include "platform/buttons.h"
+#include "platform/inputguard.h"
 #include "platform/platform.h"
 #include "platform/textarea.h"
 
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -199,9 +201,20 @@ QList<QObject*> buildControls(QWidget* root, std::span<const ControlSpec> rows)
     QList<QObject*> created;
     created.reserve(static_cast<qsizetype>(rows.size()));
     QHash<QString, QWidget*> built;
+    QSet<const QWidget*> concealed;  // built hidden, or inside a control built hidden
     for (const ControlSpec& row : rows) {
         QWidget* parent = findParent(root, built, row.parent);
         QWidget* widget = create(row, parent);
+        if ((row.flags & Hidden) || concealed.contains(parent))
+            concealed.insert(widget);
+        if (row.kind == Kind::Edit || row.kind == Kind::Memo) {
+            // The user never types into a field that is never shown; the others take the
+            // input method's text only while they take keys.
+            if (concealed.contains(widget))
+                refuseInputMethod(widget);
+            else
+                refuseInputMethodUnlessEditable(widget);
+        }
         widget->setObjectName(QString::fromLatin1(row.name));
         if (row.kind != Kind::Page)
             widget->setGeometry(row.geometry);

@@ -1,6 +1,8 @@
 #pragma once
 // Builds a window's controls from a table, one row per control, in the order of the rows.
-// Each control's objectName is its name in the table, so findChild finds it.
+// Each control's objectName is its name in the table, so findChild finds it. A text field
+// takes an input method's text only while it is enabled and not read-only, and never when it
+// is built hidden or inside a control built hidden.
 
 #include <QByteArray>
 #include <QHash>

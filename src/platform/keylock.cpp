@@ -1,5 +1,7 @@
 #include "platform/keylock.h"
 
+#include "platform/inputguard.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -39,6 +41,12 @@ void lockComboKeyboard(QComboBox* combo)
     if (QLineEdit* edit = combo->lineEdit())
         edit->installEventFilter(lock);
     combo->view()->installEventFilter(lock);
+    // An input method's text would get past the key filter: the combo hands it to its edit
+    // part, and the open list searches its entries with it.
+    refuseInputMethod(combo);
+    if (QLineEdit* edit = combo->lineEdit())
+        refuseInputMethod(edit);
+    refuseInputMethod(combo->view());
 }
 
 }  // namespace platform
