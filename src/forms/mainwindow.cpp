@@ -375,7 +375,7 @@ void MainWindow::exportEditArea()
     const QString path = dialog->selectedFiles().value(0);
     // A name with a wildcard is a pattern, never a file to write.
     const QString name = QFileInfo(path).fileName();
-    if (name.isEmpty() || name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?')))
+    if (path.isEmpty() || name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?')))
         return;
     dialog->selectFile(path);  // offered again at the next export
 
