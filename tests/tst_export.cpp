@@ -1,12 +1,14 @@
 // Export of the edit area: the bytes of the file, the save dialog, and every way writing can fail.
 
 #include "forms/form1.h"
+#include "forms/previewwindow.h"
 #include "platform/cp932.h"
 #include "testsupport.h"
 
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -197,12 +199,20 @@ void ExportTest::countIsTheFileSize_data()
 void ExportTest::countIsTheFileSize()
 {
     QFETCH(QString, text);
+    PreviewWindow preview;
+    preview.watchEditArea(m_memo);
+    preview.show();
     m_memo->setPlainText(text);
     const QString path = m_dir.filePath(QStringLiteral("count.html"));
     exportTo(path);
     const QByteArray file = readAll(path);
     QCOMPARE(platform::cp932Size(m_memo->toPlainText(), platform::kExportLineFeed),
              std::size_t(file.size()));
+    // The preview's counter of the edit area, which reads the area a block at a time.
+    preview.updateNow();
+    const QString counter = find<QLabel>(&preview, "PreviewEditAreaCount")->text();
+    QVERIFY2(counter.contains(QStringLiteral(" 文字 / %1 バイト / ").arg(file.size())),
+             qPrintable(counter));
     // The text as given, line ends and all, counts the same as what the export writes of it.
     std::string written;
     platform::appendCp932(text, written, platform::kExportLineFeed);

@@ -3,7 +3,7 @@
 #include <array>
 #include <iconv.h>
 #include <stdexcept>
-#include <vector>
+#include <unordered_set>
 
 namespace platform {
 
@@ -142,17 +142,14 @@ QList<std::pair<QString, QString>> cp932Unmappable(QStringView text)
 {
     struct Lister {
         QList<std::pair<QString, QString>> found;
-        std::vector<bool> seen;  // by code point, made when the first one is found
+        std::unordered_set<char32_t> seen;
         std::string text;
         void lineFeed() {}
         void code(char16_t) {}
         void reference(char32_t code)
         {
-            if (seen.empty())
-                seen.resize(0x110000);
-            if (seen[code])
+            if (!seen.insert(code).second)
                 return;
-            seen[code] = true;
             text.clear();
             appendReference(text, code);
             found.append({QString::fromUcs4(&code, 1), QString::fromLatin1(text)});
