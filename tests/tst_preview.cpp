@@ -108,7 +108,7 @@ class PreviewTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { testsupport::initApplication(); }
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -161,7 +161,21 @@ private:
 
     std::unique_ptr<PreviewWindow> m_window;
     std::unique_ptr<platform::TextArea> m_area;
+    QTemporaryDir m_dir;  // a picture and a page that a view might be asked to load
+    QString m_picture;
+    QString m_page;
 };
+
+void PreviewTest::initTestCase()
+{
+    testsupport::initApplication();
+    m_picture = m_dir.filePath(QStringLiteral("real.png"));
+    QVERIFY(QImage(4, 4, QImage::Format_RGB32).save(m_picture));
+    m_page = m_dir.filePath(QStringLiteral("page.html"));
+    QFile page(m_page);
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write("<b>loaded</b>");
+}
 
 void PreviewTest::init()
 {
@@ -361,9 +375,7 @@ void PreviewTest::deepNestingAndLongPosts()
 void PreviewTest::nothingIsLoaded_data()
 {
     QTest::addColumn<QString>("post");
-    QTemporaryDir* dir = new QTemporaryDir;  // lives as long as the test program
-    const QString picture = dir->filePath(QStringLiteral("real.png"));
-    QImage(4, 4, QImage::Format_RGB32).save(picture);
+    const QString& picture = m_picture;
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -398,14 +410,8 @@ void PreviewTest::everyResourceIsRefused_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QUrl>("address");
-    QTemporaryDir* dir = new QTemporaryDir;  // lives as long as the test program
-    const QString picture = dir->filePath(QStringLiteral("real.png"));
-    QImage(4, 4, QImage::Format_RGB32).save(picture);
-    const QString page = dir->filePath(QStringLiteral("page.html"));
-    QFile file(page);
-    file.open(QIODevice::WriteOnly);
-    file.write("<b>loaded</b>");
-    file.close();
+    const QString& picture = m_picture;
+    const QString& page = m_page;
 
     QTest::newRow("image file") << int(QTextDocument::ImageResource) << QUrl::fromLocalFile(picture);
     QTest::newRow("image by a relative path") << int(QTextDocument::ImageResource) << QUrl(QStringLiteral("real.png"));
