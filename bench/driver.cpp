@@ -417,12 +417,21 @@ int main(int argc, char* argv[])
          {"edit area", "ms", "stall", "", 200,
           "longest event-loop stall while 10 MB is pasted into the edit area and exported"},
          "longest_stall_ms", nullptr},
+        {"bench_preview",
+         {"preview", "ms", "median", "", 16,
+          "key press in a 4 KB edit area (tags, Japanese, emoji) to the preview window's repaint, median of 100"},
+         "key_to_paint_ms", nullptr},
     };
     // Details worth a word on the figure's line, with what they are.
     const std::pair<const char*, const char*> remarks[] = {
         {"next_click_ms", "one more append on the 10,000, as the user's next click"},
         {"paste_ms", "paste"},
         {"export_ms", "export"},
+        {"key_to_paint_max_ms", "slowest key"},
+        {"paste_stall_ms", "longest stall while 10 MB is pasted with the preview open"},
+        {"paste_stall_without_preview_ms", "without it"},
+        {"shown_after_paste_ms", "the preview shows it this long after"},
+        {"update_10mb_ms", "updateNow() of the 10 MB at once"},
     };
     for (const InProcess& job : inProcess) {
         Figure figure = runInProcess(here, job);
