@@ -30,6 +30,7 @@ constexpr std::array kTagNames{
     TagName{QLatin1StringView("br"), Element::Break},
     TagName{QLatin1StringView("img"), Element::Image},
 };
+static_assert(kTagNames.size() == std::size_t(Element::Image) + 1, "one name for each element");
 
 // The names a board knows besides the numeric references; anything else after "&" is text.
 struct NamedReference {
@@ -260,10 +261,10 @@ void appendEscaped(QString& html, QStringView text)
 
 struct Open {
     Element element;
-    QColor color;      // invalid: the colour around it
-    int size = 0;      // 0: the size around it
-    bool link = false; // an anchor with an address
-    QString address;   // a link's address
+    QColor color;       // invalid: the colour around it
+    int size = 0;       // 0: the size around it
+    bool link = false;  // an anchor with an address
+    QString address;    // a link's address
 };
 
 class Renderer {
@@ -289,7 +290,7 @@ private:
     const BoardLook& m_look;
     QString m_html;
     QList<Open> m_open;
-    std::array<int, 9> m_leftOut{};  // opening tags left out beyond kMostOpen, by element
+    std::array<int, kTagNames.size()> m_leftOut{};  // tags left out beyond kMostOpen, by element
     QString m_spanStart;              // the span the next text goes in; empty: none
     bool m_inSpan = false;            // m_spanStart is written and not yet closed
     bool m_afterSpace = true;         // at the start of a line or after a space
