@@ -432,6 +432,10 @@ int main(int argc, char* argv[])
           "gradient of a mixed text of that many characters through 7 stops, and its fit to "
           "2,048 bytes; ratio = growth"},
          "gradient_20000_ms", "gradient_10000_ms"},
+        {"bench_preview",
+         {"preview", "ms", "median", "", 16,
+          "key press in a 4 KB edit area (tags, Japanese, emoji) to the preview window's repaint, median of 100"},
+         "key_to_paint_ms", nullptr},
     };
     // Details worth a word on the figure's line, with what they are.
     const std::pair<const char*, const char*> remarks[] = {
@@ -439,6 +443,11 @@ int main(int argc, char* argv[])
         {"paste_ms", "paste"},
         {"export_ms", "export"},
         {"fit_20000_ms", "fit of the 20,000"},
+        {"key_to_paint_max_ms", "slowest key"},
+        {"paste_stall_ms", "longest stall while 10 MB is pasted with the preview open"},
+        {"paste_stall_without_preview_ms", "without it"},
+        {"shown_after_paste_ms", "the preview shows it this long after"},
+        {"update_10mb_ms", "updateNow() of the 10 MB at once"},
     };
     for (const InProcess& job : inProcess) {
         Figure figure = runInProcess(here, job);

@@ -1,12 +1,14 @@
 // Export of the edit area: the bytes of the file, the save dialog, and every way writing can fail.
 
 #include "forms/mainwindow.h"
+#include "forms/previewwindow.h"
 #include "platform/cp932.h"
 #include "testsupport.h"
 
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -71,6 +73,8 @@ private slots:
     void cp932Bytes();
     void fileHoldsTheEditArea_data();
     void fileHoldsTheEditArea();
+    void countIsTheFileSize_data();
+    void countIsTheFileSize();
     void sameFromEveryPage_data();
     void sameFromEveryPage();
     void dialogSettings();
@@ -136,6 +140,7 @@ void ExportTest::cp932Bytes()
     QFETCH(QByteArray, bytes);
     const std::string out = platform::toCp932(text);
     QCOMPARE(QByteArray(out.data(), qsizetype(out.size())), bytes);
+    QCOMPARE(platform::cp932Size(text), out.size());
 }
 
 void ExportTest::fileHoldsTheEditArea_data()
@@ -165,6 +170,53 @@ void ExportTest::fileHoldsTheEditArea()
     exportTo(path);
     QCOMPARE(readAll(path), bytes);
     QCOMPARE(m_memo->toPlainText(), text);
+}
+
+// The preview's byte count and the export come from the same code; whatever the edit area
+// holds, the count is the size of the file the export writes.
+void ExportTest::countIsTheFileSize_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString pair = QStringLiteral("😀");
+    QTest::newRow("Japanese") << QStringLiteral("日本語の<b>投稿</b>です。\nこんにちは");
+    QTest::newRow("wave dash and minus sign") << QStringLiteral("10〜20 −5 ～ －");
+    QTest::newRow("half-width katakana") << QStringLiteral("ｺﾋﾟｰ順指定開始ｧｨｩ");
+    QTest::newRow("emoji") << QStringLiteral("a😀b🎉c") + QString::fromUcs4(U"\U0010FFFD", 1);
+    QTest::newRow("Latin letters CP932 lacks") << QStringLiteral("café ñ ©");
+    QTest::newRow("LF") << QStringLiteral("a\nb\n");
+    QTest::newRow("CR LF") << QStringLiteral("a\r\nb\r\n");
+    QTest::newRow("lone CR") << QStringLiteral("a\rb\r");
+    QTest::newRow("CR and LF mixed") << QStringLiteral("\r\n\n\r\ra\n\r");
+    QTest::newRow("unpaired high surrogate") << QString(QChar(0xD83D)) + QStringLiteral("x");
+    QTest::newRow("unpaired low surrogate at the end") << QStringLiteral("x") + QChar(0xDE00);
+    QTest::newRow("line and paragraph separators") << QStringLiteral("a\u2028b\u2029c");
+    QTest::newRow("no-break space") << QStringLiteral("a\u00A0b");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("long text, an emoji across the 65,536th character")
+        << QString(65535, QLatin1Char('x')) + pair + QStringLiteral("あ\n").repeated(1000);
+}
+
+void ExportTest::countIsTheFileSize()
+{
+    QFETCH(QString, text);
+    PreviewWindow preview;
+    preview.watchEditArea(m_memo);
+    preview.show();
+    m_memo->setPlainText(text);
+    const QString path = m_dir.filePath(QStringLiteral("count.html"));
+    exportTo(path);
+    const QByteArray file = readAll(path);
+    QCOMPARE(platform::cp932Size(m_memo->toPlainText(), platform::kExportLineFeed),
+             std::size_t(file.size()));
+    // The preview's counter of the edit area, which reads the area a block at a time.
+    preview.updateNow();
+    const QString counter = find<QLabel>(&preview, "PreviewEditAreaCount")->text();
+    QVERIFY2(counter.contains(QStringLiteral(" 文字 / %1 バイト / ").arg(file.size())),
+             qPrintable(counter));
+    // The text as given, line ends and all, counts the same as what the export writes of it.
+    std::string written;
+    platform::appendCp932(text, written, platform::kExportLineFeed);
+    QCOMPARE(platform::cp932Size(text, platform::kExportLineFeed), written.size());
 }
 
 void ExportTest::sameFromEveryPage_data()

@@ -3,9 +3,9 @@
 #include <QString>
 
 #include <array>
-#include <cstdio>
 #include <iconv.h>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace platform {
 
@@ -59,42 +59,112 @@ const Table& cp932Table()
     return table;
 }
 
+std::size_t hexDigits(char32_t code)
+{
+    std::size_t digits = 1;
+    while (code >>= 4)
+        ++digits;
+    return digits;
+}
+
+// "&#x" + the code in uppercase hex digits + ";".
+std::size_t referenceSize(char32_t code)
+{
+    return 4 + hexDigits(code);
+}
+
 void appendReference(std::string& out, char32_t code)
 {
-    char reference[16];
-    const int n = std::snprintf(reference, sizeof reference, "&#x%X;", unsigned(code));
-    out.append(reference, std::size_t(n));
+    out += "&#x";
+    for (std::size_t digit = hexDigits(code); digit-- > 0;)
+        out.push_back("0123456789ABCDEF"[(code >> (4 * digit)) & 0xF]);
+    out.push_back(';');
+}
+
+// Walks the text as the export writes it, calling visit.lineFeed() for each line feed,
+// visit.code(c) for each character CP932 holds (c its one- or two-byte code) and
+// visit.reference(u) for each character written as a reference to the code point u. The one
+// place that decides how a character is written, so that the bytes written, the bytes counted
+// and the characters listed cannot disagree.
+template <class Visitor>
+void walkCp932(QStringView text, Visitor&& visit)
+{
+    const Table& table = cp932Table();
+    const QChar* const end = text.end();
+    for (const QChar* it = text.begin(); it != end; ++it) {
+        const char16_t unit = it->unicode();
+        if (unit == u'\n') {
+            visit.lineFeed();
+        } else if (const char16_t code = table[unit]; code != kNone) {
+            visit.code(code);
+        } else if (it->isHighSurrogate() && it + 1 != end && it[1].isLowSurrogate()) {
+            visit.reference(QChar::surrogateToUcs4(*it, it[1]));
+            ++it;
+        } else {
+            visit.reference(it->isSurrogate() ? U'\uFFFD' : char32_t(unit));
+        }
+    }
 }
 
 }  // namespace
 
 void appendCp932(QStringView text, std::string& out, std::string_view lineFeed)
 {
-    const Table& table = cp932Table();
-    out.reserve(out.size() + std::size_t(text.size()) * 2);
-    const QChar* const end = text.end();
-    for (const QChar* it = text.begin(); it != end; ++it) {
-        const char16_t unit = it->unicode();
-        if (unit == u'\n') {
-            out.append(lineFeed);
-        } else if (const char16_t code = table[unit]; code != kNone) {
+    struct Writer {
+        std::string& out;
+        std::string_view feed;
+        void lineFeed() { out.append(feed); }
+        void code(char16_t code)
+        {
             if (code >= 0x100)
                 out.push_back(char(code >> 8));
             out.push_back(char(code & 0xFF));
-        } else if (it->isHighSurrogate() && it + 1 != end && it[1].isLowSurrogate()) {
-            appendReference(out, QChar::surrogateToUcs4(*it, it[1]));
-            ++it;
-        } else {
-            appendReference(out, it->isSurrogate() ? U'\uFFFD' : char32_t(unit));
         }
-    }
+        void reference(char32_t code) { appendReference(out, code); }
+    };
+    out.reserve(out.size() + std::size_t(text.size()) * 2);
+    walkCp932(text, Writer{out, lineFeed});
+}
+
+std::size_t cp932Size(QStringView text, std::string_view lineFeed)
+{
+    struct Counter {
+        std::size_t size = 0;
+        std::size_t feed;
+        void lineFeed() { size += feed; }
+        void code(char16_t code) { size += code >= 0x100 ? 2 : 1; }
+        void reference(char32_t code) { size += referenceSize(code); }
+    };
+    Counter counter{0, lineFeed.size()};
+    walkCp932(text, counter);
+    return counter.size;
+}
+
+QList<std::pair<QString, QString>> cp932Unmappable(QStringView text)
+{
+    struct Lister {
+        QList<std::pair<QString, QString>> found;
+        std::unordered_set<char32_t> seen;
+        std::string text;
+        void lineFeed() {}
+        void code(char16_t) {}
+        void reference(char32_t code)
+        {
+            if (!seen.insert(code).second)
+                return;
+            text.clear();
+            appendReference(text, code);
+            found.append({QString::fromUcs4(&code, 1), QString::fromLatin1(text)});
+        }
+    };
+    Lister lister;
+    walkCp932(text, lister);
+    return std::move(lister.found);
 }
 
 std::size_t cp932ByteCount(std::string_view utf8)
 {
-    std::string out;
-    appendCp932(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())), out);
-    return out.size();
+    return cp932Size(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
 }
 
 }  // namespace platform

@@ -1,0 +1,539 @@
+#include "forms/previewwindow.h"
+
+#include "forms/boardhtml.h"
+#include "platform/cp932.h"
+#include "platform/platform.h"
+#include "platform/textarea.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStringList>
+#include <QSet>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
+
+namespace forms {
+
+namespace {
+
+// The view's document asks its view for every resource, and nothing else: a QTextDocument
+// left to itself would read a local file or a data: address that its view refused.
+class RefusingDocument final : public QTextDocument {
+public:
+    explicit RefusingDocument(BoardView* view) : QTextDocument(view), m_view(view) {}
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        return m_view->loadResource(type, name);
+    }
+
+private:
+    BoardView* m_view;
+};
+
+}  // namespace
+
+BoardView::BoardView(QWidget* parent)
+    : QTextBrowser(parent)
+{
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    setUndoRedoEnabled(false);
+    // Selectable for copying; there are no links to reach.
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setDocument(new RefusingDocument(this));
+}
+
+void BoardView::showHtml(const QString& html)
+{
+    const int top = verticalScrollBar()->value();
+    const int left = horizontalScrollBar()->value();
+    // Filled before the view sees it, the document is laid out once instead of after every
+    // piece the HTML adds.
+    auto* next = new RefusingDocument(this);
+    next->setUndoRedoEnabled(false);
+    next->setDefaultFont(font());
+    next->setHtml(html);
+    QTextDocument* previous = document();
+    setDocument(next);
+    if (previous->parent() == this)
+        delete previous;
+    verticalScrollBar()->setValue(top);
+    horizontalScrollBar()->setValue(left);
+}
+
+QVariant BoardView::loadResource(int, const QUrl& name)
+{
+    m_refused.append(name);
+    return {};
+}
+
+void BoardView::doSetSource(const QUrl& name, QTextDocument::ResourceType)
+{
+    m_refused.append(name);  // the view never goes anywhere
+}
+
+}  // namespace forms
+
+namespace {
+
+constexpr int kStartByteLimit = 2048;
+constexpr int kStartLineLimit = 32;
+// The unmappable characters listed at most; the rest are counted.
+constexpr qsizetype kMostListed = 20;
+
+const QColor kOverLimit(0xCC, 0x00, 0x00);
+
+struct Page {
+    QColor base;
+    QColor text;
+    QColor link;
+};
+const Page kLightPage{QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x00), QColor(0x00, 0x00, 0xEE)};
+const Page kDarkPage{QColor(0x1E, 0x1E, 0x1E), QColor(0xE8, 0xE8, 0xE8), QColor(0x8A, 0xB4, 0xF8)};
+
+// Code points: a surrogate pair is one, and so is half of one.
+qsizetype codePointCount(QStringView text)
+{
+    qsizetype pairs = 0;
+    for (qsizetype at = 0; at + 1 < text.size(); ++at)
+        if (text[at].isHighSurrogate() && text[at + 1].isLowSurrogate())
+            ++pairs, ++at;
+    return text.size() - pairs;
+}
+
+// Blocks of the edit area joined by line feeds, made into the text as the area's plain text
+// has it, and so as the export writes it: QTextDocument::toPlainText() also makes a line feed
+// of a line separator and a space of a no-break space.
+void asPlainText(QString& text)
+{
+    for (QChar& c : text) {
+        switch (c.unicode()) {
+        case 0xFDD0:  // the start and end of a frame
+        case 0xFDD1:
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+            c = u'\n';
+            break;
+        case QChar::Nbsp:
+            c = u' ';
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// Appends to shown as much of piece as keeps it within the length the view shows, never half a
+// surrogate pair.
+void appendShown(QString& shown, QStringView piece)
+{
+    qsizetype room = PreviewWindow::kShownLength - shown.size();
+    if (room <= 0)
+        return;
+    if (piece.size() > room && piece[room - 1].isHighSurrogate())
+        --room;
+    shown += piece.first(std::min(room, piece.size()));
+}
+
+QLabel* dataLabel(const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);  // the text may look like markup; it is shown as it is
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+}  // namespace
+
+class PreviewWindow::Tally {
+public:
+    void add(QStringView piece)
+    {
+        m_characters += codePointCount(piece);
+        m_bytes += platform::cp932Size(piece, platform::kExportLineFeed);
+        // A line breaks at LF, at CR LF and at a CR alone, as a browser sends the post.
+        for (const QChar c : piece) {
+            if (c == u'\r' || (c == u'\n' && !m_afterCr))
+                ++m_breaks;
+            m_afterCr = c == u'\r';
+        }
+        for (auto& [character, reference] : platform::cp932Unmappable(piece))
+            if (!m_listed.contains(character)) {
+                m_listed.insert(character);
+                m_unmappable.append({character, reference});
+            }
+    }
+
+    Figures figures() const
+    {
+        // No line in an empty text; one more than its line breaks in any other.
+        return {m_characters, m_bytes, m_characters == 0 ? 0 : m_breaks + 1, m_unmappable};
+    }
+
+private:
+    qsizetype m_characters = 0;
+    std::size_t m_bytes = 0;
+    qsizetype m_breaks = 0;
+    bool m_afterCr = false;
+    QList<std::pair<QString, QString>> m_unmappable;
+    QSet<QString> m_listed;
+};
+
+struct PreviewWindow::Count {
+    QTextBlock next;  // the block to read next
+    bool first = true;
+    Tally tally;
+    QString shown;
+};
+
+PreviewWindow::PreviewWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("PreviewWindow"));
+    setWindowTitle(QStringLiteral("プレビュー"));
+    setFont(platform::designFont(platform::kPGothic, 12));
+    resize(440, 620);
+
+    m_dark = new QCheckBox(QStringLiteral("暗い背景"), this);
+    m_dark->setObjectName(QStringLiteral("PreviewDark"));
+    m_byteLimit = new QSpinBox(this);
+    m_byteLimit->setObjectName(QStringLiteral("PreviewByteLimit"));
+    m_byteLimit->setRange(0, 100000);
+    m_byteLimit->setValue(kStartByteLimit);
+    m_lineLimit = new QSpinBox(this);
+    m_lineLimit->setObjectName(QStringLiteral("PreviewLineLimit"));
+    m_lineLimit->setRange(0, 1000);
+    m_lineLimit->setValue(kStartLineLimit);
+    for (QSpinBox* limit : {m_byteLimit, m_lineLimit}) {
+        limit->setSpecialValueText(QStringLiteral("なし"));  // 0: the board sets no limit
+        limit->setAccelerated(true);
+    }
+    m_byteLimit->setSuffix(QStringLiteral(" バイト"));
+    m_lineLimit->setSuffix(QStringLiteral(" 行"));
+    auto* byteCaption = new QLabel(QStringLiteral("バイト上限(&B):"), this);
+    byteCaption->setBuddy(m_byteLimit);
+    auto* lineCaption = new QLabel(QStringLiteral("行数上限(&L):"), this);
+    lineCaption->setBuddy(m_lineLimit);
+
+    auto* options = new QHBoxLayout;
+    options->addWidget(m_dark);
+    options->addStretch();
+    options->addWidget(byteCaption);
+    options->addWidget(m_byteLimit);
+    options->addWidget(lineCaption);
+    options->addWidget(m_lineLimit);
+
+    auto* sections = new QSplitter(Qt::Vertical, this);
+    sections->setChildrenCollapsible(false);
+    sections->addWidget(buildSection(m_clip, QStringLiteral("最後にコピーしたもの"),
+                                     QStringLiteral("PreviewClip")));
+    sections->addWidget(buildSection(m_editArea, QStringLiteral("編集エリア"),
+                                     QStringLiteral("PreviewEditArea")));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(options);
+    layout->addWidget(sections, 1);
+
+    m_pause = new QTimer(this);
+    m_pause->setSingleShot(true);
+    m_pause->setInterval(kPauseMs);
+    connect(m_pause, &QTimer::timeout, this,
+            platform::guarded(this, [this] { updateEditArea(kSliceLength); }));
+    connect(m_dark, &QCheckBox::toggled, this,
+            platform::guarded(this, [this] { setDark(m_dark->isChecked()); }));
+    for (QSpinBox* limit : {m_byteLimit, m_lineLimit})
+        connect(limit, &QSpinBox::valueChanged, this, platform::guarded(this, [this] {
+                    showFigures(m_clip);
+                    showFigures(m_editArea);
+                }));
+
+    setDark(false);
+    present(m_clip, {}, {});
+    present(m_editArea, {}, {});
+}
+
+PreviewWindow::~PreviewWindow() = default;
+
+QWidget* PreviewWindow::buildSection(Section& section, const QString& caption, const QString& name)
+{
+    auto* box = new QWidget(this);
+    section.view = new forms::BoardView(box);
+    section.view->setObjectName(name);
+    // The board's normal size (3) in the program's font.
+    section.view->setFont(platform::designFont(platform::kPGothic, 16));
+    section.view->setMinimumHeight(60);
+    auto* title = new QLabel(caption, box);
+    section.cut = dataLabel(name + QStringLiteral("Cut"), box);
+    section.count = dataLabel(name + QStringLiteral("Count"), box);
+    section.unmappable = dataLabel(name + QStringLiteral("Unmappable"), box);
+    section.cut->hide();
+    section.unmappable->hide();
+
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(title);
+    layout->addWidget(section.view, 1);
+    layout->addWidget(section.cut);
+    layout->addWidget(section.count);
+    layout->addWidget(section.unmappable);
+    return box;
+}
+
+void PreviewWindow::setClipText(const QString& text)
+{
+    m_clipText = text;
+    m_clip.stale = true;
+    if (isVisible())
+        updateClip();
+}
+
+void PreviewWindow::watchEditArea(QPlainTextEdit* area)
+{
+    if (m_watched)
+        disconnect(m_watched, nullptr, this, nullptr);
+    m_watched = area;
+    if (area) {
+        connect(area, &QPlainTextEdit::textChanged, this,
+                platform::guarded(this, [this] { editAreaChanged(); }));
+        // An area that goes leaves nothing to show; its blocks must no longer be read.
+        connect(area, &QObject::destroyed, this, platform::guarded(this, [this] {
+                    m_pause->stop();
+                    m_count.reset();
+                    present(m_editArea, {}, {});
+                }));
+        if (auto* textArea = qobject_cast<platform::TextArea*>(area))
+            connect(textArea, &platform::TextArea::pasteFinished, this,
+                    platform::guarded(this, [this] { editAreaChanged(); }));
+    }
+    m_pause->stop();
+    m_count.reset();
+    m_editArea.stale = true;
+    if (isVisible())
+        updateEditArea(kSliceLength);
+}
+
+void PreviewWindow::updateNow()
+{
+    if (!isVisible())
+        return;
+    platform::finishPaste(m_watched);
+    m_pause->stop();
+    updateClip();
+    updateEditArea(std::numeric_limits<qsizetype>::max());
+}
+
+void PreviewWindow::editAreaChanged()
+{
+    m_editArea.stale = true;
+    m_count.reset();  // what it has read is no longer the text
+    if (!isVisible() || !m_watched)
+        return;
+    if (m_watched->document()->characterCount() <= kAtOnceLength) {
+        m_pause->stop();
+        updateEditArea(kAtOnceLength);
+    } else {
+        m_pause->start();  // again from the start at each change
+    }
+}
+
+void PreviewWindow::updateEditArea(qsizetype budget)
+{
+    if (!m_editArea.stale)
+        return;
+    if (!m_watched) {
+        present(m_editArea, {}, {});
+        return;
+    }
+    // A paste going in a slice at a time shows once it is all in; putting it in here would
+    // hold the window as long as the whole paste.
+    if (auto* area = qobject_cast<platform::TextArea*>(m_watched.data()); area && area->pasting())
+        return;
+    if (!m_count) {
+        m_count = std::make_unique<Count>();
+        m_count->next = m_watched->document()->begin();
+        ++m_countNumber;
+    }
+    countSlice(budget);
+}
+
+// The area is read block by block rather than copied whole (toPlainText): a copy of 10 MB
+// would hold the window for longer than a user waits, while a slice of it a turn does not.
+void PreviewWindow::countSlice(qsizetype budget)
+{
+    if (!m_watched) {  // the area went while it was being read
+        m_count.reset();
+        present(m_editArea, {}, {});
+        return;
+    }
+    Count& count = *m_count;
+    // The blocks of a slice are joined first: a few long pieces cost less to count than many
+    // short ones.
+    QString slice;
+    for (; count.next.isValid() && slice.size() < budget; count.next = count.next.next()) {
+        if (!count.first)
+            slice += QLatin1Char('\n');
+        count.first = false;
+        slice += count.next.text();
+    }
+    asPlainText(slice);
+    count.tally.add(slice);
+    appendShown(count.shown, slice);
+    if (count.next.isValid()) {
+        QTimer::singleShot(0, this, platform::guarded(this, [this, number = m_countNumber] {
+                               if (m_count && number == m_countNumber && isVisible())
+                                   countSlice(kSliceLength);
+                           }));
+        return;
+    }
+    const std::unique_ptr<Count> done = std::move(m_count);
+    present(m_editArea, done->tally.figures(), done->shown);
+}
+
+void PreviewWindow::updateClip()
+{
+    if (!m_clip.stale)
+        return;
+    Tally tally;
+    tally.add(m_clipText);
+    QString shown;
+    appendShown(shown, m_clipText);
+    present(m_clip, tally.figures(), shown);
+}
+
+void PreviewWindow::present(Section& section, const Figures& figures, const QString& shown)
+{
+    section.stale = false;
+    section.figures = figures;
+    section.shown = shown;
+    const qsizetype shownCharacters = codePointCount(shown);
+    section.cut->setVisible(shownCharacters < figures.characters);
+    if (shownCharacters < figures.characters)
+        section.cut->setText(
+            QStringLiteral("長いため、先頭の %1 文字だけを表示しています（全体は %2 文字）。")
+                .arg(shownCharacters)
+                .arg(figures.characters));
+    render(section);
+    showFigures(section);
+}
+
+void PreviewWindow::render(Section& section)
+{
+    const Page& page = m_dark->isChecked() ? kDarkPage : kLightPage;
+    section.view->showHtml(forms::boardHtml(section.shown, forms::BoardLook{page.link}));
+}
+
+void PreviewWindow::showFigures(Section& section)
+{
+    const Figures& figures = section.figures;
+    QString text = QStringLiteral("%1 文字 / %2 バイト / %3 行")
+                       .arg(figures.characters)
+                       .arg(figures.bytes)
+                       .arg(figures.lines);
+    const auto byteLimit = std::size_t(m_byteLimit->value());
+    const qsizetype lineLimit = m_lineLimit->value();
+    const bool bytesOver = byteLimit != 0 && figures.bytes > byteLimit;
+    const bool linesOver = lineLimit != 0 && figures.lines > lineLimit;
+    if (bytesOver)
+        text += QStringLiteral("（%1 バイト超過）").arg(figures.bytes - byteLimit);
+    if (linesOver)
+        text += QStringLiteral("（%1 行超過）").arg(figures.lines - lineLimit);
+    section.count->setText(text);
+    section.count->setProperty("overLimit", bytesOver || linesOver);
+    QPalette palette;
+    if (bytesOver || linesOver)
+        palette.setColor(QPalette::WindowText, kOverLimit);
+    section.count->setPalette(palette);
+
+    section.unmappable->setVisible(!figures.unmappable.isEmpty());
+    if (figures.unmappable.isEmpty())
+        return;
+    QStringList listed;
+    for (qsizetype i = 0; i < std::min(figures.unmappable.size(), kMostListed); ++i)
+        listed << QStringLiteral("%1 → %2").arg(figures.unmappable[i].first,
+                                                figures.unmappable[i].second);
+    if (figures.unmappable.size() > kMostListed)
+        listed << QStringLiteral("ほか %1 字").arg(figures.unmappable.size() - kMostListed);
+    section.unmappable->setText(QStringLiteral("Shift-JIS にない文字: ") +
+                                listed.join(QStringLiteral("、")));
+}
+
+void PreviewWindow::setDark(bool dark)
+{
+    const Page& page = dark ? kDarkPage : kLightPage;
+    for (Section* section : {&m_clip, &m_editArea}) {
+        QPalette palette = section->view->palette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            palette.setColor(group, QPalette::Base, page.base);
+            palette.setColor(group, QPalette::Text, page.text);
+        }
+        section->view->setPalette(palette);
+        render(*section);  // the links take the page's link colour
+    }
+}
+
+void PreviewWindow::placeBeside(QWidget* mainWindow)
+{
+    m_placed = true;
+    if (!mainWindow)
+        return;
+    const QRect main = mainWindow->frameGeometry();
+    QScreen* screen = mainWindow->screen();
+    const QRect area = screen ? screen->availableGeometry() : main;
+    // The frame's size once shown; before the first show only the inside is known.
+    const QSize frame = isVisible() ? frameGeometry().size() : size();
+    QPoint at(main.right() + 1, main.top());
+    if (at.x() + frame.width() - 1 > area.right())
+        at.setX(main.left() - frame.width());
+    if (at.x() < area.left())
+        at.setX(area.right() - frame.width() + 1);
+    at.setX(std::max(at.x(), area.left()));
+    at.setY(std::clamp(at.y(), area.top(),
+                       std::max(area.top(), area.bottom() - frame.height() + 1)));
+    move(at);
+}
+
+void PreviewWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_placed)
+        placeBeside(parentWidget() ? parentWidget()->window() : nullptr);
+    // What changed while the window was hidden shows now.
+    platform::runGuarded(this, [this] {
+        updateClip();
+        updateEditArea(kSliceLength);
+    });
+    reportVisibility();
+}
+
+void PreviewWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_pause->stop();
+    m_count.reset();  // read again from the start when shown
+    reportVisibility();
+}
+
+void PreviewWindow::reportVisibility()
+{
+    // A window minimised or restored stays shown: only a real change is reported.
+    if (isVisible() == m_reportedVisible)
+        return;
+    m_reportedVisible = isVisible();
+    emit visibilityChanged(m_reportedVisible);
+}

@@ -1,0 +1,137 @@
+#pragma once
+// The preview window: the last text the program put on the clipboard and the edit area, each as
+// the board will show it, with its size as the board counts it (the bytes the export writes)
+// against the board's limits. A window of its own beside the main window, shown and hidden by
+// the user; it does its work only while it is shown.
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QWidget>
+
+#include <cstddef>
+#include <memory>
+#include <utility>
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QSpinBox;
+class QTimer;
+
+namespace forms {
+
+// A read-only view of a rendered post that takes nothing from outside: every resource that it
+// or its document is asked for is refused (and recorded), it never changes its source, and the
+// posts it shows hold no anchors to follow.
+class BoardView final : public QTextBrowser {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(BoardView)
+
+public:
+    explicit BoardView(QWidget* parent = nullptr);
+
+    // Shows the HTML in a new document, keeping the scroll position.
+    void showHtml(const QString& html);
+
+    // Refuses: returns no data, whatever the type and address.
+    QVariant loadResource(int type, const QUrl& name) override;
+    // Every resource asked for so far, in order; each was refused.
+    const QList<QUrl>& refusedResources() const { return m_refused; }
+
+protected:
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
+
+private:
+    QList<QUrl> m_refused;
+};
+
+}  // namespace forms
+
+class PreviewWindow final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PreviewWindow)
+
+public:
+    // A top-level window; with the main window as parent it closes with it and never keeps
+    // the program running on its own.
+    explicit PreviewWindow(QWidget* parent = nullptr);
+    ~PreviewWindow() override;
+
+    // The text the program last put on the clipboard.
+    void setClipText(const QString& text);
+    // The edit area whose text the window follows (null: none). A change shows at once in a
+    // small text, and about 100 ms after the changes stop in a large one; a paste in slices
+    // shows once it is all in.
+    void watchEditArea(QPlainTextEdit* area);
+    // Brings both sections up to date now, after putting in the rest of a paste under way in
+    // the edit area, as the export would. Does nothing while the window is hidden.
+    void updateNow();
+    // Places the window beside the main window, the right side first, within its screen.
+    // Without a call, the first show places it beside its parent.
+    void placeBeside(QWidget* mainWindow);
+
+    // A text longer than this many UTF-16 units shows only its start, with a note saying so;
+    // its counts are always of the whole.
+    static constexpr qsizetype kShownLength = 16 * 1024;
+    // The edit area updates at once up to this many characters, and after a pause beyond,
+    // when it is read a slice of this many characters a turn of the event loop.
+    static constexpr qsizetype kAtOnceLength = 8 * 1024;
+    static constexpr int kPauseMs = 100;
+    static constexpr qsizetype kSliceLength = 64 * 1024;
+
+signals:
+    // The window has been shown (true) or hidden (false), by the user or the program.
+    void visibilityChanged(bool visible);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    struct Figures {
+        qsizetype characters = 0;  // code points
+        std::size_t bytes = 0;     // as the export writes them
+        qsizetype lines = 0;
+        QList<std::pair<QString, QString>> unmappable;
+    };
+    class Tally;  // the figures of a text given a piece at a time
+    struct Count;  // the edit area being read, a slice of it a turn
+    struct Section {
+        forms::BoardView* view = nullptr;
+        QLabel* cut = nullptr;         // says how much of a long text shows
+        QLabel* count = nullptr;
+        QLabel* unmappable = nullptr;  // the characters CP932 cannot hold
+        QString shown;                 // the start of the text, what the view shows
+        Figures figures;
+        bool stale = true;  // the text has changed since it was last shown
+    };
+
+    QWidget* buildSection(Section& section, const QString& caption, const QString& name);
+    void present(Section& section, const Figures& figures, const QString& shown);
+    void showFigures(Section& section);
+    void render(Section& section);
+    void editAreaChanged();
+    // Reads the edit area up to budget characters now, and the rest a slice a turn; nothing
+    // while a paste is still going in.
+    void updateEditArea(qsizetype budget);
+    void countSlice(qsizetype budget);
+    void updateClip();
+    void setDark(bool dark);
+    void reportVisibility();
+
+    QCheckBox* m_dark = nullptr;
+    QSpinBox* m_byteLimit = nullptr;
+    QSpinBox* m_lineLimit = nullptr;
+    Section m_clip;
+    Section m_editArea;
+    QString m_clipText;
+    QPointer<QPlainTextEdit> m_watched;
+    QTimer* m_pause = nullptr;  // the edit area's update after typing stops
+    std::unique_ptr<Count> m_count;
+    quint64 m_countNumber = 0;  // tells a slice whether its count is still the one under way
+    bool m_placed = false;
+    bool m_reportedVisible = false;
+};
