@@ -38,7 +38,7 @@ const QStringList kTypedInto = {
     "MemoEdit1", "MemoEdit2", "MemoEdit3", "Edit1",
     "TextLinkEdt1", "TextLinkEdt2", "TextLinkEdt3", "ImageLinkEdt", "MailLinkEdt1", "MailLinkEdt2",
     "moji1", "moji2", "moji3", "moji4", "moji5", "moji6",
-    "Edit20", "Edit21", "Edit22", "Memo1",
+    "Edit20", "Edit21", "Edit22", "Memo1", "GradText",
 };
 
 void sendCommit(QObject* target, const QString& text)
@@ -230,12 +230,15 @@ void InputMethodTest::inputMethodText_data()
 
     MainWindow form;
     int typedInto = 0;
-    for (QObject* component : form.components()) {
-        auto* control = qobject_cast<QWidget*>(component);
-        const bool combo = qobject_cast<QComboBox*>(control);
+    for (QWidget* control : form.centralWidget()->findChildren<QWidget*>()) {
+        const QString name = control->objectName();
+        // Qt's own parts (the edit part of a combo or a spin box) come with their control.
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+            continue;
+        auto* comboBox = qobject_cast<QComboBox*>(control);
+        const bool combo = comboBox && comboBox->isEditable();
         if (!combo && !qobject_cast<QLineEdit*>(control) && !qobject_cast<QPlainTextEdit*>(control))
             continue;
-        const QString name = control->objectName();
         const bool typed = kTypedInto.contains(name);
         typedInto += typed;
         // As the window starts: the image address of a text link is off until its radio button

@@ -40,7 +40,7 @@ constexpr ControlSpec kGradientPage[] = {
      .geometry = {16, 26, 53, 12}, .text = "文字サイズ", .flags = AlignLeft},
     {.kind = Kind::Combo, .name = "GradSize", .parent = "GradLookGroup",
      .geometry = {80, 22, 81, 20}, .text = kNormalSize, .hint = "文字サイズを選んでください。",
-     .items = kSizeItems, .flags = TabStop},
+     .flags = TabStop, .items = kSizeItems},
     {.kind = Kind::Check, .name = "GradBold", .parent = "GradLookGroup",
      .geometry = {184, 24, 57, 17}, .text = "太字", .flags = TabStop},
     {.kind = Kind::Check, .name = "GradItalic", .parent = "GradLookGroup",

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <stdexcept>
+#include <type_traits>
 
 class QComboBox;
 class QDialog;
@@ -40,11 +41,17 @@ void showMessage(QWidget* parent, const QString& text);
 // Runs a handler; whatever it throws is reported and the program goes on.
 void runGuarded(QWidget* owner, const std::function<void()>& handler) noexcept;
 
-// A slot for connect(): runs the handler through runGuarded, ignoring the signal's arguments.
+// A slot for connect(): runs the handler through runGuarded, with the signal's arguments when
+// it takes them.
 template <class Handler>
 auto guarded(QWidget* owner, Handler handler)
 {
-    return [owner, handler = std::move(handler)](auto&&...) { runGuarded(owner, handler); };
+    return [owner, handler = std::move(handler)](auto&&... arguments) {
+        if constexpr (std::is_invocable_v<const Handler&, decltype(arguments)...>)
+            runGuarded(owner, [&] { handler(arguments...); });
+        else
+            runGuarded(owner, handler);
+    };
 }
 
 // Connects handler, guarded, to the user's changes of an editable combo only: a pick from its
