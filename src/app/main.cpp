@@ -1,5 +1,6 @@
 // Start-up: the application title, the main window, the message loop.
 
+#include "forms/keptsettings.h"
 #include "forms/mainwindow.h"
 #include "platform/platform.h"
 
@@ -48,13 +49,17 @@ int main(int argc, char* argv[])
         QGuiApplication::setDesktopFileName(QStringLiteral("jp.mirsa.Quorrel"));
         QApplication::setWindowIcon(programIcon());
         platform::installFontSubstitutions();
+        // Before any dialog exists: Qt reads its own settings when the first one is made.
+        KeptSettings::keepQtSettingsInProgramFolder();
 
-        MainWindow window;
+        KeptSettings settings(KeptSettings::programFilePath());
+        MainWindow window(settings);
         window.show();
 #ifdef QUORREL_BENCH_FIRST_FRAME
         bench::quitAfterFirstFrame(&window);  // the benchmark build ends here
 #endif
         QApplication::exec();
+        settings.write();  // a window place that has not settled yet
     } catch (const platform::Error& e) {
         platform::reportError(nullptr, e.message());
     } catch (const std::exception& e) {

@@ -1,10 +1,13 @@
 #include "forms/mainwindow.h"
 
+#include "forms/colorchoice.h"
 #include "forms/complexpage.h"
 #include "forms/editareaexport.h"
+#include "forms/keptsettings.h"
 #include "forms/layouts.h"
 #include "forms/linkpage.h"
 #include "forms/stringpage.h"
+#include "forms/windowplace.h"
 
 #include "platform/builder.h"
 #include "platform/eventhook.h"
@@ -17,6 +20,7 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,7 +89,19 @@ bool isTextField(const QObject* object)
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent)
+    : MainWindow(nullptr, parent)
+{
+}
+
+MainWindow::MainWindow(KeptSettings& settings, QWidget* parent)
+    : MainWindow(&settings, parent)
+{
+}
+
+MainWindow::MainWindow(KeptSettings* settings, QWidget* parent)
+    : QMainWindow(parent),
+      m_runOnlySettings(settings ? nullptr : std::make_unique<KeptSettings>()),
+      m_settings(settings ? *settings : *m_runOnlySettings)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(platform::kApplicationTitle));
@@ -104,7 +120,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_pages = controls.get<QTabWidget>("PageControl1");
 
     m_stringPage = new StringPage(constants, controls.get<QWidget>("TabSheet4"),
-                                  [this] { return colorDialog(); });
+                                  [this](const QColor& initial) { return chooseColor(initial); });
     m_linkPage = new LinkPage(controls.get<QWidget>("TabSheet5"));
     m_complexPage = new ComplexPage(constants, controls.get<QWidget>("TabSheet6"));
     TagPage* const pages[] = {m_stringPage, m_linkPage, m_complexPage};
@@ -131,6 +147,10 @@ MainWindow::MainWindow(QWidget* parent)
     // the definition places right of it stay hidden.
     const QSize pageArea = m_pages->size();
     setFixedSize(pageArea.width(), pageArea.height() + menuBar()->sizeHint().height());
+
+    m_settings.setMessageParent(this);
+    forms::keepWindowPlace(this, m_settings, KeptWindow::Main);
+    forms::keepWindowPlace(&m_usageWindow, m_settings, KeptWindow::Usage);
 }
 
 // The controls go first, while the window is whole: a field that loses the focus as it is
@@ -208,6 +228,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
                             static_cast<QWidget*>(&m_versionWindow)})
         if (window->isVisible())
             window->close();
+    m_settings.write();  // the places the windows were closed in
 }
 
 QColorDialog* MainWindow::colorDialog()
@@ -220,6 +241,11 @@ QColorDialog* MainWindow::colorDialog()
     return m_colorDialog;
 }
 
+std::optional<QColor> MainWindow::chooseColor(const QColor& initial)
+{
+    return forms::chooseColor(*colorDialog(), m_settings, initial);
+}
+
 QFileDialog* MainWindow::saveDialog()
 {
     if (!m_saveDialog) {
@@ -230,6 +256,10 @@ QFileDialog* MainWindow::saveDialog()
         m_saveDialog->setFileMode(QFileDialog::AnyFile);
         m_saveDialog->setNameFilter(QStringLiteral("htmlﾌｧｲﾙ(*.html)"));
         m_saveDialog->setDefaultSuffix(QStringLiteral("html"));
+        // It opens in the folder of the last export while that is still there.
+        const QString folder = m_settings.exportFolder();
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            m_saveDialog->setDirectory(folder);
         m_saveDialog->selectFile(QStringLiteral("*.html"));
         m_saveDialog->setSizeGripEnabled(true);
     }
@@ -325,6 +355,7 @@ void MainWindow::exportEditArea()
     QPlainTextEdit* editArea = m_complexPage->editArea();
     platform::finishPaste(editArea);
     file.write(editArea->toPlainText());
+    m_settings.setExportFolder(QFileInfo(path).absolutePath());
 }
 
 // Not modal: the main window stays usable. A second call brings the one window to the front.

@@ -7,12 +7,16 @@
 #include "forms/usagewindow.h"
 #include "forms/versionwindow.h"
 
+#include <QColor>
 #include <QHash>
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
+#include <optional>
 
 class ComplexPage;
+class KeptSettings;
 class LinkPage;
 class QAction;
 class QColorDialog;
@@ -32,8 +36,13 @@ class MainWindow final : public QMainWindow {
     Q_DISABLE_COPY_MOVE(MainWindow)
 
 public:
+    // A window whose settings are kept for this run only.
     explicit MainWindow(QWidget* parent = nullptr);
+    // A window on the settings kept between runs; they must outlive it.
+    explicit MainWindow(KeptSettings& settings, QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    KeptSettings& keptSettings() { return m_settings; }
 
     int focusedFieldNumber() const { return m_focusedFieldNumber; }
     bool copyOrderMode() const;
@@ -44,6 +53,9 @@ public:
     // The two common dialogs, made on first use (they are costly to build at start-up).
     QColorDialog* colorDialog();
     QFileDialog* saveDialog();
+    // Asks the user for a colour in the colour dialog, which opens on initial: the accepted
+    // colour, or nothing. Every colour dialog of the program goes through here.
+    std::optional<QColor> chooseColor(const QColor& initial);
 
     UsageWindow* usageWindow() { return &m_usageWindow; }
     VersionWindow* versionWindow() { return &m_versionWindow; }
@@ -52,6 +64,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    MainWindow(KeptSettings* settings, QWidget* parent);
     void buildMenu();
     void connectMenu();
     bool trackFocus(QWidget* field, QEvent* event);  // true eats the event
@@ -68,6 +81,10 @@ private:
     void showUsage();
     void showVersion();
     void openHomePage();
+
+    // Before the windows, which keep their places in them.
+    std::unique_ptr<KeptSettings> m_runOnlySettings;
+    KeptSettings& m_settings;
 
     // The other windows: not children, so that the main window's controls are all its own.
     UsageWindow m_usageWindow;

@@ -159,7 +159,10 @@ void centreWhenFirstShown(QWidget* window)
     installEventHook(window, [window, placed = false](QEvent* event) mutable {
         if (event->type() == QEvent::Show && !placed) {
             placed = true;
-            centreOnScreen(window);
+            // A window the program has already put somewhere (a place kept from the last
+            // run) stays there.
+            if (!window->testAttribute(Qt::WA_Moved))
+                centreOnScreen(window);
         }
         return false;
     });

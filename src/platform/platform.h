@@ -77,7 +77,8 @@ inline constexpr const char* kUIGothic = "MS UI Gothic";
 // Moves a window so that its frame is centred on its screen's available area.
 void centreOnScreen(QWidget* window);
 
-// Centres the window the first time it is shown; afterwards it opens where it was left.
+// Centres the window the first time it is shown, unless it has been moved before; afterwards
+// it opens where it was left.
 void centreWhenFirstShown(QWidget* window);
 
 // Every modal dialog and message box runs through here. Tests install a hook that answers
