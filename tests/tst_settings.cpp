@@ -655,11 +655,13 @@ void SettingsTest::failedWriteKeepsEarlierFile()
     else
         QCOMPARE(readBytes(m_path), earlier);
     if (QFileInfo(folder).isDir())
-        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), earlier.isEmpty() ? 0 : 1);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(),
+                 earlier.isEmpty() ? 0 : 1);
 
     if (failure == QLatin1String("read-only folder")) {
         // Once it can be written again, the next change writes everything kept.
-        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(QFile::setPermissions(folder,
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         settings.setPreviewDark(false);
         QVERIFY(settings.write());
         QMap<QString, QString> expected = describe(settings);
@@ -826,7 +828,8 @@ void SettingsTest::numbersHeldInRange()
     // The number of presets is limited too.
     for (int i = 0; i < KeptSettings::kMostPresets; ++i)
         QVERIFY(settings.saveGradientPreset(QString::number(i), colors({"#000000", "#ffffff"})));
-    QVERIFY(!settings.saveGradientPreset(QStringLiteral("one more"), colors({"#000000", "#ffffff"})));
+    QVERIFY(!settings.saveGradientPreset(QStringLiteral("one more"),
+                                         colors({"#000000", "#ffffff"})));
     QVERIFY(settings.saveGradientPreset(QStringLiteral("0"), colors({"#ffffff", "#000000"})));
     QCOMPARE(KeptSettings(m_path).gradientPresets().size(), KeptSettings::kMostPresets);
 }

@@ -53,7 +53,8 @@ std::optional<QColor> colorFromText(const QString& text)
     const auto isHexDigit = [](QChar c) {
         return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
     };
-    if (text.size() != 7 || text[0] != u'#' || !std::all_of(text.begin() + 1, text.end(), isHexDigit))
+    if (text.size() != 7 || text[0] != u'#' ||
+        !std::all_of(text.begin() + 1, text.end(), isHexDigit))
         return std::nullopt;
     return QColor(QRgb(QStringView(text).mid(1).toUInt(nullptr, 16)));
 }
@@ -138,10 +139,8 @@ QList<GradientPreset> readPresets(QSettings& file)
         if (name.typeId() != QMetaType::QString || !KeptSettings::isPresetName(name.toString()) ||
             !colors)
             continue;
-        const bool taken = std::any_of(presets.cbegin(), presets.cend(), [&](const GradientPreset& p) {
-            return p.name == name.toString();
-        });
-        if (!taken)
+        const auto sameName = [&](const GradientPreset& p) { return p.name == name.toString(); };
+        if (std::none_of(presets.cbegin(), presets.cend(), sameName))
             presets.append({name.toString(), *colors});
     }
     file.endArray();
@@ -382,12 +381,14 @@ bool KeptSettings::deleteGradientPreset(const QString& name)
 
 void KeptSettings::setPreviewByteLimit(int bytes)
 {
-    change(m_previewByteLimit, std::clamp(bytes, kPreviewByteLimit.lowest, kPreviewByteLimit.highest));
+    change(m_previewByteLimit,
+           std::clamp(bytes, kPreviewByteLimit.lowest, kPreviewByteLimit.highest));
 }
 
 void KeptSettings::setPreviewLineLimit(int lines)
 {
-    change(m_previewLineLimit, std::clamp(lines, kPreviewLineLimit.lowest, kPreviewLineLimit.highest));
+    change(m_previewLineLimit,
+           std::clamp(lines, kPreviewLineLimit.lowest, kPreviewLineLimit.highest));
 }
 
 void KeptSettings::setGradientBudget(int bytes)

@@ -24,10 +24,12 @@ bool isOnAScreen(const QRect& place)
 {
     if (!place.isValid())
         return false;
-    const QRect titleBar(place.left(), place.top(), place.width(), qMin(kTitleBarHeight, place.height()));
+    const QRect titleBar(place.left(), place.top(), place.width(),
+                         qMin(kTitleBarHeight, place.height()));
     for (const QScreen* screen : QGuiApplication::screens()) {
         const QRect shown = screen->availableGeometry().intersected(titleBar);
-        if (shown.height() == titleBar.height() && shown.width() >= qMin(kGraspWidth, place.width()))
+        if (shown.height() == titleBar.height() &&
+            shown.width() >= qMin(kGraspWidth, place.width()))
             return true;
     }
     return false;
