@@ -602,6 +602,12 @@ void SettingsTest::badFileGivesDefaults()
     testsupport::showAndActivate(&form);
     QVERIFY(isCentred(form));
     QVERIFY(form.close());
+    // A file that could not be read is not replaced: it may hold what the user made.
+    if (kind == QLatin1String("unreadable")) {
+        QCOMPARE(modals.messages.size(), 1);
+        QVERIFY(QFile::setPermissions(m_path, QFile::ReadOwner));
+        QCOMPARE(readBytes(m_path), render(goodFile()));
+    }
 }
 
 void SettingsTest::failedWriteKeepsEarlierFile_data()

@@ -221,7 +221,8 @@ void KeptSettings::keepQtSettingsInProgramFolder()
 void KeptSettings::read()
 {
     const QFileInfo info(m_filePath);
-    if (!info.isFile() || info.size() > kLargestFile)
+    m_fileUnreadable = info.isFile() && !info.isReadable();
+    if (!info.isFile() || m_fileUnreadable || info.size() > kLargestFile)
         return;
     QSettings file(m_filePath, QSettings::IniFormat);
     m_colorHistory = readColorHistory(file);
@@ -240,6 +241,8 @@ void KeptSettings::read()
 // when it is whole: a full disk or a closed folder leaves the earlier file as it was.
 bool KeptSettings::writeFile() const
 {
+    if (m_fileUnreadable)
+        return false;
     const QString folder = QFileInfo(m_filePath).absolutePath();
     if (!QDir().mkpath(folder))
         return false;

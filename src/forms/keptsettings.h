@@ -4,7 +4,7 @@
 // They live in the program's own INI file under the XDG configuration folder. Reading never
 // fails: a value that is missing, of the wrong type or out of range gives its first-run value
 // and the others are kept. A write goes to a new file that then takes the old one's place, so
-// a failed write leaves the earlier settings whole.
+// a failed write leaves the earlier settings whole. A file that cannot be read is not replaced.
 
 #include <QColor>
 #include <QList>
@@ -134,6 +134,7 @@ private:
     QString m_exportFolder;
 
     bool m_unwritten = false;
+    bool m_fileUnreadable = false;  // then it is not replaced either: it may hold what we lack
     bool m_failureTold = false;
     QTimer m_placeTimer;
     QPointer<QWidget> m_messageParent;
