@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include "forms/keptsettings.h"
 #include "platform/platform.h"
 #include "platform/translations.h"
 
@@ -7,8 +8,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace testsupport {
@@ -90,6 +93,11 @@ void showAndActivate(QWidget* window)
 
 void initApplication()
 {
+    // The program's settings and Qt's own go to a folder of the test program's, removed as
+    // it ends: a test never reads or writes those of the user.
+    static QTemporaryDir configHome;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+    KeptSettings::keepQtSettingsInProgramFolder();
     platform::installFontSubstitutions();
     platform::installQtTranslations();
 }

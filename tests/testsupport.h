@@ -55,7 +55,8 @@ void setClipboardText(const QString& text);
 // Makes the window current and visible so that focus and key events reach it.
 void showAndActivate(QWidget* window);
 
-// Before each test program: the Japanese fonts and Qt's Japanese texts, as at start-up.
+// Before each test program: the Japanese fonts and Qt's Japanese texts, as at start-up, and a
+// configuration folder of its own (XDG_CONFIG_HOME) that the program's settings and Qt's go to.
 void initApplication();
 
 }  // namespace testsupport

@@ -4,10 +4,12 @@
 // every menu command, page switches, the help windows and exports to a temporary folder. The
 // same generator answers every modal dialog and message box. After every event the window is
 // checked against rules that a fault would break, and no text may change that the event could
-// not have changed. A failure names the seed and the event, with the events just before it;
-// `tst_soak soak:"seed 11"` replays one seed (QUORREL_SOAK_EVENTS shortens or lengthens it,
+// not have changed. Each seed ends with the settings written and a fresh main window started on
+// them, which must show what was kept. A failure names the seed and the event, with the events
+// just before it; `tst_soak soak:"seed 11"` replays one seed (QUORREL_SOAK_EVENTS shortens or lengthens it,
 // QUORREL_SOAK_SEEDS names other seeds).
 
+#include "forms/keptsettings.h"
 #include "forms/mainwindow.h"
 #include "forms/usagewindow.h"
 #include "forms/versionwindow.h"
@@ -427,10 +429,12 @@ private:
 
     void checkAll(const Expect& e, const QHash<QString, QString>& before);
     void checkNumbersShowBars();
+    void checkKeptSettings();
     QHash<QString, QString> snapshot() const;
 
     std::mt19937 m_random;
     QString m_folder;
+    KeptSettings m_settings;  // in the walk's folder
     MainWindow* m_form = nullptr;
     UsageWindow* m_help = nullptr;  // the main window's own
     platform::TextArea* m_memo = nullptr;  // the edit area
@@ -455,10 +459,16 @@ private:
     QString m_exportPath;  // what the save dialog is given; empty: cancel
     QString m_dialogPath;  // what the save dialog then returns
     std::optional<QColor> m_acceptedColor;
+
+    // What the settings should keep, as the walk sees it.
+    QList<QColor> m_colorHistory;
+    QString m_exportFolder;
+    bool m_helpShown = false;
 };
 
 Walk::Walk(quint32 seed, const QString& folder)
-    : m_random(seed), m_folder(folder)
+    : m_random(seed), m_folder(folder),
+      m_settings(folder + QStringLiteral("/settings/quorrel.ini"))
 {
     platform::setModalHook([this](QDialog& dialog) { return answer(dialog); });
     for (const char* scheme : {"http", "https"})
@@ -466,7 +476,7 @@ Walk::Walk(quint32 seed, const QString& folder)
     g_warnings = &m_warnings;
     g_previousHandler = qInstallMessageHandler(recordWarnings);
 
-    m_form = new MainWindow;
+    m_form = new MainWindow(m_settings);
     m_help = m_form->usageWindow();
     m_version = m_form->versionWindow();
     testsupport::showAndActivate(m_form);
@@ -611,6 +621,9 @@ int Walk::answer(QDialog& dialog)
         default:
             colors->setCurrentColor(color);
             m_acceptedColor = color;
+            m_colorHistory.removeAll(color);
+            m_colorHistory.prepend(color);
+            m_colorHistory = m_colorHistory.mid(0, KeptSettings::kColorHistorySize);
             return QDialog::Accepted;
         }
     }
@@ -688,12 +701,19 @@ QString Walk::run(int events)
         checkAll(e, before);
     }
     if (m_failure.isEmpty()) {
+        // The user puts the windows somewhere else before leaving.
+        m_form->move(int(below(120)), int(below(80)));
+        if (m_help->isVisible())
+            m_help->move(int(below(300)), int(below(60)));
         // The program ends with the main window, and the help window closes with it.
         menu("Exit1");
         QCoreApplication::processEvents();
         check(!m_form->isVisible() && !m_help->isVisible(), "Exit1 leaves a window open");
-        return QString();
+        if (m_failure.isEmpty())
+            checkKeptSettings();
     }
+    if (m_failure.isEmpty())
+        return QString();
     QString report = QStringLiteral("event %1: %2\nevents before it:\n").arg(m_eventNumber - 1)
                          .arg(m_failure);
     for (const QString& line : m_recent)
@@ -1376,6 +1396,8 @@ void Walk::exportArea(Expect& e)
     if (plan == 5)
         message = QStringLiteral("ファイル %1 を作成できません.").arg(m_dialogPath);
 
+    if (!target.isEmpty() && message.isEmpty())
+        m_exportFolder = QFileInfo(target).absolutePath();
     e.after = [this, memo, target, keeps, message, plan] {
         check(w<QPlainTextEdit>("Memo1")->toPlainText() == memo, "N7 changed the edit area");
         check(m_messages == (message.isEmpty() ? QStringList() : QStringList{message}),
@@ -1405,6 +1427,7 @@ void Walk::helpWindows(Expect& e)
     case 0:
         m_current = QStringLiteral("menu Tutorial1");
         menu("Tutorial1");
+        m_helpShown = true;
         e.after = [this] { check(m_help->isVisible(), "Tutorial1 did not show the help window"); };
         break;
     case 1:
@@ -1431,7 +1454,7 @@ void Walk::helpWindows(Expect& e)
     }
 }
 
-// ---- The checks after every event
+// ---- The checks after every event, and at the end
 
 void Walk::checkAll(const Expect& e, const QHash<QString, QString>& before)
 {
@@ -1565,6 +1588,48 @@ void Walk::checkAll(const Expect& e, const QHash<QString, QString>& before)
         if (m_failure != failureBefore && !m_failure.endsWith(at))
             m_failure += at;
     }
+}
+
+// The settings written as the program ended come back: in the file, and in a fresh main window
+// started on them.
+void Walk::checkKeptSettings()
+{
+    const QString at = QStringLiteral("at the end: ");
+    check(m_settings.write(), at + "the settings were not written");
+    KeptSettings kept(m_settings.filePath());
+    check(kept.colorHistory() == m_colorHistory, at + "the colour history did not come back");
+    check(kept.exportFolder() == m_exportFolder, at + "the export folder did not come back");
+    const QRect mainPlace(m_form->pos(), m_form->size());
+    check(kept.windowPlace(KeptWindow::Main) == mainPlace, at + "the main window's place was not kept");
+    // A help window never shown has no place kept.
+    const QRect helpPlace = m_helpShown ? QRect(m_help->pos(), m_help->size()) : QRect();
+    check(kept.windowPlace(KeptWindow::Usage).value_or(QRect()) == helpPlace,
+          at + "the help window's place was not kept");
+
+    MainWindow fresh(kept);
+    fresh.show();
+    check(fresh.pos() == mainPlace.topLeft(), at + "the main window did not open where it stood");
+    if (m_helpShown) {
+        fresh.findChild<QAction*>(QStringLiteral("Tutorial1"))->trigger();
+        check(QRect(fresh.usageWindow()->pos(), fresh.usageWindow()->size()) == helpPlace,
+              at + "the help window did not open where it stood");
+    }
+    QList<QColor> shown;
+    platform::setModalHook([&shown](QDialog&) {
+        for (int i = 0; i < QColorDialog::customCount(); ++i)
+            shown << QColorDialog::customColor(i);
+        return int(QDialog::Rejected);
+    });
+    fresh.chooseColor(Qt::black);
+    platform::setModalHook([this](QDialog& dialog) { return answer(dialog); });
+    QList<QColor> history = m_colorHistory;
+    while (history.size() < QColorDialog::customCount())
+        history << QColor(Qt::white);
+    check(shown == history, at + "the colour dialog does not show the colour history");
+    if (!m_exportFolder.isEmpty())
+        check(fresh.saveDialog()->directory().absolutePath() == m_exportFolder,
+              at + "the save dialog does not open in the folder of the last export");
+    fresh.close();
 }
 
 // ---- The test

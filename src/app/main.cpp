@@ -1,5 +1,6 @@
 // Start-up: the application title, the main window, the message loop.
 
+#include "forms/keptsettings.h"
 #include "forms/mainwindow.h"
 #include "platform/platform.h"
 #include "platform/translations.h"
@@ -50,13 +51,17 @@ int main(int argc, char* argv[])
         QApplication::setWindowIcon(programIcon());
         platform::installFontSubstitutions();
         platform::installQtTranslations();  // Qt's own texts: English when it is missing
+        // Before any dialog exists: Qt reads its own settings when the first one is made.
+        KeptSettings::keepQtSettingsInProgramFolder();
 
-        MainWindow window;
+        KeptSettings settings(KeptSettings::programFilePath());
+        MainWindow window(settings);
         window.show();
 #ifdef QUORREL_BENCH_FIRST_FRAME
         bench::quitAfterFirstFrame(&window);  // the benchmark build ends here
 #endif
         QApplication::exec();
+        settings.write();  // a window place that has not settled yet
     } catch (const platform::Error& e) {
         platform::reportError(nullptr, e.message());
     } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #include "forms/gradientpage.h"
 
 #include "forms/boardhtml.h"
+#include "forms/keptsettings.h"
 #include "forms/layouts.h"
 
 #include "platform/builder.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -40,7 +42,6 @@ const Preset kPresets[] = {
 
 constexpr int kLargestGroup = 999;
 constexpr int kLargestBudget = 100000;
-constexpr int kStartBudget = 2048;
 
 QColor colorOf(std::uint32_t rgb)
 {
@@ -59,8 +60,8 @@ QIcon swatch(std::uint32_t rgb, QSize size)
 
 }  // namespace
 
-GradientPage::GradientPage(std::function<QColorDialog*()> colorDialog)
-    : m_colorDialog(std::move(colorDialog))
+GradientPage::GradientPage(forms::ColorChooser chooseColor, KeptSettings& settings)
+    : m_chooseColor(std::move(chooseColor)), m_settings(settings)
 {
     setObjectName(QStringLiteral("GradientPage"));
     const platform::Controls controls(platform::buildControls(this, forms::gradientPageLayout()));
@@ -69,6 +70,8 @@ GradientPage::GradientPage(std::function<QColorDialog*()> colorDialog)
     m_addStopButton = controls.get<QPushButton>("GradAddStop");
     m_removeStopButton = controls.get<QPushButton>("GradRemoveStop");
     m_presets = controls.get<QComboBox>("GradPreset");
+    m_savePresetButton = controls.get<QPushButton>("GradSavePreset");
+    m_deletePresetButton = controls.get<QPushButton>("GradDeletePreset");
     m_sizeCombo = controls.get<QComboBox>("GradSize");
     m_styleBoxes = {controls.get<QCheckBox>("GradBold"), controls.get<QCheckBox>("GradItalic"),
                     controls.get<QCheckBox>("GradUnderline"), controls.get<QCheckBox>("GradStrike")};
@@ -83,11 +86,10 @@ GradientPage::GradientPage(std::function<QColorDialog*()> colorDialog)
 
     m_group->setRange(1, kLargestGroup);
     m_budget->setRange(0, kLargestBudget);
-    m_budget->setValue(kStartBudget);
+    m_budget->setValue(m_settings.gradientBudget());
     m_budget->setSuffix(QStringLiteral(" バイト"));
     m_budget->setSpecialValueText(QStringLiteral("上限なし"));
-    for (const Preset& preset : kPresets)
-        m_presets->addItem(QString::fromUtf8(preset.name));
+    listPresets(QString());
     m_preview->setTextFormat(Qt::RichText);
     m_preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_preview->setWordWrap(true);
@@ -105,6 +107,10 @@ GradientPage::GradientPage(std::function<QColorDialog*()> colorDialog)
                              &GradientPage::removeStop);
     connect(m_presets, &QComboBox::activated, this,
             platform::guarded(this, [this](int index) { applyPreset(index); }));
+    platform::connectGuarded(m_savePresetButton, &QPushButton::clicked, this,
+                             &GradientPage::savePreset);
+    platform::connectGuarded(m_deletePresetButton, &QPushButton::clicked, this,
+                             &GradientPage::deletePreset);
     platform::lockComboKeyboard(m_sizeCombo);
     platform::connectUserChange(m_sizeCombo, this, [this] { changeSize(); });
     platform::connectGuarded(m_fitButton, &QPushButton::clicked, this, &GradientPage::fitToBudget);
@@ -117,6 +123,7 @@ GradientPage::GradientPage(std::function<QColorDialog*()> colorDialog)
     platform::connectGuarded(m_skipBlanks, &QCheckBox::toggled, this, &GradientPage::updateOutput);
     platform::connectGuarded(m_group, &QSpinBox::valueChanged, this, &GradientPage::updateOutput);
     platform::connectGuarded(m_budget, &QSpinBox::valueChanged, this, &GradientPage::updateOutput);
+    connect(m_budget, &QSpinBox::valueChanged, &m_settings, &KeptSettings::setGradientBudget);
 
     setStops(kPresets[0].stops);
 }
@@ -152,12 +159,11 @@ void GradientPage::chooseStopColor(int stop)
 {
     if (stop >= int(m_stops.size()))
         return;
-    QColorDialog* dialog = m_colorDialog();
-    dialog->setCurrentColor(colorOf(m_stops[stop]));
-    if (platform::execModal(*dialog) != QDialog::Accepted)
+    const std::optional<QColor> color = m_chooseColor(colorOf(m_stops[stop]));
+    if (!color)
         return;
     std::vector<std::uint32_t> stops = m_stops;
-    stops[stop] = dialog->currentColor().rgb() & 0xFFFFFFu;
+    stops[stop] = color->rgb() & 0xFFFFFFu;
     setStops(stops);
 }
 
@@ -179,10 +185,75 @@ void GradientPage::removeStop()
     setStops(stops);
 }
 
+// The built-in presets, then the user's, in the order they were first saved.
+void GradientPage::listPresets(const QString& current)
+{
+    m_presets->clear();
+    for (const Preset& preset : kPresets)
+        m_presets->addItem(QString::fromUtf8(preset.name));
+    for (const GradientPreset& preset : m_settings.gradientPresets())
+        m_presets->addItem(preset.name);
+    m_presets->setCurrentIndex(std::max(0, m_presets->findText(current)));
+    m_deletePresetButton->setEnabled(m_presets->count() > int(std::size(kPresets)));
+}
+
 void GradientPage::applyPreset(int index)
 {
-    if (index >= 0 && index < int(std::size(kPresets)))
+    if (index >= 0 && index < int(std::size(kPresets))) {
         setStops(kPresets[index].stops);
+        return;
+    }
+    if (const auto preset = m_settings.gradientPreset(m_presets->itemText(index))) {
+        std::vector<std::uint32_t> stops;
+        for (const QColor& color : preset->colors)
+            stops.push_back(color.rgb() & 0xFFFFFFu);
+        setStops(stops);
+    }
+}
+
+// Asks a name and keeps the stops under it; a name the user has saved before is replaced
+// after asking, and a built-in one is never replaced.
+void GradientPage::savePreset()
+{
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(QString::fromUtf8(platform::kApplicationTitle));
+    dialog.setLabelText(QStringLiteral("プリセットの名前:"));
+    dialog.setTextValue(m_presets->currentIndex() >= int(std::size(kPresets))
+                            ? m_presets->currentText() : QString());
+    if (platform::execModal(dialog) != QDialog::Accepted)
+        return;
+    const QString name = dialog.textValue().trimmed();
+    if (!KeptSettings::isPresetName(name)) {
+        platform::showMessage(this, QStringLiteral("プリセットの名前を入れてください。"));
+        return;
+    }
+    for (const Preset& preset : kPresets)
+        if (name == QString::fromUtf8(preset.name)) {
+            platform::showMessage(this, QStringLiteral("「%1」は組み込みのプリセットです。別の名前を付けてください。").arg(name));
+            return;
+        }
+    if (m_settings.gradientPreset(name) &&
+        !platform::confirm(this, QStringLiteral("プリセット「%1」はもうあります。置き換えますか？").arg(name)))
+        return;
+    QList<QColor> colors;
+    for (std::uint32_t stop : m_stops)
+        colors.append(colorOf(stop));
+    if (!m_settings.saveGradientPreset(name, colors)) {
+        platform::showMessage(this, QStringLiteral("これ以上プリセットを保存できません。"));
+        return;
+    }
+    listPresets(name);
+}
+
+void GradientPage::deletePreset()
+{
+    if (m_presets->currentIndex() < int(std::size(kPresets)))
+        return;
+    const QString name = m_presets->currentText();
+    if (!platform::confirm(this, QStringLiteral("プリセット「%1」を削除しますか？").arg(name)))
+        return;
+    m_settings.deleteGradientPreset(name);
+    listPresets(QString());
 }
 
 // A size that is not a number (only a paste gives one) is reported, and the tag keeps the

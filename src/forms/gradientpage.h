@@ -3,6 +3,7 @@
 // through two to eight stops, with the size and styles of the whole text, and a button that
 // fits the finished tag into the board's byte limit.
 
+#include "forms/colorchoice.h"
 #include "forms/tagpage.h"
 
 #include <QString>
@@ -13,7 +14,7 @@
 #include <vector>
 
 class QCheckBox;
-class QColorDialog;
+class KeptSettings;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -32,8 +33,9 @@ public:
     static constexpr int kMinStops = 2;
     static constexpr int kMaxStops = 8;
 
-    // colorDialog gives the window's one colour dialog.
-    explicit GradientPage(std::function<QColorDialog*()> colorDialog);
+    // The stops' colours are chosen through chooseColor; the user's presets and the budget are
+    // kept in settings.
+    GradientPage(forms::ColorChooser chooseColor, KeptSettings& settings);
 
     void reset() override;
 
@@ -48,18 +50,24 @@ private:
     void addStop();
     void removeStop();
     void applyPreset(int index);
+    void savePreset();
+    void deletePreset();
+    void listPresets(const QString& current);
     void changeSize();
     void fitToBudget();
     void copyOutput();
     void updateOutput();
     void showStops();
 
-    std::function<QColorDialog*()> m_colorDialog;
+    forms::ColorChooser m_chooseColor;
+    KeptSettings& m_settings;
     QLineEdit* m_text = nullptr;
     std::array<QPushButton*, kMaxStops> m_stopButtons{};
     QPushButton* m_addStopButton = nullptr;
     QPushButton* m_removeStopButton = nullptr;
     QComboBox* m_presets = nullptr;
+    QPushButton* m_savePresetButton = nullptr;
+    QPushButton* m_deletePresetButton = nullptr;
     QComboBox* m_sizeCombo = nullptr;
     std::array<QCheckBox*, 4> m_styleBoxes{};  // bold, italic, underline, strike
     QCheckBox* m_skipBlanks = nullptr;

@@ -33,6 +33,12 @@ constexpr ControlSpec kGradientPage[] = {
      .geometry = {16, 68, 57, 12}, .text = "プリセット", .flags = AlignLeft},
     {.kind = Kind::List, .name = "GradPreset", .parent = "GradStopGroup",
      .geometry = {80, 64, 161, 22}, .hint = "決まった色の組み合わせを選びます。", .flags = TabStop},
+    {.kind = Kind::Button, .name = "GradSavePreset", .parent = "GradStopGroup",
+     .geometry = {248, 62, 73, 25}, .text = "保存...",
+     .hint = "今の色の組み合わせに名前を付けて、プリセットに加えます。", .flags = TabStop},
+    {.kind = Kind::Button, .name = "GradDeletePreset", .parent = "GradStopGroup",
+     .geometry = {328, 62, 57, 25}, .text = "削除", .hint = "選んでいる保存したプリセットを消します。",
+     .flags = TabStop},
 
     {.kind = Kind::GroupBox, .name = "GradLookGroup", .parent = "GradientPage",
      .geometry = {8, 184, 641, 81}, .text = "文字の形", .font = Font::UIGothic12},

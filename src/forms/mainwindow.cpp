@@ -1,12 +1,15 @@
 #include "forms/mainwindow.h"
 
+#include "forms/colorchoice.h"
 #include "forms/complexpage.h"
 #include "forms/editareaexport.h"
 #include "forms/gradientpage.h"
+#include "forms/keptsettings.h"
 #include "forms/layouts.h"
 #include "forms/linkpage.h"
 #include "forms/previewwindow.h"
 #include "forms/stringpage.h"
+#include "forms/windowplace.h"
 
 #include "platform/builder.h"
 #include "platform/eventhook.h"
@@ -17,6 +20,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QColorDialog>
@@ -28,7 +32,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -95,7 +101,19 @@ bool isTextField(const QObject* object)
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent)
+    : MainWindow(nullptr, parent)
+{
+}
+
+MainWindow::MainWindow(KeptSettings& settings, QWidget* parent)
+    : MainWindow(&settings, parent)
+{
+}
+
+MainWindow::MainWindow(KeptSettings* settings, QWidget* parent)
+    : QMainWindow(parent),
+      m_runOnlySettings(settings ? nullptr : std::make_unique<KeptSettings>()),
+      m_settings(settings ? *settings : *m_runOnlySettings)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(platform::kApplicationTitle));
@@ -114,10 +132,11 @@ MainWindow::MainWindow(QWidget* parent)
     m_pages = controls.get<QTabWidget>("PageControl1");
 
     m_stringPage = new StringPage(constants, controls.get<QWidget>("TabSheet4"),
-                                  [this] { return colorDialog(); });
+                                  [this](const QColor& initial) { return chooseColor(initial); });
     m_linkPage = new LinkPage(controls.get<QWidget>("TabSheet5"));
     m_complexPage = new ComplexPage(constants, controls.get<QWidget>("TabSheet6"));
-    m_gradientPage = new GradientPage([this] { return colorDialog(); });
+    m_gradientPage = new GradientPage(
+        [this](const QColor& initial) { return chooseColor(initial); }, m_settings);
     TagPage* const pages[] = {m_stringPage, m_linkPage, m_complexPage, m_gradientPage};
     for (std::size_t i = 0; i < std::size(pages); ++i)
         m_pages->addTab(pages[i], QString::fromUtf8(kPageRows[i].caption));
@@ -142,6 +161,16 @@ MainWindow::MainWindow(QWidget* parent)
     // the definition places right of it stay hidden.
     const QSize pageArea = m_pages->size();
     setFixedSize(pageArea.width(), pageArea.height() + menuBar()->sizeHint().height());
+
+    m_settings.setMessageParent(this);
+    forms::keepWindowPlace(this, m_settings, KeptWindow::Main);
+    forms::keepWindowPlace(&m_usageWindow, m_settings, KeptWindow::Usage);
+    // The preview opens again with the main window if it was open when the program ended.
+    if (m_settings.previewOpen())
+        QTimer::singleShot(0, this, platform::guarded(this, [this] {
+            if (isVisible())
+                showOrHidePreview(true);
+        }));
 }
 
 // The controls go first, while the window is whole: a field that loses the focus as it is
@@ -224,11 +253,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
     if (!event->isAccepted())
         return;
+    m_closing = true;
     for (QWidget* window : {static_cast<QWidget*>(&m_usageWindow),
                             static_cast<QWidget*>(&m_versionWindow),
                             static_cast<QWidget*>(m_preview)})
         if (window && window->isVisible())
             window->close();
+    m_settings.write();  // the places the windows were closed in
 }
 
 QColorDialog* MainWindow::colorDialog()
@@ -241,6 +272,11 @@ QColorDialog* MainWindow::colorDialog()
     return m_colorDialog;
 }
 
+std::optional<QColor> MainWindow::chooseColor(const QColor& initial)
+{
+    return forms::chooseColor(*colorDialog(), m_settings, initial);
+}
+
 QFileDialog* MainWindow::saveDialog()
 {
     if (!m_saveDialog) {
@@ -251,6 +287,10 @@ QFileDialog* MainWindow::saveDialog()
         m_saveDialog->setFileMode(QFileDialog::AnyFile);
         m_saveDialog->setNameFilter(QStringLiteral("htmlﾌｧｲﾙ(*.html)"));
         m_saveDialog->setDefaultSuffix(QStringLiteral("html"));
+        // It opens in the folder of the last export while that is still there.
+        const QString folder = m_settings.exportFolder();
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            m_saveDialog->setDirectory(folder);
         m_saveDialog->selectFile(QStringLiteral("*.html"));
         m_saveDialog->setSizeGripEnabled(true);
     }
@@ -314,6 +354,23 @@ PreviewWindow* MainWindow::previewWindow()
         m_preview->setClipText(m_lastCopied);
         m_preview->watchEditArea(m_complexPage->editArea());
         connect(m_preview, &PreviewWindow::visibilityChanged, m_showPreview, &QAction::setChecked);
+        // Whether it is open is kept as the user leaves it, not as the program's end closes it.
+        connect(m_preview, &PreviewWindow::visibilityChanged, this, [this](bool visible) {
+            if (!m_closing)
+                m_settings.setPreviewOpen(visible);
+        });
+        // The board's limits and the page colour are the user's, kept between runs.
+        const platform::Controls controls(m_preview->findChildren<QObject*>());
+        auto* byteLimit = controls.get<QSpinBox>("PreviewByteLimit");
+        auto* lineLimit = controls.get<QSpinBox>("PreviewLineLimit");
+        auto* dark = controls.get<QCheckBox>("PreviewDark");
+        byteLimit->setValue(m_settings.previewByteLimit());
+        lineLimit->setValue(m_settings.previewLineLimit());
+        dark->setChecked(m_settings.previewDark());
+        connect(byteLimit, &QSpinBox::valueChanged, &m_settings, &KeptSettings::setPreviewByteLimit);
+        connect(lineLimit, &QSpinBox::valueChanged, &m_settings, &KeptSettings::setPreviewLineLimit);
+        connect(dark, &QCheckBox::toggled, &m_settings, &KeptSettings::setPreviewDark);
+        forms::keepWindowPlace(m_preview, m_settings, KeptWindow::Preview);
     }
     return m_preview;
 }
@@ -383,6 +440,7 @@ void MainWindow::exportEditArea()
     QPlainTextEdit* editArea = m_complexPage->editArea();
     platform::finishPaste(editArea);
     file.write(editArea->toPlainText());
+    m_settings.setExportFolder(QFileInfo(path).absolutePath());
 }
 
 // Not modal: the main window stays usable. A second call brings the one window to the front.

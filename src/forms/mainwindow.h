@@ -7,13 +7,17 @@
 #include "forms/usagewindow.h"
 #include "forms/versionwindow.h"
 
+#include <QColor>
 #include <QHash>
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
+#include <optional>
 
 class ComplexPage;
 class GradientPage;
+class KeptSettings;
 class LinkPage;
 class PreviewWindow;
 class QAction;
@@ -34,8 +38,13 @@ class MainWindow final : public QMainWindow {
     Q_DISABLE_COPY_MOVE(MainWindow)
 
 public:
+    // A window whose settings are kept for this run only.
     explicit MainWindow(QWidget* parent = nullptr);
+    // A window on the settings kept between runs; they must outlive it.
+    explicit MainWindow(KeptSettings& settings, QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    KeptSettings& keptSettings() { return m_settings; }
 
     int focusedFieldNumber() const { return m_focusedFieldNumber; }
     bool copyOrderMode() const;
@@ -46,6 +55,9 @@ public:
     // The two common dialogs, made on first use (they are costly to build at start-up).
     QColorDialog* colorDialog();
     QFileDialog* saveDialog();
+    // Asks the user for a colour in the colour dialog, which opens on initial: the accepted
+    // colour, or nothing. Every colour dialog of the program goes through here.
+    std::optional<QColor> chooseColor(const QColor& initial);
 
     UsageWindow* usageWindow() { return &m_usageWindow; }
     // The preview window, made on first use.
@@ -56,6 +68,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    MainWindow(KeptSettings* settings, QWidget* parent);
     void buildMenu();
     void connectMenu();
     bool trackFocus(QWidget* field, QEvent* event);  // true eats the event
@@ -75,6 +88,10 @@ private:
     void showOrHidePreview(bool show);
     void noteCopied(const QString& text);
 
+    // Before the windows, which keep their places in them.
+    std::unique_ptr<KeptSettings> m_runOnlySettings;
+    KeptSettings& m_settings;
+
     // The other windows: not children, so that the main window's controls are all its own.
     UsageWindow m_usageWindow;
     VersionWindow m_versionWindow;
@@ -87,6 +104,7 @@ private:
     PreviewWindow* m_preview = nullptr;  // a window of its own, closed with this one
     QAction* m_showPreview = nullptr;
     QString m_lastCopied;
+    bool m_closing = false;  // the program is ending
     QHash<QString, QAction*> m_actions;
     QHash<int, QWidget*> m_numberedFields;  // the Edit menu's text fields by number
     QColorDialog* m_colorDialog = nullptr;

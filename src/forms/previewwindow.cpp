@@ -511,8 +511,10 @@ void PreviewWindow::placeBeside(QWidget* mainWindow)
 void PreviewWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!m_placed)
+    // A window put back where it stood at the last run keeps that place.
+    if (!m_placed && !testAttribute(Qt::WA_Moved))
         placeBeside(parentWidget() ? parentWidget()->window() : nullptr);
+    m_placed = true;
     // What changed while the window was hidden shows now.
     platform::runGuarded(this, [this] {
         updateClip();

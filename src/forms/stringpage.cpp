@@ -10,7 +10,6 @@
 #include "tags/tags.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,8 +34,8 @@ void removeStyleTags(std::string& open, std::string& close)
 }  // namespace
 
 StringPage::StringPage(const forms::TagConstants& constants, QWidget* workingFieldsPage,
-                       std::function<QColorDialog*()> colorDialog)
-    : m_constants(constants), m_colorDialog(std::move(colorDialog))
+                       forms::ColorChooser chooseColor)
+    : m_constants(constants), m_chooseColor(std::move(chooseColor))
 {
     setObjectName(QStringLiteral("TabSheet1"));
     platform::Controls controls(platform::buildControls(this, forms::stringPageLayout()));
@@ -83,12 +82,11 @@ StringPage::StringPage(const forms::TagConstants& constants, QWidget* workingFie
 
 void StringPage::chooseSlotColor(Slot& slot)
 {
-    QColorDialog* dialog = m_colorDialog();
     // The dialog may have moved on before a cancel; it opens on the colour last accepted.
-    dialog->setCurrentColor(forms::colorFromValue(m_acceptedColor));
-    if (platform::execModal(*dialog) != QDialog::Accepted)
+    const std::optional<QColor> chosen = m_chooseColor(forms::colorFromValue(m_acceptedColor));
+    if (!chosen)
         return;
-    m_acceptedColor = forms::colorValue(dialog->currentColor());
+    m_acceptedColor = forms::colorValue(*chosen);
 
     forms::setTextColor(slot.text, forms::colorFromValue(m_acceptedColor));
     const std::string hex = tags::ColorHexText(m_acceptedColor);

@@ -2,16 +2,15 @@
 // The string tag page: three string slots, each a text with its colour, size and styles, and the
 // output tag that their tags are appended to, in the order the user chooses.
 
+#include "forms/colorchoice.h"
 #include "forms/tagpage.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 class QCheckBox;
-class QColorDialog;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -21,10 +20,10 @@ class StringPage final : public TagPage {
     Q_DISABLE_COPY_MOVE(StringPage)
 
 public:
-    // The page's working fields are built into workingFieldsPage; colorDialog gives the
-    // window's one colour dialog.
+    // The page's working fields are built into workingFieldsPage; chooseColor asks the user
+    // for a colour in the window's colour dialog.
     StringPage(const forms::TagConstants& constants, QWidget* workingFieldsPage,
-               std::function<QColorDialog*()> colorDialog);
+               forms::ColorChooser chooseColor);
 
     void reset() override;
 
@@ -51,7 +50,7 @@ private:
     void clearOutputTag();
 
     forms::TagConstants m_constants;
-    std::function<QColorDialog*()> m_colorDialog;
+    forms::ColorChooser m_chooseColor;
     std::array<Slot, 3> m_slots;
     QComboBox* m_slotChooser = nullptr;
     QPushButton* m_appendButton = nullptr;

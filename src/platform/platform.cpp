@@ -51,6 +51,14 @@ void showMessage(QWidget* parent, const QString& text)
     execModal(box);
 }
 
+bool confirm(QWidget* parent, const QString& question)
+{
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kApplicationTitle), question,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    return execModal(box) == QMessageBox::Yes;
+}
+
 void runGuarded(QWidget* owner, const std::function<void()>& handler) noexcept
 {
     try {
@@ -159,7 +167,10 @@ void centreWhenFirstShown(QWidget* window)
     installEventHook(window, [window, placed = false](QEvent* event) mutable {
         if (event->type() == QEvent::Show && !placed) {
             placed = true;
-            centreOnScreen(window);
+            // A window the program has already put somewhere (a place kept from the last
+            // run) stays there.
+            if (!window->testAttribute(Qt::WA_Moved))
+                centreOnScreen(window);
         }
         return false;
     });

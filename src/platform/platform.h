@@ -38,6 +38,9 @@ void reportError(QWidget* parent, const QString& message);
 // Shows a message box with an OK button, titled with the application title.
 void showMessage(QWidget* parent, const QString& text);
 
+// Asks a question with Yes and No buttons, titled with the application title; true for Yes.
+bool confirm(QWidget* parent, const QString& question);
+
 // Runs a handler; whatever it throws is reported and the program goes on.
 void runGuarded(QWidget* owner, const std::function<void()>& handler) noexcept;
 
@@ -84,7 +87,8 @@ inline constexpr const char* kUIGothic = "MS UI Gothic";
 // Moves a window so that its frame is centred on its screen's available area.
 void centreOnScreen(QWidget* window);
 
-// Centres the window the first time it is shown; afterwards it opens where it was left.
+// Centres the window the first time it is shown, unless it has been moved before; afterwards
+// it opens where it was left.
 void centreWhenFirstShown(QWidget* window);
 
 // Every modal dialog and message box runs through here. Tests install a hook that answers
