@@ -98,7 +98,7 @@ void FrameTest::pageCaptions()
 {
     MainWindow form;
     auto* pages = find<QTabWidget>(&form, "PageControl1");
-    QCOMPARE(pages->count(), 3);
+    QCOMPARE(pages->count(), 4);  // the three of the tag pages and the gradient page
     QCOMPARE(pages->tabText(0), QStringLiteral(" 文字列タグ "));
     QCOMPARE(pages->tabText(1), QStringLiteral(" リンクタグ "));
     QCOMPARE(pages->tabText(2), QStringLiteral(" 複雑なタグ "));

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -25,6 +26,14 @@ namespace {
 const QString kExample = QStringLiteral(
     "<font color=\"#FF0000\">あ</font><font color=\"#800080\">い</font>"
     "<font color=\"#0000FF\">う</font>");
+
+// Puts the text in as an input method commits it: Japanese and emoji whole.
+void commit(QWidget* field, const QString& text)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(field, &event);
+}
 
 }  // namespace
 
@@ -147,7 +156,7 @@ void GradientPageTest::controlsChangeTheOutput()
     QFETCH(QString, expected);
 
     text()->setFocus();
-    QTest::keyClicks(text(), typed);
+    commit(text(), typed);
     for (const QString& step : action.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (step.startsWith(QLatin1String("group")))
             find<QSpinBox>(m_form, "GradGroup")->setValue(step.mid(5).toInt());
@@ -196,9 +205,9 @@ void GradientPageTest::presetSetsTheStops()
                                                           0x0000FF, 0x4B0082, 0x8B00FF}));
     QVERIFY(find<QPushButton>(m_form, "GradStop7")->isVisible());
     QVERIFY(!find<QPushButton>(m_form, "GradStop8")->isVisible());
-    QTest::keyClicks(text(), QStringLiteral("あいうえおかき"));
-    QVERIFY(output().startsWith(QLatin1String("<font color=\"#FF0000\">あ</font>")));
-    QVERIFY(output().endsWith(QLatin1String("<font color=\"#8B00FF\">き</font>")));
+    commit(text(), QStringLiteral("あいうえおかき"));
+    QVERIFY(output().startsWith(QStringLiteral("<font color=\"#FF0000\">あ</font>")));
+    QVERIFY(output().endsWith(QStringLiteral("<font color=\"#8B00FF\">き</font>")));
 }
 
 void GradientPageTest::stopColourComesFromTheDialog()
@@ -229,7 +238,7 @@ void GradientPageTest::sizeComboTakesNoKeys()
     QTest::keyClicks(size, QStringLiteral("24"));
     QTest::keyClick(size, Qt::Key_Down);
     QCOMPARE(size->currentText(), QStringLiteral("12"));
-    QTest::keyClicks(text(), QStringLiteral("あ"));
+    commit(text(), QStringLiteral("あ"));
     QCOMPARE(output(), QStringLiteral("<font color=\"#FF0000\">あ</font>"));
 }
 
@@ -238,7 +247,7 @@ void GradientPageTest::lengthCountsCodePointsAndExportBytes()
     auto* length = find<QLabel>(m_form, "GradLength");
     const QColor normal = length->palette().color(QPalette::WindowText);
     // An emoji is one code point, and CP932 cannot hold it: "&#x1F600;", 9 bytes.
-    QTest::keyClicks(text(), QStringLiteral("😀"));
+    commit(text(), QStringLiteral("😀"));
     const QString tag = QStringLiteral("<font color=\"#FF0000\">😀</font>");
     QCOMPARE(output(), tag);
     QCOMPARE(length->text(), QStringLiteral("%1 文字 / %2 バイト").arg(tag.size() - 1).arg(tag.size() - 2 + 9));
@@ -262,7 +271,7 @@ void GradientPageTest::fitFindsTheSmallestGroup_data()
     QTest::newRow("fits as it is") << 124 << 1 << QString();
     QTest::newRow("one byte short of four runs") << 123 << 2 << QString();
     QTest::newRow("exactly two runs") << 66 << 2 << QString();
-    QTest::newRow("exactly one run") << 37 << 3 << QString();
+    QTest::newRow("exactly one run") << 37 << 4 << QString();
     QTest::newRow("nothing fits") << 36 << 1 << QStringLiteral("36 バイトに収まりません（最小 37 バイト）");
     QTest::newRow("no limit does nothing") << 0 << 1 << QString();
 }
@@ -274,7 +283,7 @@ void GradientPageTest::fitFindsTheSmallestGroup()
     QFETCH(QString, message);
 
     testsupport::ModalScript script;
-    QTest::keyClicks(text(), QStringLiteral("あいうえ"));
+    commit(text(), QStringLiteral("あいうえ"));
     find<QSpinBox>(m_form, "GradBudget")->setValue(budget);
     click("GradFit");
     QCOMPARE(find<QSpinBox>(m_form, "GradGroup")->value(), group);
@@ -284,7 +293,7 @@ void GradientPageTest::fitFindsTheSmallestGroup()
 void GradientPageTest::copyPutsTheOutputOnTheClipboard()
 {
     testsupport::setClipboardText(QStringLiteral("before"));
-    QTest::keyClicks(text(), QStringLiteral("あいう"));
+    commit(text(), QStringLiteral("あいう"));
     click("GradCopy");
     QCOMPARE(clipboardText(), kExample);
     QCOMPARE(find<QLineEdit>(m_form, "GradOutput")->selectedText(), kExample);
@@ -292,7 +301,7 @@ void GradientPageTest::copyPutsTheOutputOnTheClipboard()
 
 void GradientPageTest::resetKeepsOnlyTheBudget()
 {
-    QTest::keyClicks(text(), QStringLiteral("あいう"));
+    commit(text(), QStringLiteral("あいう"));
     testsupport::pickFromList(find<QComboBox>(m_form, "GradPreset"), QStringLiteral("虹"));
     testsupport::pickFromList(find<QComboBox>(m_form, "GradSize"), QStringLiteral("36"));
     for (const char* name : {"GradBold", "GradItalic", "GradUnderline", "GradStrike", "GradSkipBlanks"})
@@ -312,7 +321,7 @@ void GradientPageTest::resetKeepsOnlyTheBudget()
     QCOMPARE(find<QSpinBox>(m_form, "GradBudget")->value(), 300);
     QCOMPARE(output(), QString());
     // The size is the normal one again in the next tag, too.
-    QTest::keyClicks(text(), QStringLiteral("あいう"));
+    commit(text(), QStringLiteral("あいう"));
     QCOMPARE(output(), kExample);
 }
 
@@ -320,7 +329,7 @@ void GradientPageTest::editMenuActsOnTheText()
 {
     QCOMPARE(text()->property("Tag").toInt(), 18);
     text()->setFocus();
-    QTest::keyClicks(text(), QStringLiteral("あいう"));
+    commit(text(), QStringLiteral("あいう"));
     QCOMPARE(m_form->property("FocusedTag").toInt(), 18);
     text()->selectAll();
     m_form->findChild<QAction*>("Cut1")->trigger();

@@ -196,12 +196,25 @@ Qt::FocusPolicy focusPolicyFor(const ControlSpec& row)
 
 }  // namespace
 
+// Whether the widget or one of its parents has been hidden by the program (a parent that is
+// merely not shown yet does not count).
+static bool isHiddenByProgram(const QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget())
+        if (widget->testAttribute(Qt::WA_WState_ExplicitShowHide) &&
+            widget->testAttribute(Qt::WA_WState_Hidden))
+            return true;
+    return false;
+}
+
 QList<QObject*> buildControls(QWidget* root, std::span<const ControlSpec> rows)
 {
     QList<QObject*> created;
     created.reserve(static_cast<qsizetype>(rows.size()));
     QHash<QString, QWidget*> built;
     QSet<const QWidget*> concealed;  // built hidden, or inside a control built hidden
+    if (isHiddenByProgram(root))
+        concealed.insert(root);
     for (const ControlSpec& row : rows) {
         QWidget* parent = findParent(root, built, row.parent);
         QWidget* widget = create(row, parent);
