@@ -2,6 +2,7 @@
 // whole text, the fit to the byte limit, the copy, the reset and the Edit menu.
 
 #include "forms/gradientpage.h"
+#include "forms/keptsettings.h"
 #include "forms/mainwindow.h"
 #include "testsupport.h"
 
@@ -9,7 +10,10 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QInputDialog>
 #include <QInputMethodEvent>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -59,6 +63,8 @@ private slots:
     void copyPutsTheOutputOnTheClipboard();
     void resetKeepsOnlyTheBudget();
     void editMenuActsOnTheText();
+    void presetsAreSavedReplacedAndDeleted();
+    void budgetIsKept();
 
 private:
     QLineEdit* text() const { return find<QLineEdit>(m_form, "GradText"); }
@@ -338,6 +344,94 @@ void GradientPageTest::editMenuActsOnTheText()
     QCOMPARE(output(), QString());
     m_form->findChild<QAction*>("Paste1")->trigger();
     QCOMPARE(output(), kExample);
+}
+
+// The user's presets come after the built-in ones and are kept in the settings file.
+void GradientPageTest::presetsAreSavedReplacedAndDeleted()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("quorrel.ini"));
+    testsupport::ModalScript script;
+    const auto name = [&script](const QString& text) {
+        script.push([text](QDialog& dialog) {
+            static_cast<QInputDialog&>(dialog).setTextValue(text);
+            return int(QDialog::Accepted);
+        });
+    };
+    const auto answer = [&script](QMessageBox::StandardButton button) {
+        script.push([button](QDialog&) { return int(button); });
+    };
+    {
+        KeptSettings settings(file);
+        MainWindow form(settings);
+        auto* presets = find<QComboBox>(&form, "GradPreset");
+        auto* page = find<GradientPage>(&form, "GradientPage");
+        const int builtIn = presets->count();
+        QVERIFY(!find<QPushButton>(&form, "GradDeletePreset")->isEnabled());
+
+        page->setStops({0x111111, 0x222222, 0x333333});
+        name(QStringLiteral("私の色"));
+        QTest::mouseClick(find<QPushButton>(&form, "GradSavePreset"), Qt::LeftButton);
+        QCOMPARE(presets->count(), builtIn + 1);
+        QCOMPARE(presets->currentText(), QStringLiteral("私の色"));
+
+        // The same name again: replaced only after a yes.
+        page->setStops({0x444444, 0x555555});
+        name(QStringLiteral("私の色"));
+        answer(QMessageBox::No);
+        QTest::mouseClick(find<QPushButton>(&form, "GradSavePreset"), Qt::LeftButton);
+        QCOMPARE(settings.gradientPreset(QStringLiteral("私の色"))->colors.size(), 3);
+        name(QStringLiteral("私の色"));
+        answer(QMessageBox::Yes);
+        QTest::mouseClick(find<QPushButton>(&form, "GradSavePreset"), Qt::LeftButton);
+        QCOMPARE(settings.gradientPreset(QStringLiteral("私の色"))->colors,
+                 (QList<QColor>{QColor(0x444444), QColor(0x555555)}));
+        QCOMPARE(presets->count(), builtIn + 1);
+        QCOMPARE(script.messages.mid(0, 2),
+                 QStringList(2, QStringLiteral("プリセット「私の色」はもうあります。置き換えますか？")));
+
+        // A built-in name is not taken.
+        name(QStringLiteral("虹"));
+        QTest::mouseClick(find<QPushButton>(&form, "GradSavePreset"), Qt::LeftButton);
+        QCOMPARE(script.messages.last(),
+                 QStringLiteral("「虹」は組み込みのプリセットです。別の名前を付けてください。"));
+        QCOMPARE(presets->count(), builtIn + 1);
+        QVERIFY(settings.write());
+    }
+    {
+        // The next run lists it, and picking it sets the stops; deleting asks first.
+        KeptSettings settings(file);
+        MainWindow form(settings);
+        auto* presets = find<QComboBox>(&form, "GradPreset");
+        auto* page = find<GradientPage>(&form, "GradientPage");
+        testsupport::showAndActivate(&form);
+        form.findChild<QAction*>("ShowGradientPage")->trigger();
+        testsupport::pickFromList(presets, QStringLiteral("私の色"));
+        QCOMPARE(page->stops(), (std::vector<std::uint32_t>{0x444444, 0x555555}));
+        answer(QMessageBox::No);
+        QTest::mouseClick(find<QPushButton>(&form, "GradDeletePreset"), Qt::LeftButton);
+        QVERIFY(settings.gradientPreset(QStringLiteral("私の色")));
+        answer(QMessageBox::Yes);
+        QTest::mouseClick(find<QPushButton>(&form, "GradDeletePreset"), Qt::LeftButton);
+        QVERIFY(!settings.gradientPreset(QStringLiteral("私の色")));
+        QCOMPARE(presets->findText(QStringLiteral("私の色")), -1);
+        QVERIFY(!find<QPushButton>(&form, "GradDeletePreset")->isEnabled());
+    }
+}
+
+void GradientPageTest::budgetIsKept()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("quorrel.ini"));
+    {
+        KeptSettings settings(file);
+        MainWindow form(settings);
+        find<QSpinBox>(&form, "GradBudget")->setValue(512);
+        QVERIFY(settings.write());
+    }
+    KeptSettings settings(file);
+    MainWindow form(settings);
+    QCOMPARE(find<QSpinBox>(&form, "GradBudget")->value(), 512);
 }
 
 QTEST_MAIN(GradientPageTest)

@@ -1,6 +1,7 @@
 // The View menu and the preview window beside the real main window: the menu item and the
 // window follow each other, and the clipboard section follows every copy the program makes.
 
+#include "forms/keptsettings.h"
 #include "forms/mainwindow.h"
 #include "forms/previewwindow.h"
 #include "platform/cp932.h"
@@ -8,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -16,7 +18,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 using testsupport::clipboardText;
@@ -57,6 +61,7 @@ private slots:
     void clipSectionFollowsEveryCopy_data();
     void clipSectionFollowsEveryCopy();
     void editAreaSectionFollowsTyping();
+    void limitsPageColourAndOpenStateAreKept();
 
 private:
     QAction* item() const { return m_form->findChild<QAction*>("ShowPreview"); }
@@ -184,6 +189,42 @@ void ViewMenuTest::editAreaSectionFollowsTyping()
     area->setFocus();
     commit(area, QStringLiteral("一行目\n<b>二行目</b>😀"));
     QTRY_COMPARE(find<QLabel>(m_form, "PreviewEditAreaCount")->text(), countOf(area->toPlainText()));
+}
+
+void ViewMenuTest::limitsPageColourAndOpenStateAreKept()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("quorrel.ini"));
+    {
+        KeptSettings settings(file);
+        MainWindow form(settings);
+        testsupport::showAndActivate(&form);
+        form.findChild<QAction*>("ShowPreview")->trigger();
+        find<QSpinBox>(&form, "PreviewByteLimit")->setValue(4096);
+        find<QSpinBox>(&form, "PreviewLineLimit")->setValue(0);
+        find<QCheckBox>(&form, "PreviewDark")->setChecked(true);
+        QVERIFY(form.close());  // the preview closes with it, and stays open for the next run
+    }
+    {
+        KeptSettings settings(file);
+        MainWindow form(settings);
+        testsupport::showAndActivate(&form);
+        QTRY_VERIFY(form.findChild<PreviewWindow*>("PreviewWindow") &&
+                    form.findChild<PreviewWindow*>("PreviewWindow")->isVisible());
+        QVERIFY(form.findChild<QAction*>("ShowPreview")->isChecked());
+        QCOMPARE(find<QSpinBox>(&form, "PreviewByteLimit")->value(), 4096);
+        QCOMPARE(find<QSpinBox>(&form, "PreviewLineLimit")->value(), 0);
+        QVERIFY(find<QCheckBox>(&form, "PreviewDark")->isChecked());
+        // Closed by the user this time: the next run starts without it.
+        form.findChild<QAction*>("ShowPreview")->trigger();
+        QVERIFY(form.close());
+    }
+    KeptSettings settings(file);
+    MainWindow form(settings);
+    testsupport::showAndActivate(&form);
+    QTest::qWait(50);
+    QVERIFY(!form.findChild<PreviewWindow*>("PreviewWindow"));
+    QVERIFY(!form.findChild<QAction*>("ShowPreview")->isChecked());
 }
 
 QTEST_MAIN(ViewMenuTest)
