@@ -394,6 +394,11 @@ int main(int argc, char* argv[])
     const std::string jsonPath = argv[2];
     const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 20;
     const std::string here = ownDirectory();
+    // The programs measured keep their settings in a folder of the run's own, never in the
+    // settings of the one who runs the benchmarks.
+    char configFolder[] = "/tmp/quorrel-bench-XXXXXX";
+    if (mkdtemp(configFolder))
+        setenv("XDG_CONFIG_HOME", configFolder, 1);
 
     const auto info = machine();
     std::printf("machine: %s, %s CPUs, %s, load %s, display %s\n", info.at("cpu").c_str(),
