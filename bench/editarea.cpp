@@ -50,16 +50,7 @@ int main(int argc, char* argv[])
 
         Round round;
         QEventLoop loop;
-        QElapsedTimer clock;
-        QTimer ticker;
-        ticker.setTimerType(Qt::PreciseTimer);
-        ticker.setInterval(5);
-        qint64 lastTick = 0;
-        QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
-            const qint64 now = clock.nsecsElapsed();
-            round.longestStall = std::max(round.longestStall, double(now - lastTick) / 1e6);
-            lastTick = now;
-        });
+        bench::StallMeter stalls;
         // The user pastes, and once the paste is all in, exports; the ticker runs from before
         // the one to after the other has left the event loop idle again.
         QElapsedTimer pasteClock;
@@ -75,10 +66,10 @@ int main(int argc, char* argv[])
             });
         });
         QTimer::singleShot(120'000, &loop, &QEventLoop::quit);  // a paste that never ends fails below
-        clock.start();
-        ticker.start();
+        stalls.start();
         loop.exec();
-        ticker.stop();
+        stalls.stop();
+        round.longestStall = stalls.longestStall();
         if (memo->document()->characterCount() != text.size() + 1)
             return 5;
         rounds.push_back(round);

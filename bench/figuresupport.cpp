@@ -52,6 +52,25 @@ void settle()
     }
 }
 
+StallMeter::StallMeter()
+{
+    m_ticker.setTimerType(Qt::PreciseTimer);
+    m_ticker.setInterval(5);
+    QObject::connect(&m_ticker, &QTimer::timeout, [this] {
+        const qint64 now = m_clock.nsecsElapsed();
+        m_longest = std::max(m_longest, double(now - m_lastTick) / 1e6);
+        m_lastTick = now;
+    });
+}
+
+void StallMeter::start()
+{
+    m_lastTick = 0;
+    m_longest = 0;
+    m_clock.start();
+    m_ticker.start();
+}
+
 double median(std::vector<double> values)
 {
     if (values.empty())

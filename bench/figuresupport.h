@@ -4,8 +4,10 @@
 // lines the measuring driver reads.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <chrono>
 #include <memory>
@@ -55,6 +57,23 @@ double millisecondsOf(Work&& work)
 }
 
 double median(std::vector<double> values);
+
+// A timer that should tick every 5 ms while the event loop runs, and the longest wait between
+// two of its ticks: how long the window kept its user waiting.
+class StallMeter {
+public:
+    StallMeter();
+    void start();
+    void stop() { m_ticker.stop(); }
+    double longestStall() const { return m_longest; }  // ms
+    qint64 elapsedNs() const { return m_clock.nsecsElapsed(); }  // since start()
+
+private:
+    QElapsedTimer m_clock;
+    QTimer m_ticker;
+    qint64 m_lastTick = 0;
+    double m_longest = 0;
+};
 
 // One line for the driver.
 void report(const char* key, double value);

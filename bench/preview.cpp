@@ -85,18 +85,8 @@ PasteRound pasteLarge(platform::TextArea& area, PreviewWindow& preview, const QS
     QGuiApplication::clipboard()->setText(text);
     bench::settle();
     PasteRound round;
-    double longestStall = 0;
     QEventLoop loop;
-    QElapsedTimer clock;
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    ticker.setInterval(5);
-    qint64 lastTick = 0;
-    QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        longestStall = std::max(longestStall, double(now - lastTick) / 1e6);
-        lastTick = now;
-    });
+    bench::StallMeter stalls;
     QTimer::singleShot(100, &loop, [&] { area.paste(); });
     auto* counter = preview.findChild<QLabel*>(QStringLiteral("PreviewEditAreaCount"));
     const qsizetype characters = text.toUcs4().size();
@@ -104,7 +94,7 @@ PasteRound pasteLarge(platform::TextArea& area, PreviewWindow& preview, const QS
     qint64 pasted = 0;
     QTimer watchCounter;
     QObject::connect(&area, &platform::TextArea::pasteFinished, &loop, [&] {
-        pasted = clock.nsecsElapsed();
+        pasted = stalls.elapsedNs();
         if (preview.isVisible())
             watchCounter.start(1);
         else
@@ -113,17 +103,16 @@ PasteRound pasteLarge(platform::TextArea& area, PreviewWindow& preview, const QS
     QObject::connect(&watchCounter, &QTimer::timeout, &loop, [&] {
         if (!counter->text().startsWith(whole))
             return;
-        round.shownAfter = double(clock.nsecsElapsed() - pasted) / 1e6;
+        round.shownAfter = double(stalls.elapsedNs() - pasted) / 1e6;
         watchCounter.stop();
         QTimer::singleShot(200, &loop, &QEventLoop::quit);
     });
     QTimer::singleShot(120'000, &loop, &QEventLoop::quit);  // a paste that never ends fails
-    clock.start();
-    ticker.start();
+    stalls.start();
     loop.exec();
-    ticker.stop();
+    stalls.stop();
     if (area.document()->characterCount() == text.size() + 1)
-        round.longestStall = longestStall;
+        round.longestStall = stalls.longestStall();
     return round;
 }
 
