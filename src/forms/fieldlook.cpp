@@ -1,5 +1,7 @@
 #include "forms/fieldlook.h"
 
+#include "platform/themecolors.h"
+
 #include <QPalette>
 #include <QWidget>
 
@@ -18,6 +20,7 @@ QColor colorFromValue(std::uint32_t value)
 
 void setTextColor(QWidget* field, const QColor& color)
 {
+    platform::stopFollowingThemeColor(field, QPalette::Text);
     QPalette palette = field->palette();
     palette.setColor(QPalette::Text, color);
     field->setPalette(palette);
@@ -39,7 +42,12 @@ void resetLook(QWidget* field)
     font.setPointSize(12);
     field->setFont(font);
     setFontStyles(field, 0);
-    setTextColor(field, field->palette().color(QPalette::WindowText));
+    useWindowTextColor(field);
+}
+
+void useWindowTextColor(QWidget* field)
+{
+    platform::followThemeColor(field, QPalette::Text, QPalette::WindowText);
 }
 
 }  // namespace forms

@@ -15,7 +15,10 @@ namespace forms {
 std::uint32_t colorValue(const QColor& color);
 QColor colorFromValue(std::uint32_t value);
 
+// A colour the user chose: it stays whatever the theme.
 void setTextColor(QWidget* field, const QColor& color);
+// The theme's window-text colour, followed when the theme changes until a colour is chosen.
+void useWindowTextColor(QWidget* field);
 void setFontStyles(QWidget* field, tags::FontStyleSet styles);
 
 // The look a text field has at start: window-text colour, 12 points, no style.

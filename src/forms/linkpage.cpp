@@ -5,8 +5,8 @@
 #include "platform/builder.h"
 #include "platform/eventhook.h"
 #include "platform/platform.h"
+#include "platform/themecolors.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,12 +21,11 @@ const QString kAttributeEnd = QStringLiteral("\">");
 const QString kImageOpen = QStringLiteral("<img src=\"");
 const QString kAnchorClose = QStringLiteral("</a>");
 
-// The field in use has the window colour; the one standing aside the button face.
+// The field in use has the window colour; the one standing aside the button face. Both follow
+// the theme when it changes.
 void setFieldBackground(QLineEdit* edit, QPalette::ColorRole systemColor)
 {
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, QApplication::palette(edit).color(systemColor));
-    edit->setPalette(palette);
+    platform::followThemeColor(edit, QPalette::Base, systemColor);
 }
 
 bool isArrowKeyPress(const QEvent* event)

@@ -72,7 +72,7 @@ StringPage::StringPage(const forms::TagConstants& constants, QWidget* workingFie
         platform::connectUserChange(slot.sizeCombo, this, [this, &slot] { changeSlotSize(slot); });
         platform::lockComboKeyboard(slot.sizeCombo);
         // The previews start in the window-text colour.
-        forms::setTextColor(slot.text, slot.text->palette().color(QPalette::WindowText));
+        forms::useWindowTextColor(slot.text);
     }
     platform::lockComboKeyboard(m_slotChooser);
     platform::connectGuarded(m_appendButton, &QPushButton::clicked, this, &StringPage::appendSlotTag);

@@ -47,6 +47,8 @@ VersionWindow::VersionWindow(QWidget* parent)
     auto* panel = findChild<QLabel*>(QStringLiteral("Panel1"));
     QPalette palette = panel->palette();
     palette.setColor(QPalette::Window, Qt::white);
+    // A fixed background gets fixed text: the theme's text may be as light as the panel.
+    palette.setColor(QPalette::WindowText, Qt::black);
     panel->setPalette(palette);
     panel->setAutoFillBackground(true);
 

@@ -1,13 +1,14 @@
 #include "platform/builder.h"
 
 #include "platform/buttons.h"
+#include "platform/groupbox.h"
 #include "platform/inputguard.h"
 #include "platform/platform.h"
 #include "platform/textarea.h"
+#include "platform/themecolors.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,8 +63,10 @@ void applyBevel(QFrame* frame, unsigned flags)
         frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     else if (flags & Boxed)
         frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-    if (flags & (Raised | Lowered))
+    if (flags & (Raised | Lowered)) {
         frame->setLineWidth((flags & Bevel3) ? 3 : (flags & Bevel2) ? 2 : 1);
+        keepBevelVisible(frame);
+    }
 }
 
 QWidget* create(const ControlSpec& row, QWidget* parent)
@@ -139,7 +142,7 @@ QWidget* create(const ControlSpec& row, QWidget* parent)
         return panel;
     }
     case Kind::GroupBox:
-        return new QGroupBox(text, parent);
+        return new GroupBox(text, parent);
     case Kind::Bevel: {
         auto* bevel = new QFrame(parent);
         applyBevel(bevel, row.flags);
@@ -234,13 +237,8 @@ QList<QObject*> buildControls(QWidget* root, std::span<const ControlSpec> rows)
         const bool bold = row.flags & Bold;
         if (row.font != Font::Inherit || bold)
             widget->setFont(fontFor(row.font, bold, parent->font()));
-        if (row.color != 0xFFFFFFFFu) {
-            QPalette palette = widget->palette();
-            const QColor color(QRgb(row.color));
-            palette.setColor(QPalette::WindowText, color);
-            palette.setColor(QPalette::Text, color);
-            widget->setPalette(palette);
-        }
+        if (row.color != 0xFFFFFFFFu)
+            keepTextReadable(widget, QColor(QRgb(row.color)));
         if (*row.hint)
             widget->setToolTip(QString::fromUtf8(row.hint));
         if (row.fieldNumber != 0)

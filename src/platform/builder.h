@@ -31,7 +31,7 @@ enum class Kind {
     Radio,        // QRadioButton
     Button,       // QPushButton
     Panel,        // QLabel used as a panel: a frame with a centred caption that holds children
-    GroupBox,     // QGroupBox
+    GroupBox,     // QGroupBox (platform::GroupBox), its frame through the caption's middle
     Bevel,        // a bare QFrame
     TrackBar,     // horizontal QSlider 0..255, a tick at every step, ticks below
     Image,        // QLabel showing the picture named by `text` (a resource path), unscaled
@@ -76,7 +76,9 @@ struct ControlSpec {
     Font font = Font::Inherit;
     unsigned flags = 0;
     const char* items = nullptr;  // combo list, entries separated by '\n'
-    unsigned color = 0xFFFFFFFFu;  // text colour as 0xRRGGBB; all ones for none
+    // Text colour as 0xRRGGBB, all ones for none. Where it would not read on the theme's
+    // background its lightness is adjusted (platform::keepTextReadable).
+    unsigned color = 0xFFFFFFFFu;
 };
 
 // Creates the controls under root and returns them in creation order.

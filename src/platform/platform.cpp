@@ -153,13 +153,18 @@ QFont designFont(const char* family, int pixelSize, bool bold)
     return font;
 }
 
+QPoint placeWindow(const QRect& frame, const QRect& available)
+{
+    QRect placed = frame;
+    placed.moveCenter(available.center());
+    return {frame.width() > available.width() ? available.left() : placed.left(),
+            frame.height() > available.height() ? available.top() : placed.top()};
+}
+
 void centreOnScreen(QWidget* window)
 {
-    if (QScreen* screen = window->screen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
+    if (QScreen* screen = window->screen())
+        window->move(placeWindow(window->frameGeometry(), screen->availableGeometry()));
 }
 
 void centreWhenFirstShown(QWidget* window)

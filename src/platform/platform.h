@@ -4,6 +4,8 @@
 // the one door through which every modal dialog runs.
 
 #include <QObject>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <stdexcept>
@@ -84,7 +86,12 @@ QFont designFont(const char* family, int pixelSize, bool bold = false);
 inline constexpr const char* kPGothic = "ＭＳ Ｐゴシック";
 inline constexpr const char* kUIGothic = "MS UI Gothic";
 
-// Moves a window so that its frame is centred on its screen's available area.
+// Where a window's frame goes on a screen's available area: centred when it fits. Along a
+// side where it does not fit (a large window on a small or highly scaled screen) it starts at
+// the area's edge, so that its title bar and its left edge stay on the screen.
+QPoint placeWindow(const QRect& frame, const QRect& available);
+
+// Moves a window to placeWindow's place on its screen's available area.
 void centreOnScreen(QWidget* window);
 
 // Centres the window the first time it is shown, unless it has been moved before; afterwards
