@@ -4,6 +4,7 @@
 // where a window opens on a screen too small for it.
 
 #include "forms/mainwindow.h"
+#include "forms/previewwindow.h"
 #include "forms/usagewindow.h"
 #include "forms/versionwindow.h"
 #include "platform/groupbox.h"
@@ -154,10 +155,10 @@ QString describe(const QWidget* widget)
     return QStringLiteral("%1 \"%2\"").arg(widget->objectName(), text.trimmed());
 }
 
-// The windows the tests look at, by a name: the main window's pages, the usage and version
-// windows.
-const char* const kWindows[] = {"string page", "link page", "complex page", "usage window",
-                                "version window"};
+// The windows the tests look at, by a name: the main window's pages, the usage, version and
+// preview windows.
+const char* const kWindows[] = {"string page", "link page", "complex page", "gradient page",
+                                "usage window", "version window", "preview window"};
 
 QWidget* showWindow(MainWindow& form, const QString& name)
 {
@@ -166,10 +167,13 @@ QWidget* showWindow(MainWindow& form, const QString& name)
         window = form.usageWindow();
     } else if (name == QLatin1String("version window")) {
         window = form.versionWindow();
+    } else if (name == QLatin1String("preview window")) {
+        window = form.previewWindow();
     } else {
         const int page = name == QLatin1String("string page") ? 0
                          : name == QLatin1String("link page") ? 1
-                                                              : 2;
+                         : name == QLatin1String("complex page") ? 2
+                                                                 : 3;
         find<QTabWidget>(&form, "PageControl1")->setCurrentIndex(page);
     }
     window->show();
@@ -468,8 +472,10 @@ void AppearanceTest::bevelsShowAllFourEdges_data()
     QTest::addColumn<QString>("window");
     for (const bool dark : {false, true})
         for (const char* window : kWindows)
-            QTest::addRow("%s, %s", dark ? "dark" : "default", window)
-                << dark << QString::fromLatin1(window);
+            // The preview window has no bevelled panel of its own.
+            if (QLatin1String(window) != QLatin1String("preview window"))
+                QTest::addRow("%s, %s", dark ? "dark" : "default", window)
+                    << dark << QString::fromLatin1(window);
 }
 
 // Each edge of a bevel stands out from the background along most of its length (a control

@@ -9,6 +9,7 @@
 #include "platform/cp932.h"
 #include "platform/keylock.h"
 #include "platform/platform.h"
+#include "platform/themecolors.h"
 #include "tags/gradient.h"
 #include "tags/tags.h"
 
@@ -293,11 +294,24 @@ void GradientPage::updateOutput()
     m_length->setText(QStringLiteral("%1 文字 / %2 バイト")
                           .arg(tag.toUcs4().size())
                           .arg(bytes));
-    QPalette palette = m_length->palette();
-    palette.setColor(QPalette::WindowText, over ? QColor(Qt::red)
-                                                : this->palette().color(QPalette::WindowText));
-    m_length->setPalette(palette);
-    m_preview->setText(forms::boardHtml(tag, {}));
+    showOverBudget(over);
+    m_preview->setText(tag.isEmpty() ? QString() : forms::boardHtml(tag, {}));
+}
+
+// Over the budget the length is red, kept readable on the theme's background; otherwise it
+// has the theme's window-text colour.
+void GradientPage::showOverBudget(bool over)
+{
+    if (m_shownOverBudget && *m_shownOverBudget == over)
+        return;
+    m_shownOverBudget = over;
+    if (over) {
+        platform::stopFollowingThemeColor(m_length, QPalette::WindowText);
+        platform::keepTextReadable(m_length, QColor(Qt::red));
+    } else {
+        platform::setPaletteRule(m_length, "text", {});
+        platform::followThemeColor(m_length, QPalette::WindowText, QPalette::WindowText);
+    }
 }
 
 void GradientPage::fitToBudget()
