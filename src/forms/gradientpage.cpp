@@ -95,9 +95,12 @@ GradientPage::GradientPage(forms::ColorChooser chooseColor, KeptSettings& settin
     m_preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_preview->setWordWrap(true);
     m_preview->setMargin(4);
+    // A board's page: white, with black text where the post sets no colour, on any theme.
+    QPalette page = m_preview->palette();
+    page.setColor(QPalette::Window, Qt::white);
+    page.setColor(QPalette::WindowText, Qt::black);
+    m_preview->setPalette(page);
     m_preview->setAutoFillBackground(true);
-    m_preview->setBackgroundRole(QPalette::Base);
-    m_preview->setForegroundRole(QPalette::Text);
     m_preview->setTextInteractionFlags(Qt::NoTextInteraction);
 
     for (int stop = 0; stop < kMaxStops; ++stop)
