@@ -164,7 +164,6 @@ MainWindow::MainWindow(KeptSettings* settings, QWidget* parent)
 
     m_settings.setMessageParent(this);
     forms::keepWindowPlace(this, m_settings, KeptWindow::Main);
-    forms::keepWindowPlace(&m_usageWindow, m_settings, KeptWindow::Usage);
     // The preview opens again with the main window if it was open when the program ended.
     if (m_settings.previewOpen())
         QTimer::singleShot(0, this, platform::guarded(this, [this] {
@@ -178,6 +177,10 @@ MainWindow::MainWindow(KeptSettings* settings, QWidget* parent)
 MainWindow::~MainWindow()
 {
     delete centralWidget();
+    // The other windows record their places in the settings as they go: while those still are.
+    delete m_preview;
+    m_usageWindow.reset();
+    m_versionWindow.reset();
 }
 
 bool MainWindow::copyOrderMode() const
@@ -254,12 +257,28 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (!event->isAccepted())
         return;
     m_closing = true;
-    for (QWidget* window : {static_cast<QWidget*>(&m_usageWindow),
-                            static_cast<QWidget*>(&m_versionWindow),
+    for (QWidget* window : {static_cast<QWidget*>(m_usageWindow.get()),
+                            static_cast<QWidget*>(m_versionWindow.get()),
                             static_cast<QWidget*>(m_preview)})
         if (window && window->isVisible())
             window->close();
     m_settings.write();  // the places the windows were closed in
+}
+
+UsageWindow* MainWindow::usageWindow()
+{
+    if (!m_usageWindow) {
+        m_usageWindow = std::make_unique<UsageWindow>();
+        forms::keepWindowPlace(m_usageWindow.get(), m_settings, KeptWindow::Usage);
+    }
+    return m_usageWindow.get();
+}
+
+VersionWindow* MainWindow::versionWindow()
+{
+    if (!m_versionWindow)
+        m_versionWindow = std::make_unique<VersionWindow>();
+    return m_versionWindow.get();
 }
 
 QColorDialog* MainWindow::colorDialog()
@@ -446,14 +465,15 @@ void MainWindow::exportEditArea()
 // Not modal: the main window stays usable. A second call brings the one window to the front.
 void MainWindow::showUsage()
 {
-    m_usageWindow.show();
-    m_usageWindow.raise();
-    m_usageWindow.activateWindow();
+    UsageWindow* usage = usageWindow();
+    usage->show();
+    usage->raise();
+    usage->activateWindow();
 }
 
 void MainWindow::showVersion()
 {
-    platform::execModal(m_versionWindow);
+    platform::execModal(*versionWindow());
 }
 
 // The browser is the desktop's business: when nothing can open the address, nothing is said.

@@ -59,10 +59,11 @@ public:
     // colour, or nothing. Every colour dialog of the program goes through here.
     std::optional<QColor> chooseColor(const QColor& initial);
 
-    UsageWindow* usageWindow() { return &m_usageWindow; }
+    // The other windows, each made on first use.
+    UsageWindow* usageWindow();
     // The preview window, made on first use.
     PreviewWindow* previewWindow();
-    VersionWindow* versionWindow() { return &m_versionWindow; }
+    VersionWindow* versionWindow();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -93,8 +94,8 @@ private:
     KeptSettings& m_settings;
 
     // The other windows: not children, so that the main window's controls are all its own.
-    UsageWindow m_usageWindow;
-    VersionWindow m_versionWindow;
+    std::unique_ptr<UsageWindow> m_usageWindow;
+    std::unique_ptr<VersionWindow> m_versionWindow;
 
     QTabWidget* m_pages = nullptr;
     StringPage* m_stringPage = nullptr;
