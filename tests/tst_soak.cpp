@@ -1346,7 +1346,8 @@ void Walk::expectOutcome(const QString& button, Expect& e)
         const bool own = !m_builtInPresets.contains(w<QComboBox>("GradPreset")->currentText());
         e.after = [this, own] {
             check(int(m_questions.size()) == (own ? 1 : 0),
-                  own ? "GradDeletePreset deleted without asking" : "GradDeletePreset asked of a built-in preset");
+                  own ? "GradDeletePreset deleted without asking"
+                      : "GradDeletePreset asked of a built-in preset");
         };
     } else if (button.startsWith(QLatin1String("Grad")) && qobject_cast<QCheckBox*>(w(button))) {
         const bool checked = w<QCheckBox>(button)->isChecked();
@@ -2279,8 +2280,8 @@ void Walk::checkGradient(const QString& at)
 
     const QString output = edit("GradOutput")->text();
     const QString expected = expectedGradientTag();
-    check(output == expected,
-          QStringLiteral("GradOutput is \"%1\", not the rule's \"%2\"").arg(shorten(output), shorten(expected)) + at);
+    check(output == expected, QStringLiteral("GradOutput is \"%1\", not the rule's \"%2\"")
+                                      .arg(shorten(output), shorten(expected)) + at);
     const std::size_t bytes = platform::cp932Size(output);
     const QString length = QStringLiteral("%1 文字 / %2 バイト").arg(codePoints(output)).arg(bytes);
     auto* label = w<QLabel>("GradLength");
@@ -2289,7 +2290,8 @@ void Walk::checkGradient(const QString& at)
     const bool over = budget != 0 && bytes > budget;
     check(label->palette().color(QPalette::WindowText) ==
               (over ? QColor(Qt::red) : m_gradient->palette().color(QPalette::WindowText)),
-          QStringLiteral("GradLength is %1 at %2 bytes of %3").arg(over ? "not red" : "red").arg(bytes).arg(budget) + at);
+          QStringLiteral("GradLength is %1 at %2 bytes of %3")
+                  .arg(over ? "not red" : "red").arg(bytes).arg(budget) + at);
 }
 
 // The fit: the smallest group (1 to 999, and no more than the text has characters) whose tag
@@ -2477,10 +2479,12 @@ void Walk::checkCounter(const QString& section, const QString& text, const QStri
     auto* unmappable = w<QLabel>(section + QStringLiteral("Unmappable"));
     const bool listed = unmappable->isVisibleTo(preview());
     check(listed == !figures.unmappable.isEmpty(),
-          section + (listed ? ": lists characters Shift-JIS holds" : ": does not list the characters Shift-JIS lacks") + at);
+          section + (listed ? ": lists characters Shift-JIS holds"
+                            : ": does not list the characters Shift-JIS lacks") + at);
     if (listed && !figures.unmappable.isEmpty()) {
         const auto& [character, reference] = figures.unmappable.first();
-        check(unmappable->text().startsWith(QStringLiteral("Shift-JIS にない文字: %1 → %2").arg(character, reference)),
+        const QString first = QStringLiteral("Shift-JIS にない文字: %1 → %2").arg(character, reference);
+        check(unmappable->text().startsWith(first),
               section + "Unmappable is \"" + shorten(unmappable->text()) + '"' + at);
     }
 }
@@ -2492,7 +2496,8 @@ void Walk::checkPreview(const QString& at, const QString& editArea)
 {
     const bool shown = previewShown();
     check(m_showPreview->isChecked() == shown,
-          (shown ? "ShowPreview is unchecked with the preview shown" : "ShowPreview is checked with the preview hidden") + at);
+          (shown ? "ShowPreview is unchecked with the preview shown"
+                 : "ShowPreview is checked with the preview hidden") + at);
     if (!shown)
         return;
     m_previewEverShown = true;
@@ -2531,8 +2536,10 @@ void Walk::checkKeptSettings()
           at + "the preview window's place was not kept");
     check(kept.previewOpen() == m_previewOpenAtExit, at + "the preview's open state was not kept");
     const bool made = preview() != nullptr;
-    const int byteLimit = made ? w<QSpinBox>("PreviewByteLimit")->value() : KeptSettings::kPreviewByteLimit.initial;
-    const int lineLimit = made ? w<QSpinBox>("PreviewLineLimit")->value() : KeptSettings::kPreviewLineLimit.initial;
+    const int byteLimit = made ? w<QSpinBox>("PreviewByteLimit")->value()
+                               : KeptSettings::kPreviewByteLimit.initial;
+    const int lineLimit = made ? w<QSpinBox>("PreviewLineLimit")->value()
+                               : KeptSettings::kPreviewLineLimit.initial;
     const bool dark = made && w<QCheckBox>("PreviewDark")->isChecked();
     check(kept.previewByteLimit() == byteLimit && kept.previewLineLimit() == lineLimit &&
               kept.previewDark() == dark,
@@ -2557,7 +2564,8 @@ void Walk::checkKeptSettings()
     auto* freshPreview = fresh.findChild<PreviewWindow*>(QStringLiteral("PreviewWindow"),
                                                          Qt::FindDirectChildrenOnly);
     const bool reopened = freshPreview && freshPreview->isVisible();
-    check(reopened == m_previewOpenAtExit, at + (reopened ? "the preview opened again" : "the preview did not open again"));
+    check(reopened == m_previewOpenAtExit,
+          at + (reopened ? "the preview opened again" : "the preview did not open again"));
     check(fresh.findChild<QAction*>(QStringLiteral("ShowPreview"))->isChecked() == reopened,
           at + "the fresh window's ShowPreview does not follow the preview");
     if (reopened) {
