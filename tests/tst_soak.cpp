@@ -1,21 +1,29 @@
 // A long random walk through the main window. A seeded generator draws every kind of input the
 // window takes: clicks with the left and the right button, bar moves, picks from the combo
-// lists, typing and pasting into every editable field, keys sent to whatever has the focus,
-// every menu command, page switches, the help windows and exports to a temporary folder. The
-// same generator answers every modal dialog and message box. After every event the window is
-// checked against rules that a fault would break, and no text may change that the event could
-// not have changed. Each seed ends with the settings written and a fresh main window started on
-// them, which must show what was kept. A failure names the seed and the event, with the events
+// lists, typing and pasting into every editable field (through the keys or the input method),
+// keys sent to whatever has the focus, every menu command, page switches (the gradient page
+// among them), the help windows, the preview window shown, hidden, closed, moved and resized,
+// and exports to a temporary folder. The same generator answers every modal dialog and message
+// box. After every event the window is checked against rules that a fault would break, and no
+// text may change that the event could not have changed: the gradient page's output is the
+// gradient rule applied to its controls, and the preview's counters tell the size of what the
+// export would write. Each seed ends with the settings written and a fresh main window started
+// on them, which must show what was kept. A failure names the seed and the event, with the events
 // just before it; `tst_soak soak:"seed 11"` replays one seed (QUORREL_SOAK_EVENTS shortens or lengthens it,
 // QUORREL_SOAK_SEEDS names other seeds).
 
+#include "forms/gradientpage.h"
 #include "forms/keptsettings.h"
 #include "forms/mainwindow.h"
+#include "forms/previewwindow.h"
 #include "forms/usagewindow.h"
 #include "forms/versionwindow.h"
 #include "platform/buttons.h"
+#include "platform/clusters.h"
+#include "platform/cp932.h"
 #include "platform/platform.h"
 #include "platform/textarea.h"
+#include "tags/gradient.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -27,6 +35,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
+#include <QInputDialog>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -36,6 +47,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextCursor>
@@ -45,12 +57,14 @@
 #include <QWheelEvent>
 
 #include <cerrno>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <iconv.h>
 #include <optional>
 #include <random>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -79,6 +93,40 @@ const QStringList kNumbers = {
     QStringLiteral("36"),  QStringLiteral("20"),         QStringLiteral("128"),
     QStringLiteral("255"), QStringLiteral("300"),        QStringLiteral("-2147483648"),
 };
+
+// Texts for the gradient page besides those above: character references, a lone "<" or "&",
+// tags, emoji sequences, flags, combining marks, blanks of every kind. A character that no
+// key types (a joiner, a tab) comes through the input method or a paste.
+const QStringList kGradientTexts = {
+    QStringLiteral("&hearts;"),   QStringLiteral("&#12354;"),  QStringLiteral("&#x1F600;"),
+    QStringLiteral("a & b"),      QStringLiteral("x < y"),     QStringLiteral("<"),
+    QStringLiteral("&"),          QStringLiteral("&amp"),      QStringLiteral("<br>"),
+    QStringLiteral("<i>斜</i>"),  QStringLiteral("👨\u200D👩\u200D👧"), QStringLiteral("🇯🇵🇺🇸"),
+    QStringLiteral("😀🇯🇵"),      QStringLiteral("👍🏽"),      QStringLiteral("か\u3099き\u309A"),
+    QStringLiteral("e\u0301"),    QStringLiteral("\u3000"),    QStringLiteral("あ い"),
+    QStringLiteral("☺\uFE0F"),    QStringLiteral("a\tb"),      QStringLiteral("虹色の文字"),
+};
+
+// Names a user gives a gradient preset: new ones, one again with blanks around it, built-in
+// ones, blank ones, one with a control character, the longest and one too long.
+const QStringList kPresetNames = {
+    QStringLiteral("私の色"), QStringLiteral("私の色 "), QStringLiteral("Preset 1"),
+    QStringLiteral("😀の色"), QStringLiteral("虹"),      QStringLiteral(" 海 "),
+    QString(),               QStringLiteral("   "),    QStringLiteral("a\tb"),
+    QString(100, u'y'),      QString(101, u'x'),
+};
+
+// Limits a user types into the preview window: good ones, the ends, and bad ones.
+const QStringList kLimitTexts = {
+    QStringLiteral("0"),   QStringLiteral("1"),      QStringLiteral("5"),
+    QStringLiteral("32"),  QStringLiteral("100"),    QStringLiteral("2048"),
+    QStringLiteral("100000"), QStringLiteral("999999"), QStringLiteral("abc"),
+    QStringLiteral("-1"),  QString(),
+};
+
+const std::vector<std::uint32_t> kStartStops = {0xFF0000, 0x0000FF};
+const std::vector<std::uint32_t> kRainbow = {0xFF0000, 0xFF7F00, 0xFFFF00, 0x00FF00,
+                                             0x0000FF, 0x4B0082, 0x8B00FF};
 
 const QStringList kChooserTexts = {
     QStringLiteral("文字列１"), QStringLiteral("文字列２"), QStringLiteral("文字列３"),
@@ -123,7 +171,7 @@ const KeyStroke kKeys[] = {
 
 // The controls a user can reach on each page. The buttons that make a tag, and the selector
 // boxes on the complex page, come more than once: that is where the pages do their work.
-const QStringList kPageControls[3] = {
+const QStringList kPageControls[4] = {
     {"MemoEdit1", "MemoEdit2", "MemoEdit3", "Edit1", "Button1", "Button2", "Button3", "Button4",
      "Button4", "Button4", "Button4", "Button5", "Button5", "Button6", "Button7", "Button8",
      "Button9", "ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "CheckBox1", "CheckBox2",
@@ -137,18 +185,27 @@ const QStringList kPageControls[3] = {
      "CheckBox19", "CheckBox20", "CheckBox21", "CheckBox22", "Button10", "Button10", "ComboBox5",
      "Button11", "Button11", "Button11", "Button11", "Button11", "Button11", "Button11",
      "Button11", "Memo1"},
+    {"GradText", "GradText", "GradStop1", "GradStop2", "GradStop3", "GradStop4", "GradStop5",
+     "GradStop6", "GradStop7", "GradStop8", "GradStop1", "GradStop2", "GradAddStop",
+     "GradAddStop", "GradRemoveStop", "GradPreset", "GradPreset", "GradSavePreset",
+     "GradSavePreset", "GradDeletePreset", "GradSize", "GradBold", "GradItalic",
+     "GradUnderline", "GradStrike", "GradSkipBlanks", "GradGroup", "GradGroup", "GradBudget",
+     "GradFit", "GradFit", "GradFit", "GradOutput", "GradCopy", "GradCopy"},
 };
-const QStringList kCombos[3] = {
-    {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"}, {}, {"ComboBox5"}};
+const QStringList kCombos[4] = {
+    {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"}, {}, {"ComboBox5"},
+    {"GradSize", "GradPreset"}};
 
-// The seventeen numbered text fields, by Tag.
+// The eighteen numbered text fields, by Tag.
 const QStringList kTagged = {
     QString(),      "MemoEdit1",    "MemoEdit2",    "MemoEdit3",    "Edit1",        "TextLinkEdt1",
     "TextLinkEdt2", "TextLinkEdt3", "ImageLinkEdt", "MailLinkEdt1", "MailLinkEdt2", "moji1",
-    "moji2",        "moji3",        "moji4",        "moji5",        "moji6",        "Memo1"};
+    "moji2",        "moji3",        "moji4",        "moji5",        "moji6",        "Memo1",
+    "GradText"};
 
 // Every text the window holds that an event could wrongly change: the user's fields, the
-// combos, the order, and all working fields.
+// combos, the order, and all working fields; on the gradient page also its stops ("GradStops"),
+// its check boxes and its numbers.
 const QStringList kTracked = {
     "MemoEdit1", "MemoEdit2", "MemoEdit3", "Edit1", "ComboBox1", "ComboBox2", "ComboBox3",
     "ComboBox4", "col1", "col2", "col3", "Edit3", "Edit4", "Edit11", "Edit6", "Edit7", "Edit12",
@@ -159,7 +216,9 @@ const QStringList kTracked = {
     "colorTag6", "sizeTag1", "sizeTag2", "sizeTag3", "sizeTag4", "sizeTag5", "sizeTag6",
     "AstyleTag1", "AstyleTag2", "AstyleTag3", "AstyleTag4", "AstyleTag5", "AstyleTag6",
     "BstyleTag1", "BstyleTag2", "BstyleTag3", "BstyleTag4", "BstyleTag5", "BstyleTag6",
-    "copymemo", "MemoTemp", "Edit5"};
+    "copymemo", "MemoTemp", "Edit5", "GradText", "GradStops", "GradPreset", "GradSize",
+    "GradBold", "GradItalic", "GradUnderline", "GradStrike", "GradSkipBlanks", "GradGroup",
+    "GradBudget", "GradOutput"};
 
 // What activating a control (a click, or Space or Enter on it) may change besides itself. The
 // attribute controls of the complex page change the fields of the checked boxes (see
@@ -188,16 +247,40 @@ const QHash<QString, QStringList> kEffects = {
     {"Button12", {"TextLinkRes"}},
     {"Button13", {"ImageLinkRes"}},
     {"Button14", {"MailLinkRes"}},
+    {"GradText", {"GradOutput"}},
+    {"GradStop1", {"GradStops", "GradOutput"}},
+    {"GradStop2", {"GradStops", "GradOutput"}},
+    {"GradStop3", {"GradStops", "GradOutput"}},
+    {"GradStop4", {"GradStops", "GradOutput"}},
+    {"GradStop5", {"GradStops", "GradOutput"}},
+    {"GradStop6", {"GradStops", "GradOutput"}},
+    {"GradStop7", {"GradStops", "GradOutput"}},
+    {"GradStop8", {"GradStops", "GradOutput"}},
+    {"GradAddStop", {"GradStops", "GradOutput"}},
+    {"GradRemoveStop", {"GradStops", "GradOutput"}},
+    {"GradPreset", {"GradStops", "GradOutput"}},
+    {"GradSavePreset", {"GradPreset"}},
+    {"GradDeletePreset", {"GradPreset"}},
+    {"GradSize", {"GradOutput"}},
+    {"GradBold", {"GradOutput"}},
+    {"GradItalic", {"GradOutput"}},
+    {"GradUnderline", {"GradOutput"}},
+    {"GradStrike", {"GradOutput"}},
+    {"GradSkipBlanks", {"GradOutput"}},
+    {"GradGroup", {"GradOutput"}},
+    {"GradFit", {"GradGroup", "GradOutput"}},
 };
 
-// What the reset of each page may change.
-const QStringList kResetFields[3] = {
+// What the reset of each page may change. The gradient page keeps its budget.
+const QStringList kResetFields[4] = {
     {"MemoEdit1", "MemoEdit2", "MemoEdit3", "ComboBox1", "ComboBox2", "ComboBox3", "Edit4",
      "Edit7", "Edit11", "Edit12", "Edit10", "Edit13"},
     {"TextLinkEdt1", "TextLinkEdt2", "TextLinkEdt3", "ImageLinkEdt", "MailLinkEdt1",
      "MailLinkEdt2"},
     {"moji1", "moji2", "moji3", "moji4", "moji5", "moji6", "Edit20", "Edit21", "Edit22",
      "ComboBox5", "CheckStatus"},
+    {"GradText", "GradStops", "GradPreset", "GradSize", "GradBold", "GradItalic",
+     "GradUnderline", "GradStrike", "GradSkipBlanks", "GradGroup", "GradOutput"},
 };
 
 const QString kStartCaption = QStringLiteral("ｺﾋﾟｰ順指定開始");
@@ -208,6 +291,17 @@ const QString kClearHint = QStringLiteral("コピー順を一旦クリアしま�
 const QString kChooseMessage = QStringLiteral("左のプルダウンメニューから\n項目を指定してください。");
 const QString kOrderMessage = QStringLiteral("コピー順を指定してください。");
 const QString kStreamMessage = QStringLiteral("ストリームへの書き込みエラー.");
+const QString kPresetNameMessage = QStringLiteral("プリセットの名前を入れてください。");
+const QString kPresetsFullMessage = QStringLiteral("これ以上プリセットを保存できません。");
+const QRegularExpression kBuiltInPresetMessage(
+    QStringLiteral("^「(.*)」は組み込みのプリセットです。別の名前を付けてください。$"),
+    QRegularExpression::DotMatchesEverythingOption);
+const QRegularExpression kReplacePresetQuestion(
+    QStringLiteral("^プリセット「(.*)」はもうあります。置き換えますか？$"),
+    QRegularExpression::DotMatchesEverythingOption);
+const QRegularExpression kDeletePresetQuestion(QStringLiteral("^プリセット「(.*)」を削除しますか？$"),
+                                               QRegularExpression::DotMatchesEverythingOption);
+const QRegularExpression kFitMessage(QStringLiteral("^(\\d+) バイトに収まりません（最小 (\\d+) バイト）$"));
 
 // ---- The tag forms, spelled out here independently of the program
 
@@ -295,7 +389,72 @@ QString textOf(const QObject* control)
         return memo->toPlainText();
     if (auto* combo = qobject_cast<const QComboBox*>(control))
         return combo->currentText();
+    if (auto* spin = qobject_cast<const QSpinBox*>(control))
+        return QString::number(spin->value());
+    if (auto* box = qobject_cast<const QCheckBox*>(control))
+        return box->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked");
     return QString();
+}
+
+QString stopsText(const std::vector<std::uint32_t>& stops)
+{
+    QStringList colors;
+    for (std::uint32_t stop : stops)
+        colors << QString::asprintf("%06X", stop);
+    return colors.join(QLatin1Char(' '));
+}
+
+// The size a size combo's text asks for: an optional sign and decimal digits within 32 bits.
+std::optional<int> sizeOf(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!number.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+// A name the presets take: 1 to 100 characters, not blank, no control characters.
+bool isPresetName(const QString& name)
+{
+    if (name.isEmpty() || name.size() > 100 || name.trimmed().isEmpty())
+        return false;
+    return std::none_of(name.begin(), name.end(),
+                        [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+qsizetype codePoints(const QString& text)
+{
+    qsizetype count = 0;
+    for (qsizetype at = 0; at < text.size(); ++at, ++count)
+        if (text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate())
+            ++at;
+    return count;
+}
+
+// Lines as a board counts them: none in an empty text; a line break is LF, CR LF or CR.
+qsizetype linesOf(const QString& text)
+{
+    if (text.isEmpty())
+        return 0;
+    qsizetype breaks = 0;
+    for (qsizetype at = 0; at < text.size(); ++at)
+        if (text[at] == u'\r' || (text[at] == u'\n' && (at == 0 || text[at - 1] != u'\r')))
+            ++breaks;
+    return breaks + 1;
+}
+
+// A character no key types (a joiner, a control character): it comes through the input method.
+bool needsInputMethod(const QString& text)
+{
+    const QList<uint> codes = text.toUcs4();
+    return std::any_of(codes.begin(), codes.end(), [](uint code) { return !QChar::isPrint(code); });
+}
+
+bool isReddish(const QColor& color)
+{
+    return color.red() >= 0xC0 && color.green() < 0x40 && color.blue() < 0x40;
 }
 
 QString shorten(QString text)
@@ -364,7 +523,27 @@ private:
         bool colorDialog = false;
         bool fileDialog = false;
         bool versionDialog = false;
+        bool presetDialog = false;    // GradSavePreset: a name, then its messages and question
+        bool deleteQuestion = false;  // GradDeletePreset
+        bool fitMessage = false;      // GradFit: "... バイトに収まりません ..."
         std::function<void()> after;
+    };
+
+    // What the gradient rule is given, as the controls show it.
+    struct GradientState {
+        QString text;
+        std::vector<std::uint32_t> stops;
+        int size = 12;
+        bool looks[5] = {};  // bold, italic, underline, strike, blanks skipped
+        int group = 1;
+        bool operator==(const GradientState&) const = default;
+    };
+    // What a preview counter tells of a text.
+    struct Figures {
+        qsizetype characters = 0;
+        std::size_t bytes = 0;
+        qsizetype lines = 0;
+        QList<std::pair<QString, QString>> unmappable;
     };
 
     template <class T = QWidget>
@@ -391,9 +570,11 @@ private:
     auto pick(const List& list) { return list.at(below(quint32(list.size()))); }
     QString randomText();
     QString longText();
+    QString gradientText(bool pasted = false);
 
     void check(bool ok, const QString& what);
     int page() const;
+    QString pickControl();
     bool mainActive() const { return QApplication::activeWindow() == m_form; }
     void activateMain();
     QString nameOf(const QWidget* widget) const;
@@ -407,9 +588,9 @@ private:
     void runPlanned(Expect& e);
     void clickControl(Expect& e, Qt::MouseButton button, QString name = QString());
     void planComplexTag(Expect& e);
-    void pickFromCombo(Expect& e);
+    void pickFromCombo(Expect& e, QString name = QString());
     void pasteIntoCombo(Expect& e);
-    void typeInto(Expect& e);
+    void typeInto(Expect& e, QString name = QString());
     void pasteInto(Expect& e);
     void pressKey(Expect& e);
     void expectKeyRole(const KeyStroke& key, QWidget* target, Expect& e);
@@ -421,14 +602,32 @@ private:
     void pageMenu(Expect& e);
     void exportArea(Expect& e);
     void helpWindows(Expect& e);
+    void previewEvent(Expect& e);
+    void planPreviewTyping(Expect& e);
+    void showOrHidePreview(Expect& e);
+    PreviewWindow* preview() const;
+    bool previewShown() const;
+    void activatePreview();
     void expectOutcome(const QString& control, Expect& e);
-    void typeText(QWidget* target, const QString& text);
+    void typeText(QWidget* target, const QString& text, bool inputMethod = false);
+    void closePopup();
+    QString keyPressedButton(const KeyStroke& key, QWidget* target) const;
     QWidget* keyboardTarget() const;
     void keyToFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     void menu(const QString& item);
 
     void checkAll(const Expect& e, const QHash<QString, QString>& before);
     void checkNumbersShowBars();
+    GradientState gradientState() const;
+    static tags::GradientInput gradientInput(const GradientState& state);
+    QString expectedGradientTag();
+    void checkGradient(const QString& at);
+    void expectFit(Expect& e);
+    std::vector<std::uint32_t> presetStops(const QString& name, int index);
+    void checkPresets(const Expect& e, const QString& presetBefore, const QString& at);
+    const Figures& figuresOf(const QString& text, bool editArea);
+    void checkCounter(const QString& section, const QString& text, const QString& at);
+    void checkPreview(const QString& at, const QString& editArea);
     void checkKeptSettings();
     QHash<QString, QString> snapshot() const;
 
@@ -436,6 +635,8 @@ private:
     QString m_folder;
     KeptSettings m_settings;  // in the walk's folder
     MainWindow* m_form = nullptr;
+    GradientPage* m_gradient = nullptr;
+    QAction* m_showPreview = nullptr;
     UsageWindow* m_help = nullptr;  // the main window's own
     platform::TextArea* m_memo = nullptr;  // the edit area
     VersionWindow* m_version = nullptr;
@@ -459,6 +660,27 @@ private:
     QString m_exportPath;  // what the save dialog is given; empty: cancel
     QString m_dialogPath;  // what the save dialog then returns
     std::optional<QColor> m_acceptedColor;
+    std::optional<QColor> m_colorDialogOpenedOn;
+    int m_inputDialogs = 0;
+    std::optional<QString> m_givenPresetName;      // the name the input dialog was answered with
+    QList<std::pair<QString, bool>> m_questions;  // the yes-no questions, answered yes or not
+
+    // The gradient page as the walk sees it.
+    int m_gradientSize = 12;  // the size last chosen that is a number
+    std::optional<GradientState> m_taggedState;
+    QString m_expectedTag;  // the rule's tag for m_taggedState
+    QStringList m_builtInPresets;
+    QHash<QString, std::vector<std::uint32_t>> m_builtInStops;  // as first picked
+    QList<std::pair<QString, std::vector<std::uint32_t>>> m_presets;  // the user's, as saved
+
+    // The preview window as the walk sees it.
+    QString m_lastCopied;  // the last text the program put on the clipboard
+    QString m_figuresText[2];  // the texts last counted: the clipboard's, the edit area's
+    Figures m_figures[2];
+    bool m_figuresKnown[2] = {};
+    bool m_previewEverShown = false;
+    QRect m_previewPlace;
+    bool m_previewOpenAtExit = false;
 
     // What the settings should keep, as the walk sees it.
     QList<QColor> m_colorHistory;
@@ -482,6 +704,12 @@ Walk::Walk(quint32 seed, const QString& folder)
     testsupport::showAndActivate(m_form);
     m_windowSize = m_form->size();
     m_memo = w<platform::TextArea>("Memo1");
+    m_gradient = w<GradientPage>("GradientPage");
+    m_showPreview = m_form->findChild<QAction*>(QStringLiteral("ShowPreview"));
+    // The settings are new: the list holds the built-in presets only.
+    auto* presets = w<QComboBox>("GradPreset");
+    for (int i = 0; i < presets->count(); ++i)
+        m_builtInPresets << presets->itemText(i);
     for (int i = 1; i <= 3; ++i)
         QObject::connect(w<QSlider>(QStringLiteral("TrackBar%1").arg(i)), &QSlider::valueChanged,
                          m_form, [this] { checkNumbersShowBars(); });
@@ -507,6 +735,18 @@ QString Walk::randomText()
     return text;
 }
 
+// A text for the gradient page: references, lone "<" and "&", emoji sequences, blanks; at
+// times a long one to paste.
+QString Walk::gradientText(bool pasted)
+{
+    if (pasted && chance(3))
+        return longText();
+    QString text = chance(60) ? pick(kGradientTexts) : pick(kTexts);
+    while (chance(35))
+        text += chance(60) ? pick(kGradientTexts) : pick(kTexts);
+    return text;
+}
+
 // About a thousand characters of every kind.
 QString Walk::longText()
 {
@@ -528,6 +768,16 @@ int Walk::page() const
     return w<QTabWidget>("PageControl1")->currentIndex();
 }
 
+// A control of the page in front that the user can reach: only what is shown (the gradient
+// page shows only the stops in use).
+QString Walk::pickControl()
+{
+    QString name = pick(kPageControls[page()]);
+    for (int tries = 0; !w(name)->isVisible() && tries < 100; ++tries)
+        name = pick(kPageControls[page()]);
+    return name;
+}
+
 void Walk::activateMain()
 {
     if (mainActive())
@@ -539,8 +789,9 @@ void Walk::activateMain()
 
 QString Walk::nameOf(const QWidget* widget) const
 {
-    // A combo's edit part stands for its combo.
-    if (widget && qobject_cast<const QComboBox*>(widget->parentWidget()))
+    // A combo's or a spin box's edit part stands for its control.
+    if (widget && (qobject_cast<const QComboBox*>(widget->parentWidget()) ||
+                   qobject_cast<const QAbstractSpinBox*>(widget->parentWidget())))
         widget = widget->parentWidget();
     return widget ? widget->objectName() : QString();
 }
@@ -557,8 +808,17 @@ void Walk::addActivation(const QString& name, Expect& e) const
     if (name == QLatin1String("Button1") || name == QLatin1String("Button2") ||
         name == QLatin1String("Button3"))
         e.colorDialog = true;
-    if (name.startsWith(QLatin1String("ComboBox")) || name.startsWith(QLatin1String("Edit2")))
+    if (name.startsWith(QLatin1String("ComboBox")) || name.startsWith(QLatin1String("Edit2")) ||
+        name == QLatin1String("GradSize"))
         e.conversion = true;
+    if (name.startsWith(QLatin1String("GradStop")))
+        e.colorDialog = true;
+    if (name == QLatin1String("GradSavePreset"))
+        e.presetDialog = true;
+    if (name == QLatin1String("GradDeletePreset"))
+        e.deleteQuestion = true;
+    if (name == QLatin1String("GradFit"))
+        e.fitMessage = true;
     // The attribute controls of the complex page reach the fields whose boxes are checked.
     const auto selected = [this, &e](const char* family) {
         for (int n : checkedBoxes())
@@ -592,9 +852,9 @@ void Walk::addKeyEffects(Expect& e) const
     QWidget* focused = QApplication::focusWidget();
     if (!focused || focused->window() != m_form)
         return;
-    // The combos take no keys at all.
+    // The size combos take no keys at all (the list of presets does).
     const QString name = nameOf(focused);
-    if (!name.startsWith(QLatin1String("ComboBox")))
+    if (!name.startsWith(QLatin1String("ComboBox")) && name != QLatin1String("GradSize"))
         addActivation(name, e);
     if (page() == 2)
         addActivation(QStringLiteral("CheckStart"), e);
@@ -606,10 +866,31 @@ int Walk::answer(QDialog& dialog)
     if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
         ++messagesShown;
         m_messages << box->text();
+        if (box->standardButtons() & QMessageBox::Yes) {
+            const bool yes = chance(50);
+            m_questions.append({box->text(), yes});
+            return yes ? QMessageBox::Yes : QMessageBox::No;
+        }
         return QMessageBox::Ok;
+    }
+    if (auto* input = qobject_cast<QInputDialog*>(&dialog)) {
+        ++m_inputDialogs;
+        m_givenPresetName.reset();
+        if (chance(20)) {
+            if (chance(50))  // a name typed, then thought better of
+                input->setTextValue(QStringLiteral("never"));
+            return QDialog::Rejected;
+        }
+        // At times a name saved before, to replace it.
+        m_givenPresetName = !m_presets.isEmpty() && chance(35)
+                                ? m_presets.at(below(quint32(m_presets.size()))).first
+                                : pick(kPresetNames);
+        input->setTextValue(*m_givenPresetName);
+        return QDialog::Accepted;
     }
     if (auto* colors = qobject_cast<QColorDialog*>(&dialog)) {
         ++m_colorDialogs;
+        m_colorDialogOpenedOn = colors->currentColor();
         m_acceptedColor.reset();
         const QColor color(int(below(256)), int(below(256)), int(below(256)));
         switch (below(3)) {
@@ -650,7 +931,8 @@ QHash<QString, QString> Walk::snapshot() const
 {
     QHash<QString, QString> texts;
     for (const QString& name : kTracked)
-        texts.insert(name, textOf(w<QObject>(name)));
+        texts.insert(name, name == QLatin1String("GradStops") ? stopsText(m_gradient->stops())
+                                                              : textOf(w<QObject>(name)));
     return texts;
 }
 
@@ -677,15 +959,19 @@ QString Walk::run(int events)
     for (m_eventNumber = 1; m_eventNumber <= events && m_failure.isEmpty(); ++m_eventNumber) {
         const QHash<QString, QString> before = snapshot();
         m_messages.clear();
-        m_colorDialogs = m_fileDialogs = m_versionDialogs = m_otherDialogs = 0;
+        m_colorDialogs = m_fileDialogs = m_versionDialogs = m_otherDialogs = m_inputDialogs = 0;
+        m_questions.clear();
+        m_givenPresetName.reset();
         m_warnings.clear();
 
         Expect e;
         // Whatever moves the focus out of a number field applies its number.
         const QString focusedBefore = nameOf(m_form->focusWidget());
-        if (focusedBefore.startsWith(QLatin1String("Edit2")))
+        if (focusedBefore.startsWith(QLatin1String("Edit2")) ||
+            focusedBefore == QLatin1String("GradGroup") || focusedBefore == QLatin1String("GradBudget"))
             addActivation(focusedBefore, e);
         event(e);
+        closePopup();
         // A quick user's next input may come before the window has caught up with work it
         // has posted to itself; most of the time the event loop turns in between.
         if (chance(70))
@@ -705,10 +991,16 @@ QString Walk::run(int events)
         m_form->move(int(below(120)), int(below(80)));
         if (m_help->isVisible())
             m_help->move(int(below(300)), int(below(60)));
-        // The program ends with the main window, and the help window closes with it.
+        m_previewOpenAtExit = previewShown();
+        if (m_previewOpenAtExit) {
+            preview()->move(int(below(300)), int(below(200)));
+            m_previewPlace = QRect(preview()->pos(), preview()->size());
+        }
+        // The program ends with the main window, and the help and preview windows close with it.
         menu("Exit1");
         QCoreApplication::processEvents();
-        check(!m_form->isVisible() && !m_help->isVisible(), "Exit1 leaves a window open");
+        check(!m_form->isVisible() && !m_help->isVisible() && !previewShown(),
+              "Exit1 leaves a window open");
         if (m_failure.isEmpty())
             checkKeptSettings();
     }
@@ -748,7 +1040,7 @@ void Walk::drawEvent(Expect& e)
         from += weight;
         return roll < from;
     };
-    if (in(20))
+    if (in(19))
         clickControl(e, Qt::LeftButton);
     else if (in(4))
         clickControl(e, Qt::RightButton);
@@ -758,18 +1050,18 @@ void Walk::drawEvent(Expect& e)
         pickFromCombo(e);
     else if (in(3))
         pasteIntoCombo(e);
-    else if (in(16))
+    else if (in(15))
         typeInto(e);
     else if (in(5))
         pasteInto(e);
-    else if (in(14))
+    else if (in(13))
         pressKey(e);
     else if (in(2))
         turnWheel(e);
     else if (in(6))
         moveBar(e);
     else if (in(4))
-        clickTab(int(below(3)));
+        clickTab(int(below(4)));
     else if (in(7))
         editMenu(e);
     else if (in(2))
@@ -778,6 +1070,8 @@ void Walk::drawEvent(Expect& e)
         pageMenu(e);
     else if (in(1))
         exportArea(e);
+    else if (in(3))
+        previewEvent(e);
     else
         helpWindows(e);
 }
@@ -786,17 +1080,25 @@ void Walk::clickControl(Expect& e, Qt::MouseButton button, QString name)
 {
     activateMain();
     if (name.isEmpty())
-        name = pick(kPageControls[page()]);
+        name = pickControl();
     QWidget* control = w(name);
+    // A press on a list opens it; the user then picks from it.
+    if (auto* list = qobject_cast<QComboBox*>(control);
+        list && !list->isEditable() && button == Qt::LeftButton)
+        return pickFromCombo(e, name);
     m_current = QStringLiteral("click %1 %2").arg(button == Qt::LeftButton ? "left" : "right", name);
     addActivation(name, e);
     if (button == Qt::LeftButton || name.startsWith(QLatin1String("Box")))
         expectOutcome(name, e);
-    if (auto* combo = qobject_cast<QComboBox*>(control))
+    if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->isEditable())
         control = combo->lineEdit();  // the edit part, not the arrow
-    const QPoint where = qobject_cast<QSlider*>(control)
-                             ? QPoint(int(below(quint32(control->width()))), control->height() / 2)
-                             : control->rect().center();
+    // A spin box is clicked anywhere, its arrows too.
+    const QPoint where =
+        qobject_cast<QSlider*>(control)
+            ? QPoint(int(below(quint32(control->width()))), control->height() / 2)
+        : qobject_cast<QSpinBox*>(control)
+            ? QPoint(int(below(quint32(control->width()))), int(below(quint32(control->height()))))
+            : control->rect().center();
     if (qobject_cast<QLineEdit*>(control) && chance(20))
         QTest::mouseDClick(control, button, {}, where);
     else
@@ -891,6 +1193,8 @@ void Walk::expectOutcome(const QString& button, Expect& e)
             check(testsupport::clipboardText() == (output.isEmpty() ? clipboard : output),
                   "Button5: clipboard does not hold the output tag");
             check(edit("Edit1")->text() == output, "Button5 changed the output tag");
+            if (!output.isEmpty())
+                m_lastCopied = output;
         };
     } else if (button == QLatin1String("Button6")) {
         e.after = [this] { check(edit("Edit1")->text().isEmpty(), "Button6 left a text"); };
@@ -916,6 +1220,7 @@ void Walk::expectOutcome(const QString& button, Expect& e)
             ++outcomes["complex tag"];
             check(edit("Edit5")->text() == expected, "Button11: complex tag not as built");
             check(testsupport::clipboardText() == expected, "Button11: clipboard differs");
+            m_lastCopied = expected;
         };
     } else if (button == QLatin1String("Button12") || button == QLatin1String("Button13") ||
                button == QLatin1String("Button14")) {
@@ -934,6 +1239,7 @@ void Walk::expectOutcome(const QString& button, Expect& e)
         e.after = [this, expected, button] {
             ++outcomes["link tag"];
             check(testsupport::clipboardText() == expected, button + ": clipboard not as built");
+            m_lastCopied = expected;
         };
     } else if (button == QLatin1String("Button10")) {
         const Styles styles = stylesOf({"CheckBox19", "CheckBox20", "CheckBox21", "CheckBox22"});
@@ -993,30 +1299,100 @@ void Walk::expectOutcome(const QString& button, Expect& e)
             check(edit(field)->text() == (m_acceptedColor ? colorForm(*m_acceptedColor) : was),
                   field + ": not the colour accepted");
         };
+    } else if (button.startsWith(QLatin1String("GradStop"))) {
+        const std::vector<std::uint32_t> stops = m_gradient->stops();
+        const std::size_t stop = std::size_t(button.mid(8).toInt() - 1);
+        if (stop >= stops.size())
+            return;  // not shown
+        e.after = [this, button, stops, stop] {
+            check(m_colorDialogs == 1 && m_colorDialogOpenedOn == QColor(QRgb(stops[stop])),
+                  button + ": the colour dialog did not open on the stop's colour");
+            std::vector<std::uint32_t> expected = stops;
+            if (m_acceptedColor)
+                expected[stop] = m_acceptedColor->rgb() & 0xFFFFFFu;
+            check(m_gradient->stops() == expected, button + ": the stops are " +
+                                                       stopsText(m_gradient->stops()) +
+                                                       ", not " + stopsText(expected));
+        };
+    } else if (button == QLatin1String("GradAddStop") || button == QLatin1String("GradRemoveStop")) {
+        std::vector<std::uint32_t> expected = m_gradient->stops();
+        if (button == QLatin1String("GradAddStop"))
+            expected.push_back(expected.back());  // a copy of the last
+        else
+            expected.pop_back();
+        e.after = [this, button, expected] {
+            ++outcomes["stop added or removed"];
+            check(m_gradient->stops() == expected, button + ": the stops are " +
+                                                       stopsText(m_gradient->stops()) +
+                                                       ", not " + stopsText(expected));
+        };
+    } else if (button == QLatin1String("GradCopy")) {
+        // The output as the button finds it: the press may first apply a typed group.
+        e.after = [this, clipboard] {
+            const QString output = edit("GradOutput")->text();
+            check(testsupport::clipboardText() == (output.isEmpty() ? clipboard : output),
+                  "GradCopy: the clipboard does not hold the output");
+            check(edit("GradOutput")->selectedText() == output, "GradCopy did not select the output");
+            if (!output.isEmpty()) {
+                ++outcomes["gradient copied"];
+                m_lastCopied = output;
+            }
+        };
+    } else if (button == QLatin1String("GradFit")) {
+        expectFit(e);
+    } else if (button == QLatin1String("GradSavePreset")) {
+        e.after = [this] { check(m_inputDialogs == 1, "GradSavePreset asked no name"); };
+    } else if (button == QLatin1String("GradDeletePreset")) {
+        const bool own = !m_builtInPresets.contains(w<QComboBox>("GradPreset")->currentText());
+        e.after = [this, own] {
+            check(int(m_questions.size()) == (own ? 1 : 0),
+                  own ? "GradDeletePreset deleted without asking"
+                      : "GradDeletePreset asked of a built-in preset");
+        };
+    } else if (button.startsWith(QLatin1String("Grad")) && qobject_cast<QCheckBox*>(w(button))) {
+        const bool checked = w<QCheckBox>(button)->isChecked();
+        e.after = [this, button, checked] {
+            check(w<QCheckBox>(button)->isChecked() != checked, button + ": not toggled by the click");
+        };
     }
 }
 
-void Walk::pickFromCombo(Expect& e)
+void Walk::pickFromCombo(Expect& e, QString name)
 {
     activateMain();
     const QStringList& combos = kCombos[page()];
     if (combos.isEmpty())
         return pressKey(e);
-    const QString name = pick(combos);
+    if (name.isEmpty())
+        name = pick(combos);
     auto* combo = w<QComboBox>(name);
     const int index = int(below(quint32(combo->count())));
     const bool escape = chance(10);
     m_current = QStringLiteral("pick %1 %2%3").arg(name, combo->itemText(index),
                                                   escape ? " (Esc)" : "");
     addActivation(name, e);
-    QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);  // the focus, as the press gives it
-    combo->showPopup();
     QAbstractItemView* list = combo->view();
+    if (combo->isEditable()) {
+        QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);  // the focus, as the press gives it
+        combo->showPopup();
+    } else {
+        QTest::mouseClick(combo, Qt::LeftButton);  // the press gives the focus and opens the list
+        check(list->isVisible(), name + ": a click does not open the list");
+        if (!list->isVisible())
+            combo->showPopup();
+    }
     if (escape) {
         QTest::keyClick(list, Qt::Key_Escape);
-    } else {
+    } else if (combo->isEditable()) {
         const QRect item = list->visualRect(list->model()->index(index, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    } else {
+        // The list opened by the press ignores a release that comes at once: a quick user
+        // goes down the list with the keys.
+        QTest::keyClick(list, Qt::Key_Home);
+        for (int row = 0; row < index; ++row)
+            QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
     }
     QCoreApplication::processEvents();
     check(!list->isVisible(), name + ": the list stays open");
@@ -1025,8 +1401,15 @@ void Walk::pickFromCombo(Expect& e)
         return;
     const QString entry = combo->itemText(index);
     const QList<int> numbers = checkedBoxes();
-    e.after = [this, combo, entry, name, numbers] {
+    e.after = [this, combo, entry, index, name, numbers] {
         check(combo->currentText() == entry, name + ": not the entry picked");
+        if (name == QLatin1String("GradPreset")) {
+            ++outcomes["preset picked"];
+            const std::vector<std::uint32_t> expected = presetStops(entry, index);
+            check(m_gradient->stops() == expected, "GradPreset: the stops are " +
+                                                       stopsText(m_gradient->stops()) + ", not " +
+                                                       stopsText(expected) + " of " + entry);
+        }
         if (name == QLatin1String("ComboBox5"))
             for (int n : numbers)
                 check(edit(QStringLiteral("sizeTag%1").arg(n))->text() == sizeForm(entry.toInt()),
@@ -1044,7 +1427,10 @@ void Walk::pickFromCombo(Expect& e)
 void Walk::pasteIntoCombo(Expect& e)
 {
     activateMain();
-    const QStringList& combos = kCombos[page()];
+    QStringList combos;
+    for (const QString& name : kCombos[page()])
+        if (w<QComboBox>(name)->isEditable())
+            combos << name;
     if (combos.isEmpty())
         return typeInto(e);
     const QString name = pick(combos);
@@ -1059,31 +1445,43 @@ void Walk::pasteIntoCombo(Expect& e)
 }
 
 // The user clicks into a field and types; the keys go wherever the focus then is.
-void Walk::typeInto(Expect& e)
+void Walk::typeInto(Expect& e, QString name)
 {
     activateMain();
-    static const QStringList fields[3] = {
+    static const QStringList fields[4] = {
         {"MemoEdit1", "MemoEdit2", "MemoEdit3", "Edit1", "ComboBox1", "ComboBox4"},
         {"TextLinkEdt1", "TextLinkEdt2", "TextLinkEdt3", "ImageLinkEdt", "MailLinkEdt1",
          "MailLinkEdt2"},
         {"moji1", "moji2", "moji3", "moji4", "moji5", "moji6", "Edit20", "Edit21", "Edit22",
-         "Memo1", "CheckStatus", "ComboBox5"}};
-    const QString name = pick(fields[page()]);
+         "Memo1", "CheckStatus", "ComboBox5"},
+        {"GradText", "GradText", "GradText", "GradText", "GradGroup", "GradBudget", "GradSize",
+         "GradOutput"}};
+    if (name.isEmpty())
+        name = pick(fields[page()]);
     QWidget* field = w(name);
-    const bool number = name.startsWith(QLatin1String("Edit2"));
-    QString text = number ? pick(kNumbers) : pick(kTexts);
+    const bool number = name.startsWith(QLatin1String("Edit2")) || qobject_cast<QSpinBox*>(field);
+    const bool gradient = name == QLatin1String("GradText");
+    QString text = number ? pick(kNumbers) : gradient ? gradientText() : pick(kTexts);
     while (!number && chance(25))
-        text += pick(kTexts);
-    m_current = QStringLiteral("type %1 \"%2\"").arg(name, text);
+        text += gradient ? gradientText() : pick(kTexts);
+    // What no key types comes through the input method, and so does, at times, a word it has
+    // converted.
+    const bool inputMethod = needsInputMethod(text) || (gradient && chance(30));
+    m_current = QStringLiteral("type%1 %2 \"%3\"")
+                    .arg(inputMethod ? " (input method)" : "", name, shorten(text));
     QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, 4));
-    // A field grown long is typed over, as a user would.
-    if (number || textOf(field).size() > 20'000 || chance(15))
+    // A field grown long is typed over, as a user would; the gradient text sooner, since every
+    // key colours it all again.
+    if (number || textOf(field).size() > (gradient ? 2'000 : 20'000) || chance(15))
         keyToFocus(Qt::Key_A, Qt::ControlModifier);
     addKeyEffects(e);
     QWidget* target = keyboardTarget();
-    typeText(target, text);
+    typeText(target, text, inputMethod);
     if (number && chance(60)) {
         m_current += QStringLiteral(" Enter");
+        keyToFocus(Qt::Key_Return);
+    } else if (name == QLatin1String("Memo1") && chance(40)) {
+        m_current += QStringLiteral(" Enter");  // a new line
         keyToFocus(Qt::Key_Return);
     }
     auto* line = qobject_cast<QLineEdit*>(target);
@@ -1095,10 +1493,16 @@ void Walk::typeInto(Expect& e)
         };
 }
 
-void Walk::typeText(QWidget* target, const QString& text)
+void Walk::typeText(QWidget* target, const QString& text, bool inputMethod)
 {
     if (!target)
         return;
+    if (inputMethod) {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(target, &commit);
+        return;
+    }
     for (const char32_t code : text.toUcs4()) {
         if (code < 0x80 && code >= 0x20)
             QTest::keyClick(target, char(code));
@@ -1113,8 +1517,14 @@ void Walk::pasteInto(Expect& e)
 {
     activateMain();
     QString text = randomText();
-    QString name = pick(kPageControls[page()]);
-    if (page() == 2 && chance(30))
+    // A list takes no paste.
+    QString name = pickControl();
+    for (auto* list = qobject_cast<QComboBox*>(w(name)); list && !list->isEditable();
+         list = qobject_cast<QComboBox*>(w(name)))
+        name = pickControl();
+    if (page() == 3 && chance(70))
+        text = gradientText(true);
+    else if (page() == 2 && chance(30))
         text = QStringLiteral("line 1\nline 2\r\n行３\n");
     else if (page() == 2 && chance(3)) {
         // Lines enough for a paste into the edit area that goes in over several turns.
@@ -1128,6 +1538,8 @@ void Walk::pasteInto(Expect& e)
     QWidget* control = w(name);
     if (auto* combo = qobject_cast<QComboBox*>(control))
         control = combo->lineEdit();
+    if (qobject_cast<QPushButton*>(control))
+        expectOutcome(name, e);  // the click presses it
     QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(3, 3));
     addActivation(name, e);
     addKeyEffects(e);
@@ -1179,9 +1591,47 @@ void Walk::pressKey(Expect& e)
     QWidget* target = keyboardTarget();
     m_current = QStringLiteral("key %1 -> %2").arg(key.name, target->objectName());
     addKeyEffects(e);
+    // A key that presses a button does what a click does.
+    if (const QString button = keyPressedButton(key, target); !button.isEmpty())
+        expectOutcome(button, e);
+    const std::function<void()> outcome = std::move(e.after);
+    e.after = nullptr;
     expectKeyRole(key, target, e);
+    if (outcome && e.after)
+        e.after = [outcome, role = std::move(e.after)] {
+            outcome();
+            role();
+        };
+    else if (outcome)
+        e.after = outcome;
     // Tab and Ctrl+Tab may take the focus out of a number field: handled in run().
     QTest::keyClick(target, key.key, key.modifiers);
+}
+
+// Space presses the focused push button of the main window, and Enter one that takes it.
+QString Walk::keyPressedButton(const KeyStroke& key, QWidget* target) const
+{
+    auto* button = qobject_cast<QPushButton*>(target);
+    if (!button || button->window() != m_form || !mainActive() ||
+        (key.modifiers & ~Qt::KeypadModifier))
+        return QString();
+    const bool enter = key.key == Qt::Key_Return || key.key == Qt::Key_Enter;
+    return key.key == Qt::Key_Space || (enter && button->autoDefault()) ? button->objectName()
+                                                                        : QString();
+}
+
+// A list left open by the event (a click or Space opens one) is closed with Esc, as a user
+// does before going on.
+void Walk::closePopup()
+{
+    QWidget* popup = QApplication::activePopupWidget();
+    if (!popup)
+        return;
+    m_current += QStringLiteral(" (list closed)");
+    QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup, Qt::Key_Escape);
+    if (QApplication::activePopupWidget() == popup)
+        popup->close();
+    QCoreApplication::processEvents();
 }
 
 // On the complex page CheckStart takes Esc in its start state and Enter in its clear state,
@@ -1228,11 +1678,13 @@ void Walk::moveBar(Expect& e)
 void Walk::turnWheel(Expect& e)
 {
     activateMain();
-    const QString name = pick(kPageControls[page()]);
+    const QString name = pickControl();
     QWidget* control = w(name);
     const int steps = chance(50) ? 1 : -1;
     m_current = QStringLiteral("wheel %1 %2").arg(name).arg(steps > 0 ? "up" : "down");
-    if (!name.startsWith(QLatin1String("Button")))  // a wheel never presses a button
+    // A wheel never presses a button.
+    if (!name.startsWith(QLatin1String("Button")) &&
+        !(name.startsWith(QLatin1String("Grad")) && qobject_cast<QPushButton*>(control)))
         addActivation(name, e);
     const QPoint where = control->rect().center();
     QWheelEvent wheel(where, control->mapToGlobal(where), QPoint(), QPoint(0, 120 * steps),
@@ -1268,7 +1720,7 @@ void Walk::editMenu(Expect& e)
     // deleted, or the clipboard's text put in its place (or at the caret).
     QWidget* field = w(kTagged[tag]);
     if (item != QLatin1String("Copy1"))
-        e.mayChange.insert(kTagged[tag]);
+        addActivation(kTagged[tag], e);  // the field, and what follows its text
     QString text = textOf(field);
     qsizetype start = 0;
     qsizetype length = 0;
@@ -1291,11 +1743,14 @@ void Walk::editMenu(Expect& e)
     const bool plain = !clipboard.contains(QLatin1Char('\n')) && !clipboard.contains(QLatin1Char('\r'));
     if (item == QLatin1String("Paste1"))
         expected = clipboard.isEmpty() || !plain ? QString() : text.left(start) + clipboard + text.mid(start + length);
+    const bool copies = (item == QLatin1String("Cut1") || item == QLatin1String("Copy1")) && length > 0;
     menu(item);
-    e.after = [this, field, item, expected, expectedClipboard] {
+    e.after = [this, field, item, expected, expectedClipboard, copies] {
         if (!expected.isNull())
             check(textOf(field) == expected, item + ": the field is not as the command leaves it");
         check(testsupport::clipboardText() == expectedClipboard, item + ": the clipboard is wrong");
+        if (copies)
+            m_lastCopied = expectedClipboard;
     };
 }
 
@@ -1308,13 +1763,17 @@ void Walk::reset(Expect& e)
     menu("N3");
     e.after = [this, shown] {
         check(page() == shown, "N3 changed the page");
+        // The gradient page's controls other than its text and output are checked below.
         for (const QString& field : kResetFields[shown])
             if (!field.startsWith(QLatin1String("ComboBox")) &&
-                !field.startsWith(QLatin1String("Edit2")))
+                !field.startsWith(QLatin1String("Edit2")) &&
+                (!field.startsWith(QLatin1String("Grad")) || field == QLatin1String("GradText") ||
+                 field == QLatin1String("GradOutput")))
                 check(textOf(w<QObject>(field)).isEmpty(), "N3 left a text in " + field);
         // The text fields look as at start: 12 points, no style, the window-text colour.
-        static const QStringList looks[3] = {{"MemoEdit1", "MemoEdit2", "MemoEdit3"}, {},
-                                             {"moji1", "moji2", "moji3", "moji4", "moji5", "moji6"}};
+        static const QStringList looks[4] = {{"MemoEdit1", "MemoEdit2", "MemoEdit3"}, {},
+                                             {"moji1", "moji2", "moji3", "moji4", "moji5", "moji6"},
+                                             {}};
         for (const QString& name : looks[shown]) {
             const QFont font = edit(name)->font();
             const QPalette palette = edit(name)->palette();
@@ -1330,13 +1789,28 @@ void Walk::reset(Expect& e)
             check(!w<QWidget>("Button11")->isEnabled(), "N3 left Button11 enabled");
             check(m_form->property("CopyOrderMode").toBool() == false, "N3 left copy order on");
         }
+        // The gradient page as at start: two stops, red to blue, the normal size, no style,
+        // blanks skipped, one character a step; its budget stays (checked with every text).
+        if (shown == 3) {
+            ++outcomes["gradient reset"];
+            check(m_gradient->stops() == kStartStops,
+                  "N3 left the stops " + stopsText(m_gradient->stops()));
+            check(w<QComboBox>("GradSize")->currentText() == QLatin1String("12"),
+                  "N3 left the size " + w<QComboBox>("GradSize")->currentText());
+            for (const char* style : {"GradBold", "GradItalic", "GradUnderline", "GradStrike"})
+                check(!w<QCheckBox>(QLatin1String(style))->isChecked(),
+                      QStringLiteral("N3 left %1 checked").arg(style));
+            check(w<QCheckBox>("GradSkipBlanks")->isChecked(), "N3 left GradSkipBlanks unchecked");
+            check(w<QSpinBox>("GradGroup")->value() == 1, "N3 left the group at " +
+                                                              w<QSpinBox>("GradGroup")->text());
+        }
     };
 }
 
 void Walk::pageMenu(Expect& e)
 {
-    const char* items[] = {"N4", "N5", "N6"};
-    const int index = int(below(3));
+    const char* items[] = {"N4", "N5", "N6", "ShowGradientPage"};
+    const int index = int(below(4));
     m_current = QStringLiteral("menu %1").arg(items[index]);
     Q_UNUSED(e);
     menu(items[index]);
@@ -1405,10 +1879,22 @@ void Walk::exportArea(Expect& e)
         if (!target.isEmpty()) {
             QFile file(target);
             const bool opened = file.open(QIODevice::ReadOnly);
-            const std::optional<QString> text = readExport(file.readAll());
+            const QByteArray bytes = file.readAll();
+            const std::optional<QString> text = readExport(bytes);
             QString expected = memo;
             expected.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
             check(opened && text && *text == expected, "N7: the file does not hold the edit area");
+            // The preview's count of the edit area is the size of the file written.
+            if (previewShown()) {
+                ++outcomes["export counted"];
+                preview()->updateNow();
+                static const QRegularExpression counted(QStringLiteral(" / (\\d+) バイト / "));
+                const QString count = w<QLabel>("PreviewEditAreaCount")->text();
+                check(counted.match(count).captured(1) == QString::number(bytes.size()),
+                      QStringLiteral("the preview counts \"%1\" of a file of %2 bytes")
+                          .arg(count)
+                          .arg(bytes.size()));
+            }
         }
         if (!keeps.isEmpty()) {
             QFile file(keeps);
@@ -1452,6 +1938,124 @@ void Walk::helpWindows(Expect& e)
         activateMain();
         break;
     }
+}
+
+PreviewWindow* Walk::preview() const
+{
+    return m_form->findChild<PreviewWindow*>(QStringLiteral("PreviewWindow"),
+                                             Qt::FindDirectChildrenOnly);
+}
+
+bool Walk::previewShown() const
+{
+    PreviewWindow* window = preview();
+    return window && window->isVisible();
+}
+
+void Walk::activatePreview()
+{
+    preview()->activateWindow();
+    QApplication::setActiveWindow(preview());
+    QCoreApplication::processEvents();
+}
+
+// The preview window: shown and hidden from the View menu, closed by its title bar, moved and
+// resized, its page colour and limits changed, and the edit area typed into while it is open.
+// What it needs shown first is preceded by showing it.
+void Walk::previewEvent(Expect& e)
+{
+    const int choice = int(below(10));
+    if (choice <= 2 || (!previewShown() && choice < 9))
+        return showOrHidePreview(e);
+    switch (choice) {
+    case 3:
+        m_current = QStringLiteral("preview closed by its title bar");
+        ++outcomes["preview closed"];
+        preview()->close();
+        e.after = [this] { check(!previewShown(), "the preview window did not close"); };
+        break;
+    case 4:
+    case 5: {
+        const QSize size(int(below(800)) + 100, int(below(800)) + 100);
+        m_current = QStringLiteral("preview resized to %1x%2").arg(size.width()).arg(size.height());
+        ++outcomes["preview resized"];
+        preview()->resize(size);
+        e.after = [this, size] {
+            const QSize expected =
+                size.expandedTo(preview()->minimumSize()).boundedTo(preview()->maximumSize());
+            check(preview()->size() == expected,
+                  QStringLiteral("the preview window is %1x%2, not %3x%4")
+                      .arg(preview()->width()).arg(preview()->height())
+                      .arg(expected.width()).arg(expected.height()));
+        };
+        break;
+    }
+    case 6: {
+        const QPoint to(int(below(400)), int(below(300)));
+        m_current = QStringLiteral("preview moved to %1,%2").arg(to.x()).arg(to.y());
+        preview()->move(to);
+        break;
+    }
+    case 7: {
+        m_current = QStringLiteral("preview click PreviewDark");
+        activatePreview();
+        auto* dark = w<QCheckBox>("PreviewDark");
+        const bool was = dark->isChecked();
+        QTest::mouseClick(dark, Qt::LeftButton);
+        e.after = [this, dark, was] {
+            check(dark->isChecked() != was, "PreviewDark: not toggled by the click");
+        };
+        break;
+    }
+    case 8: {
+        const QString name = chance(50) ? QStringLiteral("PreviewByteLimit")
+                                        : QStringLiteral("PreviewLineLimit");
+        const QString text = pick(kLimitTexts);
+        m_current = QStringLiteral("preview type %1 \"%2\"").arg(name, text);
+        activatePreview();
+        auto* limit = w<QSpinBox>(name);
+        QTest::mouseClick(limit, Qt::LeftButton, {}, QPoint(4, 4));
+        keyToFocus(Qt::Key_A, Qt::ControlModifier);
+        typeText(keyboardTarget(), text);
+        if (chance(60)) {
+            m_current += QStringLiteral(" Enter");
+            keyToFocus(Qt::Key_Return);
+        }
+        break;
+    }
+    default:
+        planPreviewTyping(e);
+        break;
+    }
+}
+
+void Walk::showOrHidePreview(Expect& e)
+{
+    const bool shown = previewShown();
+    m_current = QStringLiteral("preview menu ShowPreview (%1)").arg(shown ? "hide" : "show");
+    menu("ShowPreview");
+    if (!shown)
+        ++outcomes["preview shown"];
+    e.after = [this, shown] {
+        check(previewShown() == !shown,
+              shown ? "ShowPreview did not hide the preview" : "ShowPreview did not show the preview");
+    };
+}
+
+// A user who writes a post with the preview open: shows it, goes to the edit area and types
+// there, one stretch of typing an event.
+void Walk::planPreviewTyping(Expect& e)
+{
+    if (!previewShown())
+        m_planned.push_back([this](Expect& e) { showOrHidePreview(e); });
+    if (page() != 2)
+        m_planned.push_back([this](Expect&) { clickTab(2); });
+    for (quint32 stretches = below(4) + 1; stretches > 0; --stretches)
+        m_planned.push_back([this](Expect& e) {
+            ++outcomes["typed with the preview open"];
+            typeInto(e, QStringLiteral("Memo1"));
+        });
+    runPlanned(e);
 }
 
 // ---- The checks after every event, and at the end
@@ -1571,9 +2175,16 @@ void Walk::checkAll(const Expect& e, const QHash<QString, QString>& before)
                                                QRegularExpression::DotMatchesEverythingOption);
     for (const QString& message : std::as_const(m_messages)) {
         const QRegularExpressionMatch m = conversion.match(message);
+        const bool presetMessage =
+            message == kPresetNameMessage || message == kPresetsFullMessage ||
+            kBuiltInPresetMessage.match(message).hasMatch() ||
+            kReplacePresetQuestion.match(message).hasMatch();
         const bool known =
             (e.conversion && m.hasMatch()) || (e.chooseMessage && message == kChooseMessage) ||
-            (e.orderMessage && message == kOrderMessage) || e.fileDialog;
+            (e.orderMessage && message == kOrderMessage) || e.fileDialog ||
+            (e.presetDialog && presetMessage) ||
+            (e.deleteQuestion && kDeletePresetQuestion.match(message).hasMatch()) ||
+            (e.fitMessage && kFitMessage.match(message).hasMatch());
         check(known, "unexpected message \"" + message + '"' + at);
     }
     check(m_colorDialogs == 0 || e.colorDialog, "a colour dialog nobody asked for" + at);
@@ -1582,12 +2193,320 @@ void Walk::checkAll(const Expect& e, const QHash<QString, QString>& before)
     check(m_otherDialogs == 0, "an unknown dialog ran" + at);
     check(m_warnings.isEmpty(), "Qt warned: " + m_warnings.join(" / ") + at);
 
+    // The gradient page: its size follows the size combo while that shows a number; its output
+    // is the rule applied to its controls; its presets are those saved.
+    if (now["GradSize"] != before["GradSize"])
+        m_gradientSize = sizeOf(now["GradSize"]).value_or(m_gradientSize);
+    checkGradient(at);
+    checkPresets(e, before["GradPreset"], at);
+
     if (e.after) {
         const QString failureBefore = m_failure;
         e.after();
         if (m_failure != failureBefore && !m_failure.endsWith(at))
             m_failure += at;
     }
+
+    // After the event's own checks, which follow the copies it made.
+    checkPreview(at, now["Memo1"]);
+}
+
+// ---- The gradient page
+
+Walk::GradientState Walk::gradientState() const
+{
+    GradientState state;
+    state.text = edit("GradText")->text();
+    state.stops = m_gradient->stops();
+    state.size = m_gradientSize;
+    const char* boxes[] = {"GradBold", "GradItalic", "GradUnderline", "GradStrike", "GradSkipBlanks"};
+    for (int i = 0; i < 5; ++i)
+        state.looks[i] = w<QCheckBox>(QLatin1String(boxes[i]))->isChecked();
+    state.group = w<QSpinBox>("GradGroup")->value();
+    return state;
+}
+
+// The rule's input: the text in UTF-8 with its grapheme clusters, and the controls' values.
+tags::GradientInput Walk::gradientInput(const GradientState& state)
+{
+    platform::Utf8Clusters clusters = platform::utf8Clusters(state.text);
+    tags::GradientInput input;
+    input.text = std::move(clusters.text);
+    input.clusterEnds = std::move(clusters.ends);
+    input.stops = state.stops;
+    input.pointSize = state.size;
+    input.bold = state.looks[0];
+    input.italic = state.looks[1];
+    input.underline = state.looks[2];
+    input.strike = state.looks[3];
+    input.skipBlanks = state.looks[4];
+    input.group = state.group;
+    return input;
+}
+
+// The tag the rule makes of the controls as they stand, worked out again only when they change.
+QString Walk::expectedGradientTag()
+{
+    GradientState state = gradientState();
+    if (!m_taggedState || !(*m_taggedState == state)) {
+        m_expectedTag = QString::fromStdString(tags::GradientTag(gradientInput(state)));
+        m_taggedState = std::move(state);
+    }
+    return m_expectedTag;
+}
+
+// The output is the rule applied to the controls and its length is told truly; the stops show
+// as swatches, as many as there are.
+void Walk::checkGradient(const QString& at)
+{
+    const std::vector<std::uint32_t>& stops = m_gradient->stops();
+    const std::size_t count = stops.size();
+    check(count >= 2 && count <= 8, "the gradient has " + QString::number(count) + " stops" + at);
+    for (std::size_t i = 0; i < 8; ++i) {
+        auto* swatch = w<QPushButton>(QStringLiteral("GradStop%1").arg(i + 1));
+        check(swatch->isVisibleTo(m_gradient) == (i < count),
+              swatch->objectName() + (i < count ? " is hidden" : " is shown") + at);
+        if (i >= count)
+            continue;
+        const QColor color = QColor(QRgb(stops[i]));
+        const QImage image = swatch->icon().pixmap(swatch->iconSize()).toImage();
+        check(swatch->toolTip().startsWith(color.name().toUpper()) &&
+                  image.pixelColor(image.width() / 2, image.height() / 2) == color,
+              swatch->objectName() + " does not show its colour " + color.name() + at);
+    }
+    check(w<QWidget>("GradAddStop")->isEnabled() == (count < 8) &&
+              w<QWidget>("GradRemoveStop")->isEnabled() == (count > 2),
+          "GradAddStop/GradRemoveStop enabled wrongly at " + QString::number(count) + " stops" + at);
+
+    const QString output = edit("GradOutput")->text();
+    const QString expected = expectedGradientTag();
+    check(output == expected, QStringLiteral("GradOutput is \"%1\", not the rule's \"%2\"")
+                                      .arg(shorten(output), shorten(expected)) + at);
+    const std::size_t bytes = platform::cp932Size(output);
+    const QString length = QStringLiteral("%1 文字 / %2 バイト").arg(codePoints(output)).arg(bytes);
+    auto* label = w<QLabel>("GradLength");
+    check(label->text() == length, "GradLength is \"" + label->text() + "\", not \"" + length + '"' + at);
+    const auto budget = std::size_t(w<QSpinBox>("GradBudget")->value());
+    const bool over = budget != 0 && bytes > budget;
+    check(label->palette().color(QPalette::WindowText) ==
+              (over ? QColor(Qt::red) : m_gradient->palette().color(QPalette::WindowText)),
+          QStringLiteral("GradLength is %1 at %2 bytes of %3")
+                  .arg(over ? "not red" : "red").arg(bytes).arg(budget) + at);
+}
+
+// The fit: the smallest group (1 to 999, and no more than the text has characters) whose tag
+// is within the budget, or a message with the fewest bytes any group gives and the group left
+// as it was. With no budget it does nothing. The groups are tried one by one here; for a text
+// too long for that, the answer and the group before it are.
+void Walk::expectFit(Expect& e)
+{
+    e.after = [this, groupBefore = w<QSpinBox>("GradGroup")->value()] {
+        const int budget = w<QSpinBox>("GradBudget")->value();
+        const int group = w<QSpinBox>("GradGroup")->value();
+        QStringList said;
+        for (const QString& message : std::as_const(m_messages))
+            if (kFitMessage.match(message).hasMatch())
+                said << message;
+        if (budget == 0) {
+            check(group == groupBefore && said.isEmpty(), "GradFit acted with no budget");
+            return;
+        }
+        GradientState state = gradientState();
+        const auto most = int(std::clamp<qsizetype>(codePoints(state.text), 1, 999));
+        const auto fits = [&state, budget](int g, std::size_t* bytes = nullptr) {
+            state.group = g;
+            const std::size_t count = platform::cp932ByteCount(tags::GradientTag(gradientInput(state)));
+            if (bytes)
+                *bytes = count;
+            return count <= std::size_t(budget);
+        };
+        const QString notFitting = QStringLiteral("%1 バイトに収まりません（最小 %2 バイト）").arg(budget);
+        if (state.text.size() * most > 1'000'000) {
+            ++outcomes["fit of a long text"];
+            if (said.isEmpty())
+                check(fits(group) && (group == 1 || !fits(group - 1)),
+                      QStringLiteral("GradFit chose %1 for %2 bytes").arg(group).arg(budget));
+            else
+                check(said.size() == 1 && group == groupBefore && !fits(1) && !fits(most),
+                      "GradFit said \"" + said.join(" / ") + '"');
+            return;
+        }
+        std::size_t fewest = std::numeric_limits<std::size_t>::max();
+        for (int g = 1; g <= most; ++g) {
+            std::size_t bytes = 0;
+            if (fits(g, &bytes)) {
+                ++outcomes["fit"];
+                check(group == g && said.isEmpty(),
+                      QStringLiteral("GradFit chose %1, not %2, for %3 bytes").arg(group).arg(g).arg(budget));
+                return;
+            }
+            fewest = std::min(fewest, bytes);
+        }
+        ++outcomes["fit: too small"];
+        check(said == QStringList{notFitting.arg(fewest)},
+              "GradFit said \"" + said.join(" / ") + "\", not \"" + notFitting.arg(fewest) + '"');
+        check(group == groupBefore, "GradFit changed the group though nothing fits");
+    };
+}
+
+// The stops a preset sets: the rainbow as it is known, the first one as at start, the user's as
+// saved, and any other built-in one the same each time.
+std::vector<std::uint32_t> Walk::presetStops(const QString& name, int index)
+{
+    for (const auto& [saved, stops] : std::as_const(m_presets))
+        if (saved == name)
+            return stops;
+    if (name == QLatin1String("虹"))
+        return kRainbow;
+    if (index == 0)
+        return kStartStops;
+    if (!m_builtInStops.contains(name))
+        m_builtInStops.insert(name, m_gradient->stops());
+    return m_builtInStops.value(name);
+}
+
+// The presets the user has saved are those the dialogs were answered for: a name that is no
+// preset name or a built-in one is refused with a message, one saved before is replaced only
+// after a yes, and one is deleted only after a yes. They are kept in the settings and listed
+// after the built-in ones.
+void Walk::checkPresets(const Expect& e, const QString& presetBefore, const QString& at)
+{
+    auto* list = w<QComboBox>("GradPreset");
+    std::optional<QString> current;  // what the list must show after a save or a delete
+    check(m_inputDialogs == 0 || (e.presetDialog && m_inputDialogs == 1),
+          "a preset name was asked for" + at);
+    if (m_inputDialogs == 1 && m_givenPresetName) {
+        const QString name = m_givenPresetName->trimmed();
+        const auto saved = std::find_if(m_presets.begin(), m_presets.end(),
+                                        [&name](const auto& preset) { return preset.first == name; });
+        QString message;
+        if (!isPresetName(name)) {
+            message = kPresetNameMessage;
+        } else if (m_builtInPresets.contains(name)) {
+            message = QStringLiteral("「%1」は組み込みのプリセットです。別の名前を付けてください。").arg(name);
+        } else if (saved != m_presets.end()) {
+            const QString question = QStringLiteral("プリセット「%1」はもうあります。置き換えますか？").arg(name);
+            check(m_questions.size() == 1 && m_questions[0].first == question,
+                  "GradSavePreset did not ask before replacing " + name + at);
+            if (!m_questions.isEmpty() && m_questions[0].second) {
+                ++outcomes["preset replaced"];
+                saved->second = m_gradient->stops();
+                current = name;
+            }
+        } else if (m_presets.size() >= KeptSettings::kMostPresets) {
+            message = kPresetsFullMessage;
+        } else {
+            ++outcomes["preset saved"];
+            m_presets.append({name, m_gradient->stops()});
+            current = name;
+        }
+        if (!message.isEmpty())
+            check(m_messages.contains(message), "GradSavePreset did not say \"" + message + '"' + at);
+    }
+    for (const auto& [question, yes] : std::as_const(m_questions)) {
+        const QRegularExpressionMatch deletion = kDeletePresetQuestion.match(question);
+        if (!deletion.hasMatch())
+            continue;
+        check(e.deleteQuestion && deletion.captured(1) == presetBefore &&
+                  !m_builtInPresets.contains(presetBefore),
+              "asked to delete " + deletion.captured(1) + " with " + presetBefore + " chosen" + at);
+        if (yes) {
+            ++outcomes["preset deleted"];
+            m_presets.removeIf([&presetBefore](const auto& preset) { return preset.first == presetBefore; });
+            current = m_builtInPresets.value(0);
+        }
+    }
+
+    QStringList expected = m_builtInPresets;
+    QList<GradientPreset> kept;
+    for (const auto& [name, stops] : std::as_const(m_presets)) {
+        expected << name;
+        QList<QColor> colors;
+        for (std::uint32_t stop : stops)
+            colors << QColor(QRgb(stop));
+        kept.append({name, colors});
+    }
+    QStringList listed;
+    for (int i = 0; i < list->count(); ++i)
+        listed << list->itemText(i);
+    check(listed == expected, "GradPreset lists " + listed.join(", ") + at);
+    check(m_settings.gradientPresets() == kept, "the presets kept are not those saved" + at);
+    if (current)
+        check(list->currentText() == *current,
+              "GradPreset shows " + list->currentText() + ", not " + *current + at);
+    check(w<QWidget>("GradDeletePreset")->isEnabled() == !m_presets.isEmpty(),
+          "GradDeletePreset is enabled with no preset to delete, or the other way round" + at);
+}
+
+// ---- The preview window
+
+// What a counter tells of a text; those of the edit area's text and of the last copy are kept
+// until the text changes.
+const Walk::Figures& Walk::figuresOf(const QString& text, bool editArea)
+{
+    const int slot = editArea ? 1 : 0;
+    if (!m_figuresKnown[slot] || m_figuresText[slot] != text) {
+        m_figuresText[slot] = text;
+        m_figures[slot] = {codePoints(text), platform::cp932Size(text, platform::kExportLineFeed),
+                           linesOf(text), platform::cp932Unmappable(text)};
+        m_figuresKnown[slot] = true;
+    }
+    return m_figures[slot];
+}
+
+// A section's counter: "%1 文字 / %2 バイト / %3 行", the bytes as the export writes them, what is
+// over the limits added and in red, and the characters Shift-JIS cannot hold listed below.
+void Walk::checkCounter(const QString& section, const QString& text, const QString& at)
+{
+    const Figures& figures = figuresOf(text, section == QLatin1String("PreviewEditArea"));
+    const auto byteLimit = std::size_t(w<QSpinBox>("PreviewByteLimit")->value());
+    const qsizetype lineLimit = w<QSpinBox>("PreviewLineLimit")->value();
+    QString expected = QStringLiteral("%1 文字 / %2 バイト / %3 行")
+                           .arg(figures.characters)
+                           .arg(figures.bytes)
+                           .arg(figures.lines);
+    const bool bytesOver = byteLimit != 0 && figures.bytes > byteLimit;
+    const bool linesOver = lineLimit != 0 && figures.lines > lineLimit;
+    if (bytesOver)
+        expected += QStringLiteral("（%1 バイト超過）").arg(figures.bytes - byteLimit);
+    if (linesOver)
+        expected += QStringLiteral("（%1 行超過）").arg(figures.lines - lineLimit);
+    auto* count = w<QLabel>(section + QStringLiteral("Count"));
+    check(count->text() == expected,
+          QStringLiteral("%1Count is \"%2\", not \"%3\"").arg(section, count->text(), expected) + at);
+    check(isReddish(count->palette().color(QPalette::WindowText)) == (bytesOver || linesOver),
+          section + QStringLiteral("Count is %1").arg(bytesOver || linesOver ? "not red" : "red") + at);
+    auto* unmappable = w<QLabel>(section + QStringLiteral("Unmappable"));
+    const bool listed = unmappable->isVisibleTo(preview());
+    check(listed == !figures.unmappable.isEmpty(),
+          section + (listed ? ": lists characters Shift-JIS holds"
+                            : ": does not list the characters Shift-JIS lacks") + at);
+    if (listed && !figures.unmappable.isEmpty()) {
+        const auto& [character, reference] = figures.unmappable.first();
+        const QString first = QStringLiteral("Shift-JIS にない文字: %1 → %2").arg(character, reference);
+        check(unmappable->text().startsWith(first),
+              section + "Unmappable is \"" + shorten(unmappable->text()) + '"' + at);
+    }
+}
+
+// The View menu's item is checked exactly while the preview is shown. The preview counts the
+// last copy and the edit area as the export would write them: a small edit area at once, a
+// large one once brought up to date.
+void Walk::checkPreview(const QString& at, const QString& editArea)
+{
+    const bool shown = previewShown();
+    check(m_showPreview->isChecked() == shown,
+          (shown ? "ShowPreview is unchecked with the preview shown"
+                 : "ShowPreview is checked with the preview hidden") + at);
+    if (!shown)
+        return;
+    m_previewEverShown = true;
+    m_previewPlace = QRect(preview()->pos(), preview()->size());
+    checkCounter(QStringLiteral("PreviewClip"), m_lastCopied, at);
+    if (m_memo->document()->characterCount() <= PreviewWindow::kAtOnceLength)
+        checkCounter(QStringLiteral("PreviewEditArea"), editArea, at + " (a short text counts at once)");
+    preview()->updateNow();
+    checkCounter(QStringLiteral("PreviewEditArea"), editArea, at);
 }
 
 // The settings written as the program ended come back: in the file, and in a fresh main window
@@ -1605,10 +2524,58 @@ void Walk::checkKeptSettings()
     const QRect helpPlace = m_helpShown ? QRect(m_help->pos(), m_help->size()) : QRect();
     check(kept.windowPlace(KeptWindow::Usage).value_or(QRect()) == helpPlace,
           at + "the help window's place was not kept");
+    // The budget and the presets of the gradient page.
+    const int budget = w<QSpinBox>("GradBudget")->value();
+    check(kept.gradientBudget() == budget, at + "the gradient budget was not kept");
+    check(kept.gradientPresets() == m_settings.gradientPresets(),
+          at + "the gradient presets did not come back");
+    // The preview: its place where it last stood (none if never shown), whether the user left
+    // it open, its limits and page colour (the first-run ones if it was never made).
+    check(kept.windowPlace(KeptWindow::Preview).value_or(QRect()) ==
+              (m_previewEverShown ? m_previewPlace : QRect()),
+          at + "the preview window's place was not kept");
+    check(kept.previewOpen() == m_previewOpenAtExit, at + "the preview's open state was not kept");
+    const bool made = preview() != nullptr;
+    const int byteLimit = made ? w<QSpinBox>("PreviewByteLimit")->value()
+                               : KeptSettings::kPreviewByteLimit.initial;
+    const int lineLimit = made ? w<QSpinBox>("PreviewLineLimit")->value()
+                               : KeptSettings::kPreviewLineLimit.initial;
+    const bool dark = made && w<QCheckBox>("PreviewDark")->isChecked();
+    check(kept.previewByteLimit() == byteLimit && kept.previewLineLimit() == lineLimit &&
+              kept.previewDark() == dark,
+          at + "the preview's limits and page colour were not kept");
 
     MainWindow fresh(kept);
     fresh.show();
     check(fresh.pos() == mainPlace.topLeft(), at + "the main window did not open where it stood");
+    check(testsupport::find<QSpinBox>(&fresh, "GradBudget")->value() == budget,
+          at + "the fresh window does not show the budget");
+    auto* presets = testsupport::find<QComboBox>(&fresh, "GradPreset");
+    QStringList listed;
+    for (int i = 0; i < presets->count(); ++i)
+        listed << presets->itemText(i);
+    auto* ownPresets = w<QComboBox>("GradPreset");
+    QStringList expected;
+    for (int i = 0; i < ownPresets->count(); ++i)
+        expected << ownPresets->itemText(i);
+    check(listed == expected, at + "the fresh window lists the presets " + listed.join(", "));
+    // A preview left open opens again with the main window, as it was.
+    QCoreApplication::processEvents();
+    auto* freshPreview = fresh.findChild<PreviewWindow*>(QStringLiteral("PreviewWindow"),
+                                                         Qt::FindDirectChildrenOnly);
+    const bool reopened = freshPreview && freshPreview->isVisible();
+    check(reopened == m_previewOpenAtExit,
+          at + (reopened ? "the preview opened again" : "the preview did not open again"));
+    check(fresh.findChild<QAction*>(QStringLiteral("ShowPreview"))->isChecked() == reopened,
+          at + "the fresh window's ShowPreview does not follow the preview");
+    if (reopened) {
+        check(QRect(freshPreview->pos(), freshPreview->size()) == m_previewPlace,
+              at + "the preview did not open where it stood");
+        check(testsupport::find<QSpinBox>(freshPreview, "PreviewByteLimit")->value() == byteLimit &&
+                  testsupport::find<QSpinBox>(freshPreview, "PreviewLineLimit")->value() == lineLimit &&
+                  testsupport::find<QCheckBox>(freshPreview, "PreviewDark")->isChecked() == dark,
+              at + "the preview did not open with its limits and page colour");
+    }
     if (m_helpShown) {
         fresh.findChild<QAction*>(QStringLiteral("Tutorial1"))->trigger();
         check(QRect(fresh.usageWindow()->pos(), fresh.usageWindow()->size()) == helpPlace,

@@ -358,9 +358,12 @@ void MainWindow::cutOrCopy(bool cut)
         noteCopied(QGuiApplication::clipboard()->text());
 }
 
-// The preview shows the last text the program put on the clipboard.
+// The preview shows the last text the program put on the clipboard. A page's copy of an empty
+// tag puts nothing there: the clipboard keeps its text, and so does the preview.
 void MainWindow::noteCopied(const QString& text)
 {
+    if (text.isEmpty())
+        return;
     m_lastCopied = text;
     if (m_preview)
         m_preview->setClipText(text);
