@@ -42,11 +42,22 @@ const Preset kPresets[] = {
 };
 
 constexpr int kLargestGroup = 999;
+// The rendering shows the tag's start, as much as its few lines can hold: laying out a long
+// tag's rich text at every key would hold the typing.
+constexpr qsizetype kRenderedLength = 8 * 1024;
 constexpr int kLargestBudget = 100000;
 
 QColor colorOf(std::uint32_t rgb)
 {
     return QColor(QRgb(rgb));
+}
+
+// The tag's start, cut after a whole tag so that no half tag shows as text.
+QString previewPart(const QString& tag)
+{
+    if (tag.size() <= kRenderedLength)
+        return tag;
+    return tag.left(tag.lastIndexOf(QLatin1Char('>'), kRenderedLength - 1) + 1);
 }
 
 QIcon swatch(std::uint32_t rgb, QSize size)
@@ -298,7 +309,7 @@ void GradientPage::updateOutput()
                           .arg(tag.toUcs4().size())
                           .arg(bytes));
     showOverBudget(over);
-    m_preview->setText(tag.isEmpty() ? QString() : forms::boardHtml(tag, {}));
+    m_preview->setText(tag.isEmpty() ? QString() : forms::boardHtml(previewPart(tag), {}));
 }
 
 // Over the budget the length is red, kept readable on the theme's background; otherwise it
