@@ -474,7 +474,7 @@ void AppearanceTest::bevelsShowAllFourEdges_data()
         for (const char* window : kWindows)
             // The preview window has no bevelled panel of its own.
             if (QLatin1String(window) != QLatin1String("preview window"))
-                QTest::addRow("%s, %s", dark ? "dark" : "default", window)
+                QTest::newRow(QByteArray(dark ? "dark, " : "default, ").append(window))
                     << dark << QString::fromLatin1(window);
 }
 

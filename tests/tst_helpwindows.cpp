@@ -470,7 +470,6 @@ void HelpWindowsTest::homePageOpensTheMakersAddressOnce()
 void HelpWindowsTest::homePageFailureShowsNothing()
 {
     MainWindow form;
-    UsageWindow& help = *form.usageWindow();
     form.show();
     form.findChild<QAction*>("N5")->trigger();
     testsupport::ModalScript script;

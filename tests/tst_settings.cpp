@@ -144,6 +144,17 @@ QList<QColor> customColors()
     return list;
 }
 
+// The next colour dialog is cancelled; what it opened on and the custom colours it showed are
+// kept.
+void cancelColorDialog(ModalScript& modals, QColor& openedOn, QList<QColor>& shown)
+{
+    modals.push([&openedOn, &shown](QDialog& dialog) {
+        openedOn = static_cast<QColorDialog&>(dialog).currentColor();
+        shown = customColors();
+        return int(QDialog::Rejected);
+    });
+}
+
 // The history as the dialog shows it: the colours, then white up to sixteen.
 QList<QColor> shownAsCustom(QList<QColor> history)
 {
@@ -256,11 +267,7 @@ void SettingsTest::firstRunIsAsWithoutSettings()
     ModalScript modals;
     QColor openedOn;
     QList<QColor> shown;
-    modals.push([&](QDialog& dialog) {
-        openedOn = static_cast<QColorDialog&>(dialog).currentColor();
-        shown = customColors();
-        return int(QDialog::Rejected);
-    });
+    cancelColorDialog(modals, openedOn, shown);
     find<QPushButton>(&form, "Button1")->click();
     QCOMPARE(openedOn, QColor(Qt::black));
     QCOMPARE(shown, shownAsCustom({}));
@@ -319,11 +326,7 @@ void SettingsTest::colorHistoryComesBackInTheDialogs()
     ModalScript modals;
     QColor openedOn;
     QList<QColor> shown;
-    modals.push([&](QDialog& dialog) {
-        openedOn = static_cast<QColorDialog&>(dialog).currentColor();
-        shown = customColors();
-        return int(QDialog::Rejected);
-    });
+    cancelColorDialog(modals, openedOn, shown);
     find<QPushButton>(&form, "Button3")->click();
     QCOMPARE(shown, shownAsCustom(colors({"#0000ff", "#ff0000"})));
     // The colour the dialog opens on is kept for the run only.

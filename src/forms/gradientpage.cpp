@@ -306,26 +306,10 @@ void GradientPage::updateOutput()
     const auto budget = std::size_t(m_budget->value());
     const bool over = budget != 0 && bytes > budget;
     m_length->setText(QStringLiteral("%1 文字 / %2 バイト")
-                          .arg(tag.toUcs4().size())
+                          .arg(platform::codePointCount(tag))
                           .arg(bytes));
-    showOverBudget(over);
+    platform::showOverLimit(m_length, over, QColor(Qt::red));
     m_preview->setText(tag.isEmpty() ? QString() : forms::boardHtml(previewPart(tag), {}));
-}
-
-// Over the budget the length is red, kept readable on the theme's background; otherwise it
-// has the theme's window-text colour.
-void GradientPage::showOverBudget(bool over)
-{
-    if (m_shownOverBudget && *m_shownOverBudget == over)
-        return;
-    m_shownOverBudget = over;
-    if (over) {
-        platform::stopFollowingThemeColor(m_length, QPalette::WindowText);
-        platform::keepTextReadable(m_length, QColor(Qt::red));
-    } else {
-        platform::setPaletteRule(m_length, "text", {});
-        platform::followThemeColor(m_length, QPalette::WindowText, QPalette::WindowText);
-    }
 }
 
 void GradientPage::fitToBudget()

@@ -11,7 +11,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -59,7 +58,6 @@ private:
     void copyOutput();
     void updateOutput();
     void showStops();
-    void showOverBudget(bool over);
 
     forms::ColorChooser m_chooseColor;
     KeptSettings& m_settings;
@@ -83,5 +81,4 @@ private:
 
     std::vector<std::uint32_t> m_stops;
     int m_pointSize = 12;  // the size last chosen that is a number
-    std::optional<bool> m_shownOverBudget;  // how the length is coloured now
 };

@@ -177,10 +177,6 @@ MainWindow::MainWindow(KeptSettings* settings, QWidget* parent)
 MainWindow::~MainWindow()
 {
     delete centralWidget();
-    // The other windows record their places in the settings as they go: while those still are.
-    delete m_preview;
-    m_usageWindow.reset();
-    m_versionWindow.reset();
 }
 
 bool MainWindow::copyOrderMode() const

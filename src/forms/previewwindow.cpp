@@ -4,6 +4,7 @@
 #include "platform/cp932.h"
 #include "platform/platform.h"
 #include "platform/textarea.h"
+#include "platform/themecolors.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -104,16 +105,6 @@ struct Page {
 const Page kLightPage{QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x00), QColor(0x00, 0x00, 0xEE)};
 const Page kDarkPage{QColor(0x1E, 0x1E, 0x1E), QColor(0xE8, 0xE8, 0xE8), QColor(0x8A, 0xB4, 0xF8)};
 
-// Code points: a surrogate pair is one, and so is half of one.
-qsizetype codePointCount(QStringView text)
-{
-    qsizetype pairs = 0;
-    for (qsizetype at = 0; at + 1 < text.size(); ++at)
-        if (text[at].isHighSurrogate() && text[at + 1].isLowSurrogate())
-            ++pairs, ++at;
-    return text.size() - pairs;
-}
-
 // Blocks of the edit area joined by line feeds, made into the text as the area's plain text
 // has it, and so as the export writes it: QTextDocument::toPlainText() also makes a line feed
 // of a line separator and a space of a no-break space.
@@ -164,7 +155,7 @@ class PreviewWindow::Tally {
 public:
     void add(QStringView piece)
     {
-        m_characters += codePointCount(piece);
+        m_characters += platform::codePointCount(piece);
         m_bytes += platform::cp932Size(piece, platform::kExportLineFeed);
         // A line breaks at LF, at CR LF and at a CR alone, as a browser sends the post.
         for (const QChar c : piece) {
@@ -421,7 +412,7 @@ void PreviewWindow::present(Section& section, const Figures& figures, const QStr
     section.stale = false;
     section.figures = figures;
     section.shown = shown;
-    const qsizetype shownCharacters = codePointCount(shown);
+    const qsizetype shownCharacters = platform::codePointCount(shown);
     section.cut->setVisible(shownCharacters < figures.characters);
     if (shownCharacters < figures.characters)
         section.cut->setText(
@@ -454,11 +445,7 @@ void PreviewWindow::showFigures(Section& section)
     if (linesOver)
         text += QStringLiteral("（%1 行超過）").arg(figures.lines - lineLimit);
     section.count->setText(text);
-    section.count->setProperty("overLimit", bytesOver || linesOver);
-    QPalette palette;
-    if (bytesOver || linesOver)
-        palette.setColor(QPalette::WindowText, kOverLimit);
-    section.count->setPalette(palette);
+    platform::showOverLimit(section.count, bytesOver || linesOver, kOverLimit);
 
     section.unmappable->setVisible(!figures.unmappable.isEmpty());
     if (figures.unmappable.isEmpty())

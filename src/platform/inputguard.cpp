@@ -1,5 +1,7 @@
 #include "platform/inputguard.h"
 
+#include "platform/eventhook.h"
+
 #include <QInputMethodQueryEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -20,24 +22,18 @@ bool isReadOnly(const QWidget* widget)
     return false;
 }
 
-class InputMethodGuard final : public QObject {
-public:
-    InputMethodGuard(QWidget* widget, bool always)
-        : QObject(widget), m_always(always)
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
+// Input-method text and queries are refused always, or while the field is disabled or read-only:
+// the events are eaten, and the input method is told, as QWidget would answer its query, that it
+// has no place here.
+void guardInputMethod(QWidget* widget, bool always)
+{
+    installEventHook(widget, [widget, always](QEvent* event) {
         if (event->type() != QEvent::InputMethod && event->type() != QEvent::InputMethodQuery)
             return false;
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || !refuses(widget))
+        if (!always && widget->isEnabled() && !isReadOnly(widget))
             return false;
         if (event->type() == QEvent::InputMethod)
             return true;
-        // Answered as QWidget does, except that the input method is told it has no place here.
         auto* query = static_cast<QInputMethodQueryEvent*>(event);
         if (!(query->queries() & Qt::ImEnabled))
             return false;
@@ -48,27 +44,19 @@ protected:
                                                               : widget->inputMethodQuery(asked));
         }
         return true;
-    }
-
-private:
-    bool refuses(const QWidget* widget) const
-    {
-        return m_always || !widget->isEnabled() || isReadOnly(widget);
-    }
-
-    const bool m_always;
-};
+    });
+}
 
 }  // namespace
 
 void refuseInputMethod(QWidget* widget)
 {
-    widget->installEventFilter(new InputMethodGuard(widget, true));
+    guardInputMethod(widget, true);
 }
 
 void refuseInputMethodUnlessEditable(QWidget* field)
 {
-    field->installEventFilter(new InputMethodGuard(field, false));
+    guardInputMethod(field, false);
 }
 
 }  // namespace platform

@@ -241,6 +241,21 @@ void keepTextReadable(QWidget* widget, const QColor& designed)
     });
 }
 
+void showOverLimit(QWidget* widget, bool over, const QColor& designed)
+{
+    const QVariant shown = widget->property("overLimit");
+    if (shown.isValid() && shown.toBool() == over)
+        return;
+    widget->setProperty("overLimit", over);
+    if (over) {
+        stopFollowingThemeColor(widget, QPalette::WindowText);
+        keepTextReadable(widget, designed);
+    } else {
+        setPaletteRule(widget, "text", {});
+        followThemeColor(widget, QPalette::WindowText, QPalette::WindowText);
+    }
+}
+
 void keepBevelVisible(QWidget* frame)
 {
     setPaletteRule(frame, "bevel", [](QWidget& self, QPalette& palette) {

@@ -53,6 +53,10 @@ void setPaletteRule(QWidget* widget, const char* name, PaletteRule rule);
 // against what is behind it.
 void keepTextReadable(QWidget* widget, const QColor& designed);
 
+// A count over its limit: in the designed warning colour, kept readable, while over; in the
+// theme's window-text colour otherwise. Nothing is done while the state stays as it is.
+void showOverLimit(QWidget* widget, bool over, const QColor& designed);
+
 // The frame's bevel edges (the palette's light and dark colours) made to show against what is
 // behind the frame, all four of them.
 void keepBevelVisible(QWidget* frame);
