@@ -5,7 +5,7 @@
 #include "figuresupport.h"
 
 #include "forms/mainwindow.h"
-#include "platform/textarea.h"
+#include "widgets/textarea.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -31,7 +31,7 @@ int main(int argc, char* argv[])
     bench::FigureWindow window(argc, argv);
     const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     window.find<QAction>("N6")->trigger();
-    auto* memo = window.find<platform::TextArea>("Memo1");
+    auto* memo = window.find<widgets::TextArea>("Memo1");
     memo->setFocus(Qt::MouseFocusReason);
     bench::settle();
     if (window.form().property("FocusedTag").toInt() != 17)
@@ -58,7 +58,7 @@ int main(int argc, char* argv[])
             pasteClock.start();
             paste->trigger();
         });
-        QObject::connect(memo, &platform::TextArea::pasteFinished, &loop, [&] {
+        QObject::connect(memo, &widgets::TextArea::pasteFinished, &loop, [&] {
             round.paste = double(pasteClock.nsecsElapsed()) / 1e6;
             QTimer::singleShot(100, &loop, [&] {
                 round.exportTime = bench::millisecondsOf([&] { exportCommand->trigger(); });

@@ -1,7 +1,7 @@
 #include "figuresupport.h"
 
 #include "forms/mainwindow.h"
-#include "platform/platform.h"
+#include "widgets/platform.h"
 
 #include <QColorDialog>
 #include <QDialog>
@@ -21,8 +21,8 @@ namespace bench {
 FigureWindow::FigureWindow(int& argc, char** argv)
     : m_app(std::make_unique<QApplication>(argc, argv))
 {
-    QApplication::setApplicationName(QString::fromUtf8(platform::kApplicationTitle));
-    platform::installFontSubstitutions();
+    QApplication::setApplicationName(QString::fromUtf8(widgets::kApplicationTitle));
+    widgets::installFontSubstitutions();
     m_form = std::make_unique<MainWindow>();
     m_root = m_form.get();
     m_form->show();
@@ -34,7 +34,7 @@ FigureWindow::FigureWindow(int& argc, char** argv)
 
 FigureWindow::~FigureWindow()
 {
-    platform::setModalHook({});
+    widgets::setModalHook({});
     m_form.reset();
 }
 
@@ -88,7 +88,7 @@ void report(const char* key, double value)
 
 void answerDialogs(const QString& path, unsigned rgb)
 {
-    platform::setModalHook([path, rgb](QDialog& dialog) {
+    widgets::setModalHook([path, rgb](QDialog& dialog) {
         if (auto* files = qobject_cast<QFileDialog*>(&dialog))
             files->selectFile(path);
         if (auto* colors = qobject_cast<QColorDialog*>(&dialog))

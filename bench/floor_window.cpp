@@ -5,7 +5,7 @@
 
 #include "firstframe.h"
 
-#include "platform/platform.h"
+#include "widgets/platform.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -15,19 +15,19 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(platform::kApplicationTitle));
-    platform::installFontSubstitutions();
+    QApplication::setApplicationName(QString::fromUtf8(widgets::kApplicationTitle));
+    widgets::installFontSubstitutions();
 
     QMainWindow window;
-    window.setWindowTitle(QString::fromUtf8(platform::kApplicationTitle));
-    window.setFont(platform::designFont(platform::kPGothic, 12));
+    window.setWindowTitle(QString::fromUtf8(widgets::kApplicationTitle));
+    window.setFont(widgets::designFont(widgets::kPGothic, 12));
     for (const char* menu : {"ファイル(&F)", "編集(&E)", "リセット(&R)", "ページ移動(&M)", "ヘルプ(&H)"})
         window.menuBar()->addMenu(QString::fromUtf8(menu));
 
     auto* client = new QWidget(&window);
     window.setCentralWidget(client);
     auto* pages = new QTabWidget(client);
-    pages->setFont(platform::designFont(platform::kUIGothic, 12));
+    pages->setFont(widgets::designFont(widgets::kUIGothic, 12));
     pages->setGeometry(0, 0, 665, 488);
     for (const char* caption : {" 文字列タグ ", " リンクタグ ", " 複雑なタグ "})
         pages->addTab(new QWidget, QString::fromUtf8(caption));

@@ -3,7 +3,7 @@
 
 #include "figuresupport.h"
 
-#include "platform/buttons.h"
+#include "widgets/buttons.h"
 
 #include <QAction>
 #include <QCheckBox>

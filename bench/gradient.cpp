@@ -6,8 +6,8 @@
 
 #include "figuresupport.h"
 
-#include "platform/clusters.h"
-#include "platform/cp932.h"
+#include "text/clusters.h"
+#include "text/cp932.h"
 #include "tags/gradient.h"
 
 #include <map>
@@ -54,7 +54,7 @@ int main(int argc, char* argv[])
     const std::vector<std::uint32_t> rainbow{0xFF0000, 0xFF7F00, 0xFFFF00, 0x00FF00,
                                              0x0000FF, 0x4B0082, 0x8B00FF};
 
-    platform::cp932ByteCount("");  // reads the CP932 table once, before anything is timed
+    text::cp932ByteCount("");  // reads the CP932 table once, before anything is timed
 
     std::map<int, std::vector<double>> total, clusters, tag, fit, plain;
     for (int round = 0; round < repeats; ++round)
@@ -70,13 +70,13 @@ int main(int argc, char* argv[])
             const double totalMs = bench::millisecondsOf([&] {
                 for (int change = 0; change < kBatch; ++change) {
                     clustersMs += bench::millisecondsOf([&] {
-                        platform::Utf8Clusters found = platform::utf8Clusters(text);
+                        text::Utf8Clusters found = text::utf8Clusters(text);
                         input.text = std::move(found.text);
                         input.clusterEnds = std::move(found.ends);
                     });
                     tagMs += bench::millisecondsOf([&] { made = tags::GradientTag(input); });
                     fitMs += bench::millisecondsOf([&] {
-                        fitted = tags::FitGradientGroup(input, kBudget, platform::cp932ByteCount);
+                        fitted = tags::FitGradientGroup(input, kBudget, text::cp932ByteCount);
                     });
                 }
             });
@@ -87,8 +87,8 @@ int main(int argc, char* argv[])
             // The text alone is over the budget: the fit looked at every group.
             if (fitted.fits || fitted.bytes <= kBudget)
                 return 4;
-            if (tags::GradientByteCounts(input, platform::cp932ByteCount).front() !=
-                platform::cp932ByteCount(made))
+            if (tags::GradientByteCounts(input, text::cp932ByteCount).front() !=
+                text::cp932ByteCount(made))
                 return 5;
 
             const std::vector<std::string> pieces = piecesOf(made);

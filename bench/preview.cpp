@@ -1,7 +1,7 @@
 // The preview figure: the time from a key press in a 4 KB edit area (tags, Japanese, emoji) to
 // the end of the preview window's repaint that shows it, median of 100 presses. The preview
 // window is not yet opened from the main window's menu, so this program sets them up as the
-// main window will: an edit area (platform::TextArea) and a PreviewWindow that follows it, both
+// main window will: an edit area (widgets::TextArea) and a PreviewWindow that follows it, both
 // shown. It also records the longest wait of a 5 ms timer while 10 MB is pasted into the
 // followed edit area and the preview reads it, against the same paste with the preview hidden,
 // and how long after the paste the preview shows it.
@@ -9,8 +9,8 @@
 #include "figuresupport.h"
 
 #include "forms/previewwindow.h"
-#include "platform/platform.h"
-#include "platform/textarea.h"
+#include "widgets/platform.h"
+#include "widgets/textarea.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -53,7 +53,7 @@ protected:
 
 // Milliseconds from a key press in the area to the end of the turn of the event loop in which
 // the preview's view was painted; a negative value when no repaint came within a second.
-double keyToRepaint(platform::TextArea& area, PaintWatch& watch, QChar key)
+double keyToRepaint(widgets::TextArea& area, PaintWatch& watch, QChar key)
 {
     bench::settle();
     watch.painted = false;
@@ -79,7 +79,7 @@ struct PasteRound {
 // Pastes text into the empty area while a timer that should tick every 5 ms records the
 // longest wait between two of its ticks. With the preview shown, the ticker runs on until the
 // preview's counter tells the whole text; without, for as long again.
-PasteRound pasteLarge(platform::TextArea& area, PreviewWindow& preview, const QString& text)
+PasteRound pasteLarge(widgets::TextArea& area, PreviewWindow& preview, const QString& text)
 {
     area.setPlainText(QString());
     QGuiApplication::clipboard()->setText(text);
@@ -93,7 +93,7 @@ PasteRound pasteLarge(platform::TextArea& area, PreviewWindow& preview, const QS
     const QString whole = QStringLiteral("%1 文字 / ").arg(characters);
     qint64 pasted = 0;
     QTimer watchCounter;
-    QObject::connect(&area, &platform::TextArea::pasteFinished, &loop, [&] {
+    QObject::connect(&area, &widgets::TextArea::pasteFinished, &loop, [&] {
         pasted = stalls.elapsedNs();
         if (preview.isVisible())
             watchCounter.start(1);
@@ -121,13 +121,13 @@ PasteRound pasteLarge(platform::TextArea& area, PreviewWindow& preview, const QS
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(platform::kApplicationTitle));
-    platform::installFontSubstitutions();
+    QApplication::setApplicationName(QString::fromUtf8(widgets::kApplicationTitle));
+    widgets::installFontSubstitutions();
     const int presses = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
 
-    platform::TextArea area;
+    widgets::TextArea area;
     area.setObjectName(QStringLiteral("Memo1"));
-    area.setFont(platform::designFont(platform::kPGothic, 12));
+    area.setFont(widgets::designFont(widgets::kPGothic, 12));
     area.resize(440, 300);
     area.move(0, 0);
     area.show();

@@ -1,8 +1,8 @@
 #include "testsupport.h"
 
-#include "forms/keptsettings.h"
-#include "platform/platform.h"
-#include "platform/translations.h"
+#include "settings/keptsettings.h"
+#include "widgets/platform.h"
+#include "widgets/translations.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -18,7 +18,7 @@ namespace testsupport {
 
 ModalScript::ModalScript()
 {
-    platform::setModalHook([this](QDialog& dialog) {
+    widgets::setModalHook([this](QDialog& dialog) {
         ++dialogsRun;
         if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
             messages << box->text();
@@ -34,7 +34,7 @@ ModalScript::ModalScript()
 
 ModalScript::~ModalScript()
 {
-    platform::setModalHook({});
+    widgets::setModalHook({});
 }
 
 void ModalScript::acceptColor(const QColor& color)
@@ -97,9 +97,9 @@ void initApplication()
     // it ends: a test never reads or writes those of the user.
     static QTemporaryDir configHome;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
-    KeptSettings::keepQtSettingsInProgramFolder();
-    platform::installFontSubstitutions();
-    platform::installQtTranslations();
+    config::KeptSettings::keepQtSettingsInProgramFolder();
+    widgets::installFontSubstitutions();
+    widgets::installQtTranslations();
 }
 
 }  // namespace testsupport

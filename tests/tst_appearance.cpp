@@ -7,9 +7,9 @@
 #include "forms/previewwindow.h"
 #include "forms/usagewindow.h"
 #include "forms/versionwindow.h"
-#include "platform/groupbox.h"
-#include "platform/platform.h"
-#include "platform/themecolors.h"
+#include "widgets/groupbox.h"
+#include "widgets/platform.h"
+#include "widgets/themecolors.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
@@ -86,7 +86,7 @@ Measure measure(const QImage& image)
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QColor pixel(image.pixel(x, y));
-            const double contrast = platform::contrastRatio(pixel, result.background);
+            const double contrast = widgets::contrastRatio(pixel, result.background);
             if (contrast > result.contrast) {
                 result.text = pixel;
                 result.contrast = contrast;
@@ -133,7 +133,7 @@ QList<Bevel> visibleBevels(QWidget* window)
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (!widget->isVisible())
             continue;
-        if (auto* box = qobject_cast<platform::GroupBox*>(widget)) {
+        if (auto* box = qobject_cast<widgets::GroupBox*>(widget)) {
             bevels.append({widget, box->borderRect(), 2});
         } else if (auto* frame = qobject_cast<QFrame*>(widget)) {
             if (frame->frameShape() == QFrame::Panel && frame->frameShadow() != QFrame::Plain)
@@ -253,8 +253,8 @@ void AppearanceTest::contrastRatio()
     QFETCH(QColor, a);
     QFETCH(QColor, b);
     QFETCH(double, ratio);
-    QVERIFY2(qAbs(platform::contrastRatio(a, b) - ratio) < 0.01,
-             qPrintable(QString::number(platform::contrastRatio(a, b))));
+    QVERIFY2(qAbs(widgets::contrastRatio(a, b) - ratio) < 0.01,
+             qPrintable(QString::number(widgets::contrastRatio(a, b))));
 }
 
 void AppearanceTest::readableColor_data()
@@ -281,9 +281,9 @@ void AppearanceTest::readableColor()
     QFETCH(QColor, designed);
     QFETCH(QColor, background);
     QFETCH(bool, kept);
-    const QColor readable = platform::readableColor(designed, background);
+    const QColor readable = widgets::readableColor(designed, background);
     QCOMPARE(readable == designed, kept);
-    QVERIFY2(platform::contrastRatio(readable, background) >= 3.0, qPrintable(readable.name()));
+    QVERIFY2(widgets::contrastRatio(readable, background) >= 3.0, qPrintable(readable.name()));
     if (designed.hslSaturation() > 0 && readable.hslSaturation() > 0)
         QVERIFY2(qAbs(readable.hslHue() - designed.hslHue()) <= 2, qPrintable(readable.name()));
     if (kept)
@@ -293,7 +293,7 @@ void AppearanceTest::readableColor()
     QColor lessChanged = readable.toHsl();
     lessChanged.setHsl(lessChanged.hslHue(), lessChanged.hslSaturation(),
                        lessChanged.lightness() + (lighter ? -2 : 2));
-    QVERIFY2(platform::contrastRatio(lessChanged, background) < 3.0,
+    QVERIFY2(widgets::contrastRatio(lessChanged, background) < 3.0,
              qPrintable(readable.name() + QLatin1Char(' ') + lessChanged.name()));
 }
 
@@ -332,7 +332,7 @@ void AppearanceTest::captionsRead()
     QStringList unreadable;
     for (const auto& [widget, area] : captions) {
         const Measure seen = measure(shot(widget, area));
-        if (seen.contrast < platform::kReadableContrast)
+        if (seen.contrast < widgets::kReadableContrast)
             unreadable << QStringLiteral("%1: %2 on %3, %4 : 1")
                               .arg(describe(widget), seen.text.name(), seen.background.name())
                               .arg(seen.contrast, 0, 'f', 2);
@@ -530,7 +530,7 @@ void AppearanceTest::bevelsShowAllFourEdges()
                 if (top->childAt(inWindow) != widget)
                     continue;
                 ++open;
-                shown += platform::contrastRatio(QColor(image.pixel(at)), background) >= 1.5;
+                shown += widgets::contrastRatio(QColor(image.pixel(at)), background) >= 1.5;
             }
             if (shown * 2 < open)
                 faint << QStringLiteral("%1 %2 edge: %3 of %4 uncovered pixels show on %5")
@@ -561,7 +561,7 @@ void AppearanceTest::controlsLieInsideTheirFrames()
 
     QStringList outside;
     for (const auto& [frame, area, width] : visibleBevels(shown)) {
-        auto* box = qobject_cast<platform::GroupBox*>(frame);
+        auto* box = qobject_cast<widgets::GroupBox*>(frame);
         const QRect inside = box ? area.adjusted(1, 1, -1, -1) : static_cast<QFrame*>(frame)->contentsRect();
         for (QWidget* control : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (control->isVisible() && !inside.contains(control->geometry()))
@@ -603,7 +603,7 @@ void AppearanceTest::placeWindow()
     QFETCH(QRect, frame);
     QFETCH(QRect, available);
     QFETCH(QPoint, place);
-    QCOMPARE(platform::placeWindow(frame, available), place);
+    QCOMPARE(widgets::placeWindow(frame, available), place);
 }
 
 // A window larger than its screen opens at the top left of the screen's available area.

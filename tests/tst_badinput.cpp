@@ -5,7 +5,7 @@
 // built here, independently of the program.
 
 #include "forms/mainwindow.h"
-#include "platform/textarea.h"
+#include "widgets/textarea.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -423,13 +423,13 @@ void BadInputTest::largeEditArea()
     const QString text = bigText(size, true);
     w<QTabWidget>("PageControl1")->setCurrentIndex(2);
     auto* memo = w<QPlainTextEdit>("Memo1");
-    auto* area = qobject_cast<platform::TextArea*>(memo);
+    auto* area = qobject_cast<widgets::TextArea*>(memo);
     QVERIFY(area);
     setClipboardText(text);
     focusByClick(memo);
     QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
     QVERIFY(area->pasting());  // it goes on over the turns of the event loop
-    QSignalSpy pasted(area, &platform::TextArea::pasteFinished);
+    QSignalSpy pasted(area, &widgets::TextArea::pasteFinished);
     QVERIFY(pasted.wait(600'000));
     QCOMPARE(memo->toPlainText(), text);
 

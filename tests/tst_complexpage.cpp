@@ -2,7 +2,7 @@
 // the copy order with the default and cancel roles of CheckStart, and the complex tag.
 
 #include "forms/mainwindow.h"
-#include "platform/buttons.h"
+#include "widgets/buttons.h"
 #include "testsupport.h"
 
 #include <QAbstractItemView>
@@ -98,7 +98,7 @@ private:
     bool selectionDirty() const { return m_form->property("SelectionDirty").toBool(); }
     QString checkStartKind() const
     {
-        return platform::buttonKind(w<QPushButton>("CheckStart"));
+        return widgets::buttonKind(w<QPushButton>("CheckStart"));
     }
 
     void clickBox(int number, Qt::MouseButton button = Qt::LeftButton);

@@ -2,7 +2,7 @@
 
 #include "forms/mainwindow.h"
 #include "forms/previewwindow.h"
-#include "platform/cp932.h"
+#include "text/cp932.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -138,9 +138,9 @@ void ExportTest::cp932Bytes()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
-    const std::string out = platform::toCp932(text);
+    const std::string out = text::toCp932(text);
     QCOMPARE(QByteArray(out.data(), qsizetype(out.size())), bytes);
-    QCOMPARE(platform::cp932Size(text), out.size());
+    QCOMPARE(text::cp932Size(text), out.size());
 }
 
 void ExportTest::fileHoldsTheEditArea_data()
@@ -206,7 +206,7 @@ void ExportTest::countIsTheFileSize()
     const QString path = m_dir.filePath(QStringLiteral("count.html"));
     exportTo(path);
     const QByteArray file = readAll(path);
-    QCOMPARE(platform::cp932Size(m_memo->toPlainText(), platform::kExportLineFeed),
+    QCOMPARE(text::cp932Size(m_memo->toPlainText(), text::kExportLineFeed),
              std::size_t(file.size()));
     // The preview's counter of the edit area, which reads the area a block at a time.
     preview.updateNow();
@@ -215,8 +215,8 @@ void ExportTest::countIsTheFileSize()
              qPrintable(counter));
     // The text as given, line ends and all, counts the same as what the export writes of it.
     std::string written;
-    platform::appendCp932(text, written, platform::kExportLineFeed);
-    QCOMPARE(platform::cp932Size(text, platform::kExportLineFeed), written.size());
+    text::appendCp932(text, written, text::kExportLineFeed);
+    QCOMPARE(text::cp932Size(text, text::kExportLineFeed), written.size());
 }
 
 void ExportTest::sameFromEveryPage_data()

@@ -3,7 +3,7 @@
 
 #include "forms/mainwindow.h"
 #include "forms/usagewindow.h"
-#include "platform/platform.h"
+#include "widgets/platform.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -260,10 +260,10 @@ void FrameTest::strToInt()
     QFETCH(bool, ok);
     QFETCH(int, value);
     try {
-        const int result = platform::parseInteger(text);
+        const int result = widgets::parseInteger(text);
         QVERIFY(ok);
         QCOMPARE(result, value);
-    } catch (const platform::Error& e) {
+    } catch (const widgets::Error& e) {
         QVERIFY(!ok);
         QCOMPARE(e.message(), QStringLiteral("'%1' は整数ではありません").arg(text));
     }
@@ -284,15 +284,15 @@ void FrameTest::errorReportText()
 {
     QFETCH(QString, message);
     QFETCH(QString, shown);
-    QCOMPARE(platform::errorReportText(message), shown);
+    QCOMPARE(widgets::errorReportText(message), shown);
 }
 
 void FrameTest::handlerErrorIsReportedAndTheProgramGoesOn()
 {
     testsupport::ModalScript modals;
     bool after = false;
-    platform::runGuarded(nullptr, [&] {
-        platform::parseInteger(QStringLiteral("abc"));
+    widgets::runGuarded(nullptr, [&] {
+        widgets::parseInteger(QStringLiteral("abc"));
         after = true;
     });
     QVERIFY(!after);
@@ -302,7 +302,7 @@ void FrameTest::handlerErrorIsReportedAndTheProgramGoesOn()
 
 void FrameTest::japaneseFontIsSubstituted()
 {
-    const QFont font = platform::designFont(platform::kPGothic, 16);
+    const QFont font = widgets::designFont(widgets::kPGothic, 16);
     const QFontInfo info(font);
     QVERIFY2(info.family().contains(QLatin1String("IPA")), qPrintable(info.family()));
     QCOMPARE(font.pixelSize(), 16);

@@ -1,8 +1,8 @@
 // Gradient text: its units, blanks, steps, colours, runs, the size and styles around it, and
 // the group that fits a byte limit.
 
-#include "platform/clusters.h"
-#include "platform/cp932.h"
+#include "text/clusters.h"
+#include "text/cp932.h"
 #include "tags/gradient.h"
 
 #include <QRandomGenerator>
@@ -29,7 +29,7 @@ QString utf8(const char* text)
 tags::GradientInput inputOf(const QString& text, const Stops& stops = kRedToBlue, int group = 1,
                             bool skipBlanks = true)
 {
-    platform::Utf8Clusters clusters = platform::utf8Clusters(text);
+    text::Utf8Clusters clusters = text::utf8Clusters(text);
     tags::GradientInput input;
     input.text = std::move(clusters.text);
     input.clusterEnds = std::move(clusters.ends);
@@ -192,7 +192,7 @@ void GradientTest::utf8Clusters()
     QFETCH(QString, text);
     QFETCH(QByteArray, utf8);
     QFETCH(Offsets, ends);
-    const platform::Utf8Clusters clusters = platform::utf8Clusters(text);
+    const text::Utf8Clusters clusters = text::utf8Clusters(text);
     QCOMPARE(QByteArray::fromStdString(clusters.text), utf8);
     QCOMPARE(clusters.ends, ends);
 }
@@ -643,7 +643,7 @@ void GradientTest::fitInCp932()
     QFETCH(int, group);
     QFETCH(qulonglong, bytes);
     const tags::GradientFit fit =
-        tags::FitGradientGroup(inputOf(text), budget, platform::cp932ByteCount);
+        tags::FitGradientGroup(inputOf(text), budget, text::cp932ByteCount);
     QCOMPARE(fit.fits, fits);
     QCOMPARE(fit.group, group);
     QCOMPARE(qulonglong(fit.bytes), bytes);
@@ -691,7 +691,7 @@ void GradientTest::byteCountsMatchTheTags()
 {
     QFETCH(bool, cp932);
     const tags::ByteCounter count =
-        cp932 ? tags::ByteCounter(platform::cp932ByteCount) : tags::ByteCounter(utf8Bytes);
+        cp932 ? tags::ByteCounter(text::cp932ByteCount) : tags::ByteCounter(utf8Bytes);
     QRandomGenerator random(cp932 ? 932 : 8);
     for (int round = 0; round < 300; ++round) {
         tags::GradientInput input = randomInput(random, round % 10 == 9 ? 200 : 30);

@@ -2,7 +2,7 @@
 // whole text, the fit to the byte limit, the copy, the reset and the Edit menu.
 
 #include "forms/gradientpage.h"
-#include "forms/keptsettings.h"
+#include "settings/keptsettings.h"
 #include "forms/mainwindow.h"
 #include "testsupport.h"
 
@@ -362,7 +362,7 @@ void GradientPageTest::presetsAreSavedReplacedAndDeleted()
         script.push([button](QDialog&) { return int(button); });
     };
     {
-        KeptSettings settings(file);
+        config::KeptSettings settings(file);
         MainWindow form(settings);
         auto* presets = find<QComboBox>(&form, "GradPreset");
         auto* page = find<GradientPage>(&form, "GradientPage");
@@ -400,7 +400,7 @@ void GradientPageTest::presetsAreSavedReplacedAndDeleted()
     }
     {
         // The next run lists it, and picking it sets the stops; deleting asks first.
-        KeptSettings settings(file);
+        config::KeptSettings settings(file);
         MainWindow form(settings);
         auto* presets = find<QComboBox>(&form, "GradPreset");
         auto* page = find<GradientPage>(&form, "GradientPage");
@@ -424,12 +424,12 @@ void GradientPageTest::budgetIsKept()
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("quorrel.ini"));
     {
-        KeptSettings settings(file);
+        config::KeptSettings settings(file);
         MainWindow form(settings);
         find<QSpinBox>(&form, "GradBudget")->setValue(512);
         QVERIFY(settings.write());
     }
-    KeptSettings settings(file);
+    config::KeptSettings settings(file);
     MainWindow form(settings);
     QCOMPARE(find<QSpinBox>(&form, "GradBudget")->value(), 512);
 }

@@ -4,7 +4,7 @@
 #include "forms/mainwindow.h"
 #include "forms/usagewindow.h"
 #include "forms/versionwindow.h"
-#include "platform/platform.h"
+#include "widgets/platform.h"
 #include "testsupport.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 
 #include "forms/mainwindow.h"
 #include "forms/usagewindow.h"
-#include "platform/translations.h"
+#include "widgets/translations.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -445,7 +445,7 @@ void InputMethodTest::qtTextsAreJapanese()
 void InputMethodTest::missingTranslationLeavesTheTextsAsTheyAre()
 {
     QTemporaryDir empty;
-    QVERIFY(!platform::installQtTranslations(empty.path()));
+    QVERIFY(!widgets::installQtTranslations(empty.path()));
     QLineEdit field;
     std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
     QCOMPARE(withoutShortcut(menu->actions().value(0)->text()), QStringLiteral("元に戻す(&U)"));

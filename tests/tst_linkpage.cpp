@@ -2,7 +2,7 @@
 // text and an image, and the page's controls.
 
 #include "forms/mainwindow.h"
-#include "platform/platform.h"
+#include "widgets/platform.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
@@ -292,7 +292,7 @@ void LinkPageTest::fieldTags()
     auto* control = form.findChild<QWidget*>(name);
     QVERIFY2(control, qPrintable(name));
     QVERIFY(find(&form, "TabSheet2")->isAncestorOf(control));
-    QCOMPARE(platform::fieldNumberOf(control), tag);
+    QCOMPARE(widgets::fieldNumberOf(control), tag);
     if (auto* edit = qobject_cast<QLineEdit*>(control))
         QVERIFY(edit->maxLength() > 1'000'000);
 }

@@ -1,10 +1,10 @@
 // The preview window: a post rendered as the board shows it, nothing loaded or followed, the
 // counters against the board's limits, the characters CP932 cannot hold, and the window itself.
 
-#include "forms/boardhtml.h"
+#include "text/boardhtml.h"
 #include "forms/previewwindow.h"
-#include "platform/cp932.h"
-#include "platform/textarea.h"
+#include "text/cp932.h"
+#include "widgets/textarea.h"
 #include "testsupport.h"
 
 #include <QBuffer>
@@ -74,7 +74,7 @@ QString lookOf(const QTextCharFormat& format)
 std::unique_ptr<QTextDocument> rendered(const QString& post)
 {
     auto document = std::make_unique<QTextDocument>();
-    document->setHtml(forms::boardHtml(post, forms::BoardLook{kLink}));
+    document->setHtml(text::boardHtml(post, text::BoardLook{kLink}));
     return document;
 }
 
@@ -160,7 +160,7 @@ private:
     QString label(const char* name) const { return find<QLabel>(m_window.get(), name)->text(); }
 
     std::unique_ptr<PreviewWindow> m_window;
-    std::unique_ptr<platform::TextArea> m_area;
+    std::unique_ptr<widgets::TextArea> m_area;
     QTemporaryDir m_dir;  // a picture and a page that a view might be asked to load
     QString m_picture;
     QString m_page;
@@ -180,7 +180,7 @@ void PreviewTest::initTestCase()
 void PreviewTest::init()
 {
     m_window = std::make_unique<PreviewWindow>();
-    m_area = std::make_unique<platform::TextArea>();
+    m_area = std::make_unique<widgets::TextArea>();
     m_window->watchEditArea(m_area.get());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -364,7 +364,7 @@ void PreviewTest::deepNestingAndLongPosts()
     QFETCH(QString, piece);
     QFETCH(bool, bold);
     QFETCH(QString, start);
-    const QString html = forms::boardHtml(post, forms::BoardLook{kLink});
+    const QString html = text::boardHtml(post, text::BoardLook{kLink});
     // Only the start is read into a document: the rendering itself is what is under test.
     QTextDocument document;
     document.setHtml(html.first(std::min<qsizetype>(html.size(), 20'000)) + QStringLiteral("</span></body></html>"));
@@ -533,7 +533,7 @@ void PreviewTest::counters()
     }
     // The byte count is what the export writes of the edit area.
     std::string written;
-    platform::appendCp932(m_area->toPlainText(), written, "\r\n");
+    text::appendCp932(m_area->toPlainText(), written, "\r\n");
     QVERIFY(label("PreviewEditAreaCount").contains(QStringLiteral(" / %1 バイト / ").arg(written.size())));
 }
 
@@ -575,12 +575,12 @@ void PreviewTest::unmappableList()
     QFETCH(QString, text);
     QFETCH(QStringList, listed);
     QStringList found;
-    for (const auto& [character, reference] : platform::cp932Unmappable(text))
+    for (const auto& [character, reference] : text::cp932Unmappable(text))
         found << character << reference;
     QCOMPARE(found, listed);
     // Each reference is what the export writes for the character.
     for (qsizetype i = 0; i < listed.size(); i += 2)
-        QCOMPARE(QString::fromStdString(platform::toCp932(listed[i])), listed[i + 1]);
+        QCOMPARE(QString::fromStdString(text::toCp932(listed[i])), listed[i + 1]);
 }
 
 void PreviewTest::unmappableLine_data()
@@ -652,12 +652,12 @@ void PreviewTest::pasteShowsWhenAllIn()
     // Lines enough for several slices of the paste.
     const QString text = QStringLiteral("<b>行</b> 😀 abc\n").repeated(20'000);
     testsupport::setClipboardText(text);
-    QSignalSpy finished(m_area.get(), &platform::TextArea::pasteFinished);
+    QSignalSpy finished(m_area.get(), &widgets::TextArea::pasteFinished);
     m_area->paste();
     QVERIFY(m_area->pasting());
     QCOMPARE(label("PreviewEditAreaCount"), QStringLiteral("0 文字 / 0 バイト / 0 行"));  // nothing half-way
     QVERIFY(finished.wait());
-    const std::size_t bytes = platform::cp932Size(m_area->toPlainText(), "\r\n");
+    const std::size_t bytes = text::cp932Size(m_area->toPlainText(), "\r\n");
     QTRY_COMPARE(label("PreviewEditAreaCount"),
                  QStringLiteral("%1 文字 / %2 バイト / 20001 行（%3 バイト超過）（19969 行超過）")
                      .arg(20'000 * 15).arg(bytes).arg(bytes - 2048));
@@ -697,7 +697,7 @@ void PreviewTest::megabyteShowsItsStart()
     m_window->setClipText(text);
     m_window->updateNow();
     const qsizetype characters = text.size() - text.count(QStringLiteral("😀"));
-    const std::size_t bytes = platform::cp932Size(text, "\r\n");
+    const std::size_t bytes = text::cp932Size(text, "\r\n");
     for (const char* section : {"PreviewClip", "PreviewEditArea"}) {
         auto* view = find<forms::BoardView>(m_window.get(), section);
         const QString cutName = QLatin1String(section) + QStringLiteral("Cut");
@@ -725,7 +725,7 @@ void PreviewTest::megabyteShowsItsStart()
 
 void PreviewTest::areaGoesWhileBeingRead()
 {
-    auto area = std::make_unique<platform::TextArea>();
+    auto area = std::make_unique<widgets::TextArea>();
     area->setPlainText(QStringLiteral("長い行\n").repeated(100'000));
     m_window->watchEditArea(area.get());  // reads the first slice now, the rest later
     area.reset();
@@ -737,7 +737,7 @@ void PreviewTest::areaGoesWhileBeingRead()
 void PreviewTest::watchingAnotherArea()
 {
     m_area->setPlainText(QStringLiteral("first"));
-    platform::TextArea other;
+    widgets::TextArea other;
     other.setPlainText(QStringLiteral("second!"));
     m_window->watchEditArea(&other);
     QCOMPARE(label("PreviewEditAreaCount"), QStringLiteral("7 文字 / 7 バイト / 1 行"));

@@ -4,9 +4,9 @@
 // history in the colour dialogs, and Qt's shared settings file left alone.
 
 #include "forms/colorchoice.h"
-#include "forms/keptsettings.h"
+#include "settings/keptsettings.h"
 #include "forms/mainwindow.h"
-#include "forms/windowplace.h"
+#include "settings/windowplace.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -44,7 +44,7 @@ QList<QColor> colors(std::initializer_list<const char*> names)
 }
 
 // Every kept value as text, by the key it is kept under.
-QMap<QString, QString> describe(const KeptSettings& settings)
+QMap<QString, QString> describe(const config::KeptSettings& settings)
 {
     const auto colorList = [](const QList<QColor>& list) {
         QStringList names;
@@ -52,14 +52,14 @@ QMap<QString, QString> describe(const KeptSettings& settings)
             names << color.name();
         return names.join(QLatin1Char(','));
     };
-    const auto place = [&settings](KeptWindow window) {
+    const auto place = [&settings](config::KeptWindow window) {
         const std::optional<QRect> rect = settings.windowPlace(window);
         return rect ? QStringLiteral("%1,%2 %3x%4").arg(rect->x()).arg(rect->y()).arg(rect->width())
                           .arg(rect->height())
                     : QStringLiteral("none");
     };
     QStringList presets;
-    for (const GradientPreset& preset : settings.gradientPresets())
+    for (const config::GradientPreset& preset : settings.gradientPresets())
         presets << preset.name + QLatin1Char(':') + colorList(preset.colors);
     return {
         {"colors/history", colorList(settings.colorHistory())},
@@ -69,16 +69,16 @@ QMap<QString, QString> describe(const KeptSettings& settings)
         {"preview/lineLimit", QString::number(settings.previewLineLimit())},
         {"preview/dark", settings.previewDark() ? "true" : "false"},
         {"preview/open", settings.previewOpen() ? "true" : "false"},
-        {"windows/main", place(KeptWindow::Main)},
-        {"windows/usage", place(KeptWindow::Usage)},
-        {"windows/preview", place(KeptWindow::Preview)},
+        {"windows/main", place(config::KeptWindow::Main)},
+        {"windows/usage", place(config::KeptWindow::Usage)},
+        {"windows/preview", place(config::KeptWindow::Preview)},
         {"export/folder", settings.exportFolder()},
     };
 }
 
 QMap<QString, QString> firstRunValues()
 {
-    const KeptSettings runOnly;
+    const config::KeptSettings runOnly;
     return describe(runOnly);
 }
 
@@ -245,7 +245,7 @@ void SettingsTest::fileIsTheProgramsOwn()
     const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     QVERIFY(!config.isEmpty());
     QVERIFY(!config.startsWith(QDir::homePath() + QStringLiteral("/.config")));
-    QCOMPARE(KeptSettings::programFilePath(), config + QStringLiteral("/mirsa/quorrel.ini"));
+    QCOMPARE(config::KeptSettings::programFilePath(), config + QStringLiteral("/mirsa/quorrel.ini"));
     // Qt's own user-scope settings go beside it.
     const QSettings qt(QSettings::UserScope, QStringLiteral("QtProject"));
     QCOMPARE(qt.fileName(), config + QStringLiteral("/mirsa/QtProject.conf"));
@@ -253,7 +253,7 @@ void SettingsTest::fileIsTheProgramsOwn()
 
 void SettingsTest::firstRunIsAsWithoutSettings()
 {
-    KeptSettings settings(m_path);
+    config::KeptSettings settings(m_path);
     QCOMPARE(describe(settings), firstRunValues());
     MainWindow form(settings);
     MainWindow runOnly;
@@ -284,7 +284,7 @@ void SettingsTest::valuesComeBackAfterARestart()
     const QList<QColor> preset = colors({"#102030", "#405060", "#708090"});
     QMap<QString, QString> kept;
     {
-        KeptSettings settings(m_path);
+        config::KeptSettings settings(m_path);
         settings.addToColorHistory(QColor("#abcdef"));
         settings.addToColorHistory(QColor("#123456"));
         QVERIFY(settings.saveGradientPreset(QStringLiteral("夕焼け/赤, 橙=2"), preset));
@@ -294,14 +294,14 @@ void SettingsTest::valuesComeBackAfterARestart()
         settings.setPreviewLineLimit(1000);
         settings.setPreviewDark(true);
         settings.setPreviewOpen(true);
-        settings.setWindowPlace(KeptWindow::Main, QRect(5, 6, 700, 500));
-        settings.setWindowPlace(KeptWindow::Usage, QRect(-100, 7, 400, 300));
-        settings.setWindowPlace(KeptWindow::Preview, QRect(8, 9, 320, 240));
+        settings.setWindowPlace(config::KeptWindow::Main, QRect(5, 6, 700, 500));
+        settings.setWindowPlace(config::KeptWindow::Usage, QRect(-100, 7, 400, 300));
+        settings.setWindowPlace(config::KeptWindow::Preview, QRect(8, 9, 320, 240));
         settings.setExportFolder(m_dir->filePath(QStringLiteral("out/")));
         QVERIFY(settings.write());
         kept = describe(settings);
     }
-    const KeptSettings again(m_path);
+    const config::KeptSettings again(m_path);
     QCOMPARE(describe(again), kept);
     QCOMPARE(again.colorHistory(), colors({"#123456", "#abcdef"}));
     QCOMPARE(again.gradientPreset(QStringLiteral("夕焼け/赤, 橙=2"))->colors, preset);
@@ -312,7 +312,7 @@ void SettingsTest::valuesComeBackAfterARestart()
 void SettingsTest::colorHistoryComesBackInTheDialogs()
 {
     {
-        KeptSettings settings(m_path);
+        config::KeptSettings settings(m_path);
         MainWindow form(settings);
         ModalScript modals;
         modals.acceptColor(QColor(255, 0, 0));
@@ -321,7 +321,7 @@ void SettingsTest::colorHistoryComesBackInTheDialogs()
         find<QPushButton>(&form, "Button2")->click();
         QCOMPARE(modals.dialogsRun, 2);
     }
-    KeptSettings settings(m_path);
+    config::KeptSettings settings(m_path);
     MainWindow form(settings);
     ModalScript modals;
     QColor openedOn;
@@ -338,7 +338,7 @@ void SettingsTest::windowPlacesComeBack()
     const QPoint mainPlace(30, 40);
     const QRect usagePlace(50, 60, 400, 500);
     {
-        KeptSettings settings(m_path);
+        config::KeptSettings settings(m_path);
         MainWindow form(settings);
         testsupport::showAndActivate(&form);
         form.move(mainPlace);
@@ -348,8 +348,8 @@ void SettingsTest::windowPlacesComeBack()
         QVERIFY(form.close());
     }
     {
-        KeptSettings settings(m_path);
-        QCOMPARE(settings.windowPlace(KeptWindow::Usage), usagePlace);
+        config::KeptSettings settings(m_path);
+        QCOMPARE(settings.windowPlace(config::KeptWindow::Usage), usagePlace);
         MainWindow form(settings);
         testsupport::showAndActivate(&form);
         QCOMPARE(form.pos(), mainPlace);
@@ -358,8 +358,8 @@ void SettingsTest::windowPlacesComeBack()
         // Moved again: the next start follows.
         form.move(mainPlace + QPoint(5, 5));
     }
-    KeptSettings settings(m_path);
-    QCOMPARE(settings.windowPlace(KeptWindow::Main).value_or(QRect()).topLeft(),
+    config::KeptSettings settings(m_path);
+    QCOMPARE(settings.windowPlace(config::KeptWindow::Main).value_or(QRect()).topLeft(),
              mainPlace + QPoint(5, 5));
 }
 
@@ -376,8 +376,8 @@ void SettingsTest::placeOffEveryScreenOpensCentred()
 {
     QFETCH(QByteArray, place);
     writeBytes(m_path, "[windows]\nmain=" + place + "\nusage=" + place + '\n');
-    KeptSettings settings(m_path);
-    QVERIFY(settings.windowPlace(KeptWindow::Main));
+    config::KeptSettings settings(m_path);
+    QVERIFY(settings.windowPlace(config::KeptWindow::Main));
     MainWindow form(settings);
     testsupport::showAndActivate(&form);
     QVERIFY(isCentred(form));
@@ -390,7 +390,7 @@ void SettingsTest::exportFolderComesBack()
     const QString folder = m_dir->filePath(QStringLiteral("exports"));
     QVERIFY(QDir().mkpath(folder));
     {
-        KeptSettings settings(m_path);
+        config::KeptSettings settings(m_path);
         MainWindow form(settings);
         ModalScript modals;
         // A failed export keeps no folder.
@@ -403,7 +403,7 @@ void SettingsTest::exportFolderComesBack()
         QCOMPARE(modals.messages.size(), 1);
     }
     {
-        KeptSettings settings(m_path);
+        config::KeptSettings settings(m_path);
         QCOMPARE(settings.exportFolder(), folder);
         MainWindow form(settings);
         QFileDialog* save = form.saveDialog();
@@ -412,7 +412,7 @@ void SettingsTest::exportFolderComesBack()
     }
     // A folder that has gone since: the dialog opens where it does on a first run.
     QVERIFY(QDir(folder).removeRecursively());
-    KeptSettings settings(m_path);
+    config::KeptSettings settings(m_path);
     MainWindow form(settings);
     MainWindow runOnly;
     QCOMPARE(form.saveDialog()->directory(), runOnly.saveDialog()->directory());
@@ -421,23 +421,23 @@ void SettingsTest::exportFolderComesBack()
 // A value is on disk as soon as it changes, before the program ends.
 void SettingsTest::writtenWhenAValueChanges()
 {
-    KeptSettings settings(m_path);
+    config::KeptSettings settings(m_path);
     MainWindow form(settings);
     ModalScript modals;
     modals.acceptColor(QColor(1, 2, 3));
     find<QPushButton>(&form, "Button1")->click();
-    QCOMPARE(KeptSettings(m_path).colorHistory(), colors({"#010203"}));
+    QCOMPARE(config::KeptSettings(m_path).colorHistory(), colors({"#010203"}));
     settings.setPreviewLineLimit(7);
-    QCOMPARE(KeptSettings(m_path).previewLineLimit(), 7);
+    QCOMPARE(config::KeptSettings(m_path).previewLineLimit(), 7);
 
     // A window's place once it has settled, and at the latest when the window closes.
     testsupport::showAndActivate(&form);
     form.move(70, 80);
-    QTRY_COMPARE(KeptSettings(m_path).windowPlace(KeptWindow::Main).value_or(QRect()).topLeft(),
+    QTRY_COMPARE(config::KeptSettings(m_path).windowPlace(config::KeptWindow::Main).value_or(QRect()).topLeft(),
                  QPoint(70, 80));
     form.move(71, 81);
     QVERIFY(form.close());
-    QCOMPARE(KeptSettings(m_path).windowPlace(KeptWindow::Main).value_or(QRect()).topLeft(),
+    QCOMPARE(config::KeptSettings(m_path).windowPlace(config::KeptWindow::Main).value_or(QRect()).topLeft(),
              QPoint(71, 81));
     QVERIFY(modals.messages.isEmpty());
 }
@@ -502,19 +502,19 @@ void SettingsTest::badValueGivesItsDefault()
     QFETCH(QByteArray, lines);
     QMap<QString, IniLines> file = goodFile();
     writeBytes(m_path, render(file));
-    const QMap<QString, QString> good = describe(KeptSettings(m_path));
+    const QMap<QString, QString> good = describe(config::KeptSettings(m_path));
     QCOMPARE(good.value(QStringLiteral("gradient/presets")).count(QLatin1Char(':')), 2);
 
     file[key].lines = lines;
     writeBytes(m_path + QStringLiteral(".bad"), render(file));
-    const KeptSettings settings(m_path + QStringLiteral(".bad"));
+    const config::KeptSettings settings(m_path + QStringLiteral(".bad"));
     QMap<QString, QString> expected = good;
     expected[key] = firstRunValues().value(key);
     QVERIFY(good.value(key) != expected.value(key));
     QCOMPARE(describe(settings), expected);
 
     // The window starts on them as on any others.
-    KeptSettings again(m_path + QStringLiteral(".bad"));
+    config::KeptSettings again(m_path + QStringLiteral(".bad"));
     MainWindow form(again);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -545,11 +545,11 @@ void SettingsTest::badEntriesAreLeftOut()
                "#070707, #080808\n"
                "presets\\8\\colors=#000000, #ffffff\n"
                "presets\\size=9\n");
-    const KeptSettings settings(m_path);
+    const config::KeptSettings settings(m_path);
     QCOMPARE(settings.colorHistory(), colors({"#ff0000", "#00ff00", "#0000ff"}));
-    const QList<GradientPreset> presets = settings.gradientPresets();
+    const QList<config::GradientPreset> presets = settings.gradientPresets();
     QCOMPARE(presets.size(), 2);
-    QCOMPARE(presets[0], (GradientPreset{"good", colors({"#000000", "#ffffff"})}));
+    QCOMPARE(presets[0], (config::GradientPreset{"good", colors({"#000000", "#ffffff"})}));
     QCOMPARE(presets[1].name, QStringLiteral("eight"));
     QCOMPARE(presets[1].colors.size(), 8);
 }
@@ -559,11 +559,11 @@ void SettingsTest::junkAroundGoodLinesKeepsThem()
     writeBytes(m_path, QByteArray("\x01\x02\xff\xfe junk\n\0=====\n", 17) +
                            "[preview]\nbyteLimit=4096\nno equals sign here\n\x80\x81\n"
                            "lineLimit=10\n[windows\nmain=@Rect(1 2 3 4)\n");
-    const KeptSettings settings(m_path);
+    const config::KeptSettings settings(m_path);
     QCOMPARE(settings.previewByteLimit(), 4096);
     QCOMPARE(settings.previewLineLimit(), 10);
-    QCOMPARE(settings.gradientBudget(), KeptSettings::kGradientBudget.initial);
-    QCOMPARE(settings.windowPlace(KeptWindow::Main), QRect(1, 2, 3, 4));
+    QCOMPARE(settings.gradientBudget(), config::KeptSettings::kGradientBudget.initial);
+    QCOMPARE(settings.windowPlace(config::KeptWindow::Main), QRect(1, 2, 3, 4));
 }
 
 void SettingsTest::badFileGivesDefaults_data()
@@ -598,7 +598,7 @@ void SettingsTest::badFileGivesDefaults()
         QFile file(m_path);
         QVERIFY(file.resize(40 * 1024 * 1024));
     }
-    KeptSettings settings(m_path);
+    config::KeptSettings settings(m_path);
     QCOMPARE(describe(settings), firstRunValues());
     ModalScript modals;
     MainWindow form(settings);
@@ -640,7 +640,7 @@ void SettingsTest::failedWriteKeepsEarlierFile()
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
     }
 
-    KeptSettings settings(m_path);
+    config::KeptSettings settings(m_path);
     const QMap<QString, QString> before = describe(settings);
     ModalScript modals;
     bool written = true;
@@ -674,10 +674,10 @@ void SettingsTest::failedWriteKeepsEarlierFile()
         settings.setPreviewDark(false);
         QVERIFY(settings.write());
         QMap<QString, QString> expected = describe(settings);
-        QCOMPARE(describe(KeptSettings(m_path)), expected);
+        QCOMPARE(describe(config::KeptSettings(m_path)), expected);
     } else if (failure == QLatin1String("disk full")) {
         settings.setPreviewDark(false);
-        QCOMPARE(describe(KeptSettings(m_path)), describe(settings));
+        QCOMPARE(describe(config::KeptSettings(m_path)), describe(settings));
         QVERIFY(describe(settings) != before);
     }
     QCOMPARE(modals.messages.size(), 1);
@@ -688,7 +688,7 @@ void SettingsTest::failedWriteInTheWindowGoesOn()
 {
     const QString folder = QFileInfo(m_path).absolutePath();
     writeBytes(folder, "a file");
-    KeptSettings settings(m_path);
+    config::KeptSettings settings(m_path);
     MainWindow form(settings);
     ModalScript modals;
     modals.acceptColor(QColor(0x12, 0x34, 0x56));
@@ -706,7 +706,7 @@ void SettingsTest::failedWriteInTheWindowGoesOn()
 
 void SettingsTest::colorHistoryOrder()
 {
-    KeptSettings settings(m_path);
+    config::KeptSettings settings(m_path);
     settings.addToColorHistory(QColor("#010101"));
     settings.addToColorHistory(QColor("#020202"));
     settings.addToColorHistory(QColor("#010101"));  // again: to the front, once
@@ -726,14 +726,14 @@ void SettingsTest::colorHistoryOrder()
     expected.removeAll(QColor(10, 10, 10));
     expected.prepend(QColor(10, 10, 10));
     QCOMPARE(settings.colorHistory(), expected);
-    QCOMPARE(KeptSettings(m_path).colorHistory(), expected);
+    QCOMPARE(config::KeptSettings(m_path).colorHistory(), expected);
 }
 
 // The custom colours show the history only while a dialog of the program is open; a cancel
 // leaves the history as it was.
 void SettingsTest::customColorsOnlyWhileTheDialogIsOpen()
 {
-    KeptSettings settings(m_path);
+    config::KeptSettings settings(m_path);
     settings.addToColorHistory(QColor("#333333"));
     settings.addToColorHistory(QColor("#222222"));
     QColorDialog dialog;
@@ -770,7 +770,7 @@ void SettingsTest::customColorsOnlyWhileTheDialogIsOpen()
 void SettingsTest::presetsSavedReplacedDeleted()
 {
     {
-        KeptSettings settings(m_path);
+        config::KeptSettings settings(m_path);
         QVERIFY(settings.saveGradientPreset(QStringLiteral("a"), colors({"#000000", "#ffffff"})));
         QVERIFY(settings.saveGradientPreset(QStringLiteral("b"), colors({"#111111", "#222222"})));
         QVERIFY(settings.saveGradientPreset(QStringLiteral("c"), colors({"#333333", "#444444"})));
@@ -781,8 +781,8 @@ void SettingsTest::presetsSavedReplacedDeleted()
         QVERIFY(!settings.deleteGradientPreset(QStringLiteral("b")));
         QVERIFY(!settings.deleteGradientPreset(QStringLiteral("A")));
     }
-    const KeptSettings settings(m_path);
-    const QList<GradientPreset> expected{
+    const config::KeptSettings settings(m_path);
+    const QList<config::GradientPreset> expected{
         {QStringLiteral("a"), colors({"#aa0000", "#00aa00", "#0000aa"})},
         {QStringLiteral("c"), colors({"#333333", "#444444"})},
     };
@@ -802,8 +802,8 @@ void SettingsTest::presetRules_data()
     QTest::newRow("empty name") << "" << 2 << false;
     QTest::newRow("blank name") << "   " << 2 << false;
     QTest::newRow("name with a line break") << "a\nb" << 2 << false;
-    QTest::newRow("longest name") << QString(KeptSettings::kLongestPresetName, u'名') << 2 << true;
-    QTest::newRow("name too long") << QString(KeptSettings::kLongestPresetName + 1, u'名') << 2
+    QTest::newRow("longest name") << QString(config::KeptSettings::kLongestPresetName, u'名') << 2 << true;
+    QTest::newRow("name too long") << QString(config::KeptSettings::kLongestPresetName + 1, u'名') << 2
                                    << false;
     QTest::newRow("name with signs") << "[a]/b\\c=d,e;f#g" << 2 << true;
 }
@@ -813,20 +813,20 @@ void SettingsTest::presetRules()
     QFETCH(QString, name);
     QFETCH(int, colorCount);
     QFETCH(bool, saved);
-    KeptSettings settings(m_path);
+    config::KeptSettings settings(m_path);
     QList<QColor> list;
     for (int i = 0; i < colorCount; ++i)
         list << QColor(i, 2 * i, 3 * i);
     QCOMPARE(settings.saveGradientPreset(name, list), saved);
-    const QList<GradientPreset> expected =
-        saved ? QList<GradientPreset>{{name, list}} : QList<GradientPreset>{};
+    const QList<config::GradientPreset> expected =
+        saved ? QList<config::GradientPreset>{{name, list}} : QList<config::GradientPreset>{};
     QCOMPARE(settings.gradientPresets(), expected);
-    QCOMPARE(KeptSettings(m_path).gradientPresets(), expected);
+    QCOMPARE(config::KeptSettings(m_path).gradientPresets(), expected);
 }
 
 void SettingsTest::numbersHeldInRange()
 {
-    KeptSettings settings(m_path);
+    config::KeptSettings settings(m_path);
     settings.setPreviewByteLimit(-1);
     settings.setPreviewLineLimit(1001);
     settings.setGradientBudget(200'000);
@@ -835,12 +835,12 @@ void SettingsTest::numbersHeldInRange()
     QCOMPARE(settings.gradientBudget(), 100'000);
 
     // The number of presets is limited too.
-    for (int i = 0; i < KeptSettings::kMostPresets; ++i)
+    for (int i = 0; i < config::KeptSettings::kMostPresets; ++i)
         QVERIFY(settings.saveGradientPreset(QString::number(i), colors({"#000000", "#ffffff"})));
     QVERIFY(!settings.saveGradientPreset(QStringLiteral("one more"),
                                          colors({"#000000", "#ffffff"})));
     QVERIFY(settings.saveGradientPreset(QStringLiteral("0"), colors({"#ffffff", "#000000"})));
-    QCOMPARE(KeptSettings(m_path).gradientPresets().size(), KeptSettings::kMostPresets);
+    QCOMPARE(config::KeptSettings(m_path).gradientPresets().size(), config::KeptSettings::kMostPresets);
 }
 
 // Qt keeps the colour dialog's custom colours and the file dialog's history in a file that
@@ -853,7 +853,7 @@ void SettingsTest::qtSharedSettingsLeftAlone()
     const QString own = config + QStringLiteral("/mirsa/QtProject.conf");
     QVERIFY(!QFile::exists(shared));
     {
-        KeptSettings settings(KeptSettings::programFilePath());
+        config::KeptSettings settings(config::KeptSettings::programFilePath());
         MainWindow form(settings);
         ModalScript modals;
         // The second dialog shows the first colour among its custom colours.
@@ -874,7 +874,7 @@ void SettingsTest::qtSharedSettingsLeftAlone()
         const QVariant custom = qt.value(QStringLiteral("Qt/customColors/%1").arg(i));
         QVERIFY(!custom.isValid() || QColor::fromRgba(custom.toUInt()) == kWhite);
     }
-    QVERIFY(QFile::remove(KeptSettings::programFilePath()));
+    QVERIFY(QFile::remove(config::KeptSettings::programFilePath()));
 }
 
 QTEST_MAIN(SettingsTest)

@@ -13,16 +13,16 @@
 // QUORREL_SOAK_SEEDS names other seeds).
 
 #include "forms/gradientpage.h"
-#include "forms/keptsettings.h"
+#include "settings/keptsettings.h"
 #include "forms/mainwindow.h"
 #include "forms/previewwindow.h"
 #include "forms/usagewindow.h"
 #include "forms/versionwindow.h"
-#include "platform/buttons.h"
-#include "platform/clusters.h"
-#include "platform/cp932.h"
-#include "platform/platform.h"
-#include "platform/textarea.h"
+#include "widgets/buttons.h"
+#include "text/clusters.h"
+#include "text/cp932.h"
+#include "widgets/platform.h"
+#include "widgets/textarea.h"
 #include "tags/gradient.h"
 #include "testsupport.h"
 
@@ -633,12 +633,12 @@ private:
 
     std::mt19937 m_random;
     QString m_folder;
-    KeptSettings m_settings;  // in the walk's folder
+    config::KeptSettings m_settings;  // in the walk's folder
     MainWindow* m_form = nullptr;
     GradientPage* m_gradient = nullptr;
     QAction* m_showPreview = nullptr;
     UsageWindow* m_help = nullptr;  // the main window's own
-    platform::TextArea* m_memo = nullptr;  // the edit area
+    widgets::TextArea* m_memo = nullptr;  // the edit area
     VersionWindow* m_version = nullptr;
     UrlCatcher m_urls;
     QStringList m_warnings;
@@ -692,7 +692,7 @@ Walk::Walk(quint32 seed, const QString& folder)
     : m_random(seed), m_folder(folder),
       m_settings(folder + QStringLiteral("/settings/quorrel.ini"))
 {
-    platform::setModalHook([this](QDialog& dialog) { return answer(dialog); });
+    widgets::setModalHook([this](QDialog& dialog) { return answer(dialog); });
     for (const char* scheme : {"http", "https"})
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_urls, "open");
     g_warnings = &m_warnings;
@@ -703,7 +703,7 @@ Walk::Walk(quint32 seed, const QString& folder)
     m_version = m_form->versionWindow();
     testsupport::showAndActivate(m_form);
     m_windowSize = m_form->size();
-    m_memo = w<platform::TextArea>("Memo1");
+    m_memo = w<widgets::TextArea>("Memo1");
     m_gradient = w<GradientPage>("GradientPage");
     m_showPreview = m_form->findChild<QAction*>(QStringLiteral("ShowPreview"));
     // The settings are new: the list holds the built-in presets only.
@@ -722,7 +722,7 @@ Walk::~Walk()
     g_warnings = nullptr;
     for (const char* scheme : {"http", "https"})
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    platform::setModalHook({});
+    widgets::setModalHook({});
 }
 
 QString Walk::randomText()
@@ -904,7 +904,7 @@ int Walk::answer(QDialog& dialog)
             m_acceptedColor = color;
             m_colorHistory.removeAll(color);
             m_colorHistory.prepend(color);
-            m_colorHistory = m_colorHistory.mid(0, KeptSettings::kColorHistorySize);
+            m_colorHistory = m_colorHistory.mid(0, config::KeptSettings::kColorHistorySize);
             return QDialog::Accepted;
         }
     }
@@ -1140,7 +1140,7 @@ void Walk::planComplexTag(Expect& e)
 {
     if (page() != 2)
         m_planned.push_back([this](Expect&) { clickTab(2); });
-    if (platform::buttonKind(w<QPushButton>("CheckStart")) != QLatin1String("bkYes") || chance(20))
+    if (widgets::buttonKind(w<QPushButton>("CheckStart")) != QLatin1String("bkYes") || chance(20))
         m_planned.push_back([this](Expect& e) { clickControl(e, Qt::LeftButton, "CheckStart"); });
     for (quint32 boxes = below(4) + 1; boxes > 0; --boxes) {
         const QString box = QStringLiteral("Box%1").arg(below(6) + 1);
@@ -1545,7 +1545,7 @@ void Walk::pasteInto(Expect& e)
     addKeyEffects(e);
     QWidget* target = keyboardTarget();
     QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
-    if (auto* area = qobject_cast<platform::TextArea*>(target); area && area->pasting()) {
+    if (auto* area = qobject_cast<widgets::TextArea*>(target); area && area->pasting()) {
         // A key typed before the paste is all in lands after it.
         const bool typed = chance(50);
         if (typed)
@@ -2124,7 +2124,7 @@ void Walk::checkAll(const Expect& e, const QHash<QString, QString>& before)
 
     // CheckStart's kind, caption and hint agree with CopyOrderMode.
     auto* checkStart = w<QPushButton>("CheckStart");
-    const QString kind = platform::buttonKind(checkStart);
+    const QString kind = widgets::buttonKind(checkStart);
     const bool startState = kind == QLatin1String("bkNo") && checkStart->text() == kStartCaption &&
                             (checkStart->toolTip() == kStartHint || checkStart->toolTip() == kResetHint) &&
                             !orderMode;
@@ -2145,7 +2145,7 @@ void Walk::checkAll(const Expect& e, const QHash<QString, QString>& before)
     const int focusedTag = m_form->property("FocusedTag").toInt();
     const int expectedTag =
         focused && (qobject_cast<QLineEdit*>(focused) || qobject_cast<QPlainTextEdit*>(focused))
-            ? platform::fieldNumberOf(focused) : 0;
+            ? widgets::fieldNumberOf(focused) : 0;
     // While another window is active the focus may move in this one without entering a field;
     // the field is entered when the window is activated again.
     if (mainActive())
@@ -2229,7 +2229,7 @@ Walk::GradientState Walk::gradientState() const
 // The rule's input: the text in UTF-8 with its grapheme clusters, and the controls' values.
 tags::GradientInput Walk::gradientInput(const GradientState& state)
 {
-    platform::Utf8Clusters clusters = platform::utf8Clusters(state.text);
+    text::Utf8Clusters clusters = text::utf8Clusters(state.text);
     tags::GradientInput input;
     input.text = std::move(clusters.text);
     input.clusterEnds = std::move(clusters.ends);
@@ -2282,7 +2282,7 @@ void Walk::checkGradient(const QString& at)
     const QString expected = expectedGradientTag();
     check(output == expected, QStringLiteral("GradOutput is \"%1\", not the rule's \"%2\"")
                                       .arg(shorten(output), shorten(expected)) + at);
-    const std::size_t bytes = platform::cp932Size(output);
+    const std::size_t bytes = text::cp932Size(output);
     const QString length = QStringLiteral("%1 文字 / %2 バイト").arg(codePoints(output)).arg(bytes);
     auto* label = w<QLabel>("GradLength");
     check(label->text() == length, "GradLength is \"" + label->text() + "\", not \"" + length + '"' + at);
@@ -2315,7 +2315,7 @@ void Walk::expectFit(Expect& e)
         const auto most = int(std::clamp<qsizetype>(codePoints(state.text), 1, 999));
         const auto fits = [&state, budget](int g, std::size_t* bytes = nullptr) {
             state.group = g;
-            const std::size_t count = platform::cp932ByteCount(tags::GradientTag(gradientInput(state)));
+            const std::size_t count = text::cp932ByteCount(tags::GradientTag(gradientInput(state)));
             if (bytes)
                 *bytes = count;
             return count <= std::size_t(budget);
@@ -2393,7 +2393,7 @@ void Walk::checkPresets(const Expect& e, const QString& presetBefore, const QStr
                 saved->second = m_gradient->stops();
                 current = name;
             }
-        } else if (m_presets.size() >= KeptSettings::kMostPresets) {
+        } else if (m_presets.size() >= config::KeptSettings::kMostPresets) {
             message = kPresetsFullMessage;
         } else {
             ++outcomes["preset saved"];
@@ -2418,7 +2418,7 @@ void Walk::checkPresets(const Expect& e, const QString& presetBefore, const QStr
     }
 
     QStringList expected = m_builtInPresets;
-    QList<GradientPreset> kept;
+    QList<config::GradientPreset> kept;
     for (const auto& [name, stops] : std::as_const(m_presets)) {
         expected << name;
         QList<QColor> colors;
@@ -2447,8 +2447,8 @@ const Walk::Figures& Walk::figuresOf(const QString& text, bool editArea)
     const int slot = editArea ? 1 : 0;
     if (!m_figuresKnown[slot] || m_figuresText[slot] != text) {
         m_figuresText[slot] = text;
-        m_figures[slot] = {codePoints(text), platform::cp932Size(text, platform::kExportLineFeed),
-                           linesOf(text), platform::cp932Unmappable(text)};
+        m_figures[slot] = {codePoints(text), text::cp932Size(text, text::kExportLineFeed),
+                           linesOf(text), text::cp932Unmappable(text)};
         m_figuresKnown[slot] = true;
     }
     return m_figures[slot];
@@ -2515,14 +2515,14 @@ void Walk::checkKeptSettings()
 {
     const QString at = QStringLiteral("at the end: ");
     check(m_settings.write(), at + "the settings were not written");
-    KeptSettings kept(m_settings.filePath());
+    config::KeptSettings kept(m_settings.filePath());
     check(kept.colorHistory() == m_colorHistory, at + "the colour history did not come back");
     check(kept.exportFolder() == m_exportFolder, at + "the export folder did not come back");
     const QRect mainPlace(m_form->pos(), m_form->size());
-    check(kept.windowPlace(KeptWindow::Main) == mainPlace, at + "the main window's place was not kept");
+    check(kept.windowPlace(config::KeptWindow::Main) == mainPlace, at + "the main window's place was not kept");
     // A help window never shown has no place kept.
     const QRect helpPlace = m_helpShown ? QRect(m_help->pos(), m_help->size()) : QRect();
-    check(kept.windowPlace(KeptWindow::Usage).value_or(QRect()) == helpPlace,
+    check(kept.windowPlace(config::KeptWindow::Usage).value_or(QRect()) == helpPlace,
           at + "the help window's place was not kept");
     // The budget and the presets of the gradient page.
     const int budget = w<QSpinBox>("GradBudget")->value();
@@ -2531,15 +2531,15 @@ void Walk::checkKeptSettings()
           at + "the gradient presets did not come back");
     // The preview: its place where it last stood (none if never shown), whether the user left
     // it open, its limits and page colour (the first-run ones if it was never made).
-    check(kept.windowPlace(KeptWindow::Preview).value_or(QRect()) ==
+    check(kept.windowPlace(config::KeptWindow::Preview).value_or(QRect()) ==
               (m_previewEverShown ? m_previewPlace : QRect()),
           at + "the preview window's place was not kept");
     check(kept.previewOpen() == m_previewOpenAtExit, at + "the preview's open state was not kept");
     const bool made = preview() != nullptr;
     const int byteLimit = made ? w<QSpinBox>("PreviewByteLimit")->value()
-                               : KeptSettings::kPreviewByteLimit.initial;
+                               : config::KeptSettings::kPreviewByteLimit.initial;
     const int lineLimit = made ? w<QSpinBox>("PreviewLineLimit")->value()
-                               : KeptSettings::kPreviewLineLimit.initial;
+                               : config::KeptSettings::kPreviewLineLimit.initial;
     const bool dark = made && w<QCheckBox>("PreviewDark")->isChecked();
     check(kept.previewByteLimit() == byteLimit && kept.previewLineLimit() == lineLimit &&
               kept.previewDark() == dark,
@@ -2582,13 +2582,13 @@ void Walk::checkKeptSettings()
               at + "the help window did not open where it stood");
     }
     QList<QColor> shown;
-    platform::setModalHook([&shown](QDialog&) {
+    widgets::setModalHook([&shown](QDialog&) {
         for (int i = 0; i < QColorDialog::customCount(); ++i)
             shown << QColorDialog::customColor(i);
         return int(QDialog::Rejected);
     });
     fresh.chooseColor(Qt::black);
-    platform::setModalHook([this](QDialog& dialog) { return answer(dialog); });
+    widgets::setModalHook([this](QDialog& dialog) { return answer(dialog); });
     QList<QColor> history = m_colorHistory;
     while (history.size() < QColorDialog::customCount())
         history << QColor(Qt::white);

@@ -1,7 +1,7 @@
 // The multi-line text field: a long paste goes in over several turns of the event loop and
 // still behaves as one paste done at once.
 
-#include "platform/textarea.h"
+#include "widgets/textarea.h"
 #include "testsupport.h"
 
 #include <QSignalSpy>
@@ -56,12 +56,12 @@ private:
         m_area->setTextCursor(cursor);
     }
 
-    std::unique_ptr<platform::TextArea> m_area;
+    std::unique_ptr<widgets::TextArea> m_area;
 };
 
 void TextAreaTest::init()
 {
-    m_area = std::make_unique<platform::TextArea>();
+    m_area = std::make_unique<widgets::TextArea>();
     m_area->resize(400, 300);
     testsupport::showAndActivate(m_area.get());
 }
@@ -84,7 +84,7 @@ void TextAreaTest::shortPasteGoesInAtOnce()
     m_area->setPlainText(QStringLiteral("keep REPLACE keep"));
     select(5, 12);
     setClipboardText(text);
-    QSignalSpy finished(m_area.get(), &platform::TextArea::pasteFinished);
+    QSignalSpy finished(m_area.get(), &widgets::TextArea::pasteFinished);
     m_area->paste();
     QVERIFY(!m_area->pasting());
     QCOMPARE(finished.count(), 1);
@@ -100,7 +100,7 @@ void TextAreaTest::longPasteLeavesTheWindowFree()
     m_area->setPlainText(QStringLiteral("keep REPLACE keep"));
     select(5, 12);
     setClipboardText(text);
-    QSignalSpy finished(m_area.get(), &platform::TextArea::pasteFinished);
+    QSignalSpy finished(m_area.get(), &widgets::TextArea::pasteFinished);
     m_area->paste();
 
     // The first slice is in, the rest waits for the event loop.
@@ -159,7 +159,7 @@ void TextAreaTest::inputDuringAPasteComesAfterIt()
         expected += QStringLiteral("second");
         break;
     case Interruption::ProgramFinishes:
-        platform::finishPaste(m_area.get());
+        widgets::finishPaste(m_area.get());
         break;
     case Interruption::None:
         break;

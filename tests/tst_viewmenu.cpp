@@ -1,10 +1,10 @@
 // The View menu and the preview window beside the real main window: the menu item and the
 // window follow each other, and the clipboard section follows every copy the program makes.
 
-#include "forms/keptsettings.h"
+#include "settings/keptsettings.h"
 #include "forms/mainwindow.h"
 #include "forms/previewwindow.h"
-#include "platform/cp932.h"
+#include "text/cp932.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
@@ -41,7 +41,7 @@ QString countOf(const QString& text)
     const qsizetype lines = text.isEmpty() ? 0 : text.count(QLatin1Char('\n')) + 1;
     return QStringLiteral("%1 文字 / %2 バイト / %3 行")
         .arg(text.toUcs4().size())
-        .arg(platform::cp932Size(text, platform::kExportLineFeed))
+        .arg(text::cp932Size(text, text::kExportLineFeed))
         .arg(lines);
 }
 
@@ -196,7 +196,7 @@ void ViewMenuTest::limitsPageColourAndOpenStateAreKept()
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("quorrel.ini"));
     {
-        KeptSettings settings(file);
+        config::KeptSettings settings(file);
         MainWindow form(settings);
         testsupport::showAndActivate(&form);
         form.findChild<QAction*>("ShowPreview")->trigger();
@@ -206,7 +206,7 @@ void ViewMenuTest::limitsPageColourAndOpenStateAreKept()
         QVERIFY(form.close());  // the preview closes with it, and stays open for the next run
     }
     {
-        KeptSettings settings(file);
+        config::KeptSettings settings(file);
         MainWindow form(settings);
         testsupport::showAndActivate(&form);
         QTRY_VERIFY(form.findChild<PreviewWindow*>("PreviewWindow") &&
@@ -219,7 +219,7 @@ void ViewMenuTest::limitsPageColourAndOpenStateAreKept()
         form.findChild<QAction*>("ShowPreview")->trigger();
         QVERIFY(form.close());
     }
-    KeptSettings settings(file);
+    config::KeptSettings settings(file);
     MainWindow form(settings);
     testsupport::showAndActivate(&form);
     QTest::qWait(50);

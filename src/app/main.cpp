@@ -1,9 +1,9 @@
 // Start-up: the application title, the main window, the message loop.
 
-#include "forms/keptsettings.h"
+#include "settings/keptsettings.h"
 #include "forms/mainwindow.h"
-#include "platform/platform.h"
-#include "platform/translations.h"
+#include "widgets/platform.h"
+#include "widgets/translations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -22,7 +22,7 @@ public:
     bool notify(QObject* receiver, QEvent* event) override
     {
         bool handled = false;
-        platform::runGuarded(activeWindow(),
+        widgets::runGuarded(activeWindow(),
                              [&] { handled = QApplication::notify(receiver, event); });
         return handled;
     }
@@ -44,17 +44,17 @@ int main(int argc, char* argv[])
 {
     Application app(argc, argv);
     try {
-        QApplication::setApplicationName(QString::fromUtf8(platform::kApplicationTitle));
+        QApplication::setApplicationName(QString::fromUtf8(widgets::kApplicationTitle));
         QApplication::setApplicationVersion(QStringLiteral("1.1"));
         // The desktop entry and the icon are named by the program's id.
         QGuiApplication::setDesktopFileName(QStringLiteral("jp.mirsa.Quorrel"));
         QApplication::setWindowIcon(programIcon());
-        platform::installFontSubstitutions();
-        platform::installQtTranslations();  // Qt's own texts: English when it is missing
+        widgets::installFontSubstitutions();
+        widgets::installQtTranslations();  // Qt's own texts: English when it is missing
         // Before any dialog exists: Qt reads its own settings when the first one is made.
-        KeptSettings::keepQtSettingsInProgramFolder();
+        config::KeptSettings::keepQtSettingsInProgramFolder();
 
-        KeptSettings settings(KeptSettings::programFilePath());
+        config::KeptSettings settings(config::KeptSettings::programFilePath());
         MainWindow window(settings);
         window.show();
 #ifdef QUORREL_BENCH_FIRST_FRAME
@@ -62,10 +62,10 @@ int main(int argc, char* argv[])
 #endif
         QApplication::exec();
         settings.write();  // a window place that has not settled yet
-    } catch (const platform::Error& e) {
-        platform::reportError(nullptr, e.message());
+    } catch (const widgets::Error& e) {
+        widgets::reportError(nullptr, e.message());
     } catch (const std::exception& e) {
-        platform::reportError(nullptr, QString::fromUtf8(e.what()));
+        widgets::reportError(nullptr, QString::fromUtf8(e.what()));
     }
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "forms/colorchoice.h"
 
-#include "forms/keptsettings.h"
-#include "platform/platform.h"
+#include "settings/keptsettings.h"
+#include "widgets/platform.h"
 
 #include <QColorDialog>
 
@@ -29,13 +29,13 @@ public:
 
 }  // namespace
 
-std::optional<QColor> chooseColor(QColorDialog& dialog, KeptSettings& settings,
+std::optional<QColor> chooseColor(QColorDialog& dialog, config::KeptSettings& settings,
                                   const QColor& initial)
 {
     dialog.setCurrentColor(initial);
     {
         const CustomColorsShown shown(settings.colorHistory());
-        if (platform::execModal(dialog) != QDialog::Accepted)
+        if (widgets::execModal(dialog) != QDialog::Accepted)
             return std::nullopt;
     }
     const QColor chosen = dialog.currentColor();

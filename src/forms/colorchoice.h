@@ -9,7 +9,9 @@
 #include <functional>
 #include <optional>
 
+namespace config {
 class KeptSettings;
+}
 class QColorDialog;
 
 namespace forms {
@@ -20,7 +22,7 @@ using ColorChooser = std::function<std::optional<QColor>(const QColor& initial)>
 
 // Runs the dialog through the modal door with the history as its custom colours, the most
 // recent first and the rest of them empty (white, as Qt leaves them).
-std::optional<QColor> chooseColor(QColorDialog& dialog, KeptSettings& settings,
+std::optional<QColor> chooseColor(QColorDialog& dialog, config::KeptSettings& settings,
                                   const QColor& initial);
 
 }  // namespace forms

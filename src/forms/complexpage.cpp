@@ -3,11 +3,11 @@
 #include "forms/fieldlook.h"
 #include "forms/layouts.h"
 
-#include "platform/builder.h"
-#include "platform/buttons.h"
-#include "platform/eventhook.h"
-#include "platform/keylock.h"
-#include "platform/platform.h"
+#include "widgets/builder.h"
+#include "widgets/buttons.h"
+#include "widgets/eventhook.h"
+#include "widgets/keylock.h"
+#include "widgets/platform.h"
 #include "tags/tags.h"
 
 #include <QApplication>
@@ -31,9 +31,9 @@ struct CopyOrderButtonState {
     const char* caption;
     const char* hint;
 };
-constexpr CopyOrderButtonState kStartState{platform::kKindNo, "ｺﾋﾟｰ順指定開始",
+constexpr CopyOrderButtonState kStartState{widgets::kKindNo, "ｺﾋﾟｰ順指定開始",
                                            "ココを押してからﾁｪｯｸﾎﾞｯｸｽをｺﾋﾟｰ順に押してください。"};
-constexpr CopyOrderButtonState kClearState{platform::kKindYes, "ｺﾋﾟｰ順指定ｸﾘｱ",
+constexpr CopyOrderButtonState kClearState{widgets::kKindYes, "ｺﾋﾟｰ順指定ｸﾘｱ",
                                            "コピー順を一旦クリアします。"};
 // The reset gives the start state a hint without its final "。", as it always has.
 constexpr const char* kStartHintAfterReset = "ココを押してからﾁｪｯｸﾎﾞｯｸｽをｺﾋﾟｰ順に押してください";
@@ -70,12 +70,12 @@ ComplexPage::ComplexPage(const forms::TagConstants& constants, QWidget* workingF
     : m_constants(constants)
 {
     setObjectName(QStringLiteral("TabSheet3"));
-    platform::Controls controls(platform::buildControls(this, forms::complexPageLayout()));
-    controls.add(platform::buildControls(workingFieldsPage, forms::complexWorkingFieldsLayout()));
-    platform::setTabOrder(this, forms::complexPageTabOrder());
+    widgets::Controls controls(widgets::buildControls(this, forms::complexPageLayout()));
+    controls.add(widgets::buildControls(workingFieldsPage, forms::complexWorkingFieldsLayout()));
+    widgets::setTabOrder(this, forms::complexPageTabOrder());
 
     const auto texts = controls.numbered<QLineEdit, kFieldCount>("moji");
-    const auto boxes = controls.numbered<platform::CheckBox, kFieldCount>("Box");
+    const auto boxes = controls.numbered<widgets::CheckBox, kFieldCount>("Box");
     const auto colors = controls.numbered<QLineEdit, kFieldCount>("colorTag");
     const auto sizes = controls.numbered<QLineEdit, kFieldCount>("sizeTag");
     const auto openStyles = controls.numbered<QLineEdit, kFieldCount>("AstyleTag");
@@ -97,11 +97,11 @@ ComplexPage::ComplexPage(const forms::TagConstants& constants, QWidget* workingF
 
     // The page's filters end with the page's own part (see m_hooks).
     const auto hook = [this](QObject* watched, std::function<bool(QObject*, QEvent*)> filter) {
-        watched->installEventFilter(platform::eventHook(&m_hooks, std::move(filter)));
+        watched->installEventFilter(widgets::eventHook(&m_hooks, std::move(filter)));
     };
 
     for (int channel = 0; channel < 3; ++channel) {
-        platform::connectGuarded(m_mixerBars[channel], &QSlider::valueChanged, this,
+        widgets::connectGuarded(m_mixerBars[channel], &QSlider::valueChanged, this,
                                  &ComplexPage::applyMixerColor);
         // The number beside a bar is applied on Enter (the key goes on) and when the focus
         // leaves the field.
@@ -114,39 +114,39 @@ ComplexPage::ComplexPage(const forms::TagConstants& constants, QWidget* workingF
             const bool leave = event->type() == QEvent::FocusOut &&
                                leavesField(static_cast<QFocusEvent*>(event));
             if (enter || leave)
-                platform::runGuarded(this, [this, channel] { applyChannelNumber(channel); });
+                widgets::runGuarded(this, [this, channel] { applyChannelNumber(channel); });
             return false;
         });
     }
 
     for (ComplexField& field : m_fields) {
-        platform::connectGuarded(field.box, &QCheckBox::toggled, this,
+        widgets::connectGuarded(field.box, &QCheckBox::toggled, this,
                                  &ComplexPage::markSelectionDirty);
-        connect(field.box, &platform::CheckBox::mouseUp, this,
-                platform::guarded(this, [this, &field] { addToCopyOrder(field); }));
+        connect(field.box, &widgets::CheckBox::mouseUp, this,
+                widgets::guarded(this, [this, &field] { addToCopyOrder(field); }));
     }
 
-    platform::lockComboKeyboard(m_sizeCombo);
-    platform::connectUserChange(m_sizeCombo, this, [this] { applySize(); });
+    widgets::lockComboKeyboard(m_sizeCombo);
+    widgets::connectUserChange(m_sizeCombo, this, [this] { applySize(); });
 
-    platform::connectGuarded(m_styleButton, &QPushButton::clicked, this, &ComplexPage::applyStyles);
-    platform::connectGuarded(m_generateButton, &QPushButton::clicked, this,
+    widgets::connectGuarded(m_styleButton, &QPushButton::clicked, this, &ComplexPage::applyStyles);
+    widgets::connectGuarded(m_generateButton, &QPushButton::clicked, this,
                              &ComplexPage::generateComplexTag);
-    platform::connectGuarded(m_copyOrderButton, &QPushButton::clicked, this,
+    widgets::connectGuarded(m_copyOrderButton, &QPushButton::clicked, this,
                              &ComplexPage::toggleCopyOrder);
     // A focused push button takes Enter itself.
     for (QPushButton* button : {m_styleButton, m_generateButton, m_copyOrderButton})
         button->setAutoDefault(true);
     m_copyOrderButton->setText(QString::fromUtf8(kStartState.caption));
     m_copyOrderButton->setToolTip(QString::fromUtf8(kStartState.hint));
-    platform::setButtonKind(m_copyOrderButton, kStartState.kind);
+    widgets::setButtonKind(m_copyOrderButton, kStartState.kind);
 
     connect(qApp, &QApplication::focusChanged, &m_hooks,
             [this](QWidget*, QWidget* now) { focusChanged(now); });
 
     // The copy order button's default and cancel roles see the keys first, while the page is
     // shown.
-    QObject* roles = platform::eventHook(&m_hooks, [this](QObject* receiver, QEvent* event) {
+    QObject* roles = widgets::eventHook(&m_hooks, [this](QObject* receiver, QEvent* event) {
         return event->type() == QEvent::KeyPress && copyOrderKeyRole(receiver, event);
     });
     hook(this, [roles](QObject*, QEvent* event) {
@@ -199,7 +199,7 @@ void ComplexPage::applyChannelNumber(int channel)
 {
     // The bar holds the value within its range and runs the colour change only when its
     // position really changes.
-    m_mixerBars[channel]->setValue(platform::parseInteger(m_mixerNumbers[channel]->text()));
+    m_mixerBars[channel]->setValue(widgets::parseInteger(m_mixerNumbers[channel]->text()));
 }
 
 void ComplexPage::markSelectionDirty()
@@ -220,7 +220,7 @@ void ComplexPage::collectSelectedFields()
 
 void ComplexPage::applySize()
 {
-    const int points = platform::parseInteger(m_sizeCombo->currentText());
+    const int points = widgets::parseInteger(m_sizeCombo->currentText());
     const QString attribute = QString::fromStdString(tags::SizeAttributeText(points));
     for (ComplexField* field : currentSelection()) {
         // A font has no size below one point: such a size leaves the preview as it is.
@@ -250,7 +250,7 @@ void ComplexPage::applyStyles()
 void ComplexPage::setCopyOrderMode(bool on, const char* hint)
 {
     const CopyOrderButtonState& state = on ? kClearState : kStartState;
-    platform::setButtonKind(m_copyOrderButton, state.kind);
+    widgets::setButtonKind(m_copyOrderButton, state.kind);
     m_copyOrderButton->setText(QString::fromUtf8(state.caption));
     m_copyOrderMode = on;
     m_generateButton->setEnabled(on);
@@ -260,7 +260,7 @@ void ComplexPage::setCopyOrderMode(bool on, const char* hint)
 void ComplexPage::toggleCopyOrder()
 {
     const bool starting =
-        platform::buttonKind(m_copyOrderButton) == QLatin1StringView(platform::kKindNo);
+        widgets::buttonKind(m_copyOrderButton) == QLatin1StringView(widgets::kKindNo);
     // Each box that was checked reports its change, which marks the selection for rebuilding.
     for (ComplexField& field : m_fields)
         field.box->setChecked(false);
@@ -290,7 +290,7 @@ void ComplexPage::generateComplexTag()
 {
     const QString order = m_copyOrder->text();
     if (order.isEmpty()) {
-        platform::showMessage(this, QStringLiteral("コピー順を指定してください。"));
+        widgets::showMessage(this, QStringLiteral("コピー順を指定してください。"));
         return;
     }
     // A field's font tag is the same wherever it comes in the order: make each once.
@@ -326,7 +326,7 @@ void ComplexPage::focusChanged(QWidget* now)
     const bool entered = onPage && !m_focusOnPage;
     m_focusOnPage = onPage;
     if (entered)
-        platform::runGuarded(this, [this] { enterPage(); });
+        widgets::runGuarded(this, [this] { enterPage(); });
 }
 
 bool ComplexPage::copyOrderKeyRole(QObject* receiver, QEvent* event)
@@ -339,7 +339,7 @@ bool ComplexPage::copyOrderKeyRole(QObject* receiver, QEvent* event)
     if (!withoutModifiers(key) || focused == m_editArea)
         return false;
     const bool clearState =
-        platform::buttonKind(m_copyOrderButton) == QLatin1StringView(platform::kKindYes);
+        widgets::buttonKind(m_copyOrderButton) == QLatin1StringView(widgets::kKindYes);
     const bool cancel = key->key() == Qt::Key_Escape && !clearState;
     // The other push buttons take Enter themselves.
     const bool takesEnter = focused == m_styleButton || focused == m_generateButton;

@@ -18,7 +18,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QSlider;
 
-namespace platform {
+namespace widgets {
 class CheckBox;
 }
 
@@ -43,7 +43,7 @@ public:
 private:
     struct ComplexField {
         QLineEdit* text = nullptr;
-        platform::CheckBox* box = nullptr;
+        widgets::CheckBox* box = nullptr;
         // Working fields: the attribute texts of its font tag.
         QLineEdit* color = nullptr;
         QLineEdit* size = nullptr;

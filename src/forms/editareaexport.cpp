@@ -1,7 +1,7 @@
 #include "forms/editareaexport.h"
 
-#include "platform/cp932.h"
-#include "platform/platform.h"
+#include "text/cp932.h"
+#include "widgets/platform.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,7 +25,7 @@ bool writeCp932(QSaveFile& file, QStringView text)
         if (size < text.size() && text[size - 1].isHighSurrogate())
             --size;  // a surrogate pair stays whole
         bytes.clear();
-        platform::appendCp932(text.first(size), bytes, "\r\n");
+        text::appendCp932(text.first(size), bytes, "\r\n");
         const auto length = static_cast<qint64>(bytes.size());
         if (file.write(bytes.data(), length) != length)
             return false;
@@ -47,14 +47,14 @@ ExportFile::ExportFile(const QString& path)
         existing.isFile() &&
         !(existing.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
     if (readOnly || !m_file.open(QIODevice::WriteOnly))
-        throw platform::Error(QStringLiteral("ファイル %1 を作成できません")
+        throw widgets::Error(QStringLiteral("ファイル %1 を作成できません")
                                   .arg(QDir::toNativeSeparators(path)));
 }
 
 void ExportFile::write(QStringView text)
 {
     if (!writeCp932(m_file, text) || !m_file.commit())
-        throw platform::Error(QStringLiteral("ストリームへの書き込みエラー"));
+        throw widgets::Error(QStringLiteral("ストリームへの書き込みエラー"));
 }
 
 }  // namespace forms

@@ -9,11 +9,11 @@ namespace forms {
 
 class ExportFile final {
 public:
-    // Opens the file; throws platform::Error with the message the user sees when it cannot be
+    // Opens the file; throws widgets::Error with the message the user sees when it cannot be
     // written.
     explicit ExportFile(const QString& path);
 
-    // Writes the text and puts the file in place of any earlier one; throws platform::Error
+    // Writes the text and puts the file in place of any earlier one; throws widgets::Error
     // when the write fails, leaving the earlier file whole.
     void write(QStringView text);
 

@@ -1,6 +1,6 @@
 #include "forms/fieldlook.h"
 
-#include "platform/themecolors.h"
+#include "widgets/themecolors.h"
 
 #include <QPalette>
 #include <QWidget>
@@ -20,7 +20,7 @@ QColor colorFromValue(std::uint32_t value)
 
 void setTextColor(QWidget* field, const QColor& color)
 {
-    platform::stopFollowingThemeColor(field, QPalette::Text);
+    widgets::stopFollowingThemeColor(field, QPalette::Text);
     QPalette palette = field->palette();
     palette.setColor(QPalette::Text, color);
     field->setPalette(palette);
@@ -47,7 +47,7 @@ void resetLook(QWidget* field)
 
 void useWindowTextColor(QWidget* field)
 {
-    platform::followThemeColor(field, QPalette::Text, QPalette::WindowText);
+    widgets::followThemeColor(field, QPalette::Text, QPalette::WindowText);
 }
 
 }  // namespace forms

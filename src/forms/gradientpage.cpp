@@ -1,15 +1,15 @@
 #include "forms/gradientpage.h"
 
-#include "forms/boardhtml.h"
-#include "forms/keptsettings.h"
+#include "text/boardhtml.h"
+#include "settings/keptsettings.h"
 #include "forms/layouts.h"
 
-#include "platform/builder.h"
-#include "platform/clusters.h"
-#include "platform/cp932.h"
-#include "platform/keylock.h"
-#include "platform/platform.h"
-#include "platform/themecolors.h"
+#include "widgets/builder.h"
+#include "text/clusters.h"
+#include "text/cp932.h"
+#include "widgets/keylock.h"
+#include "widgets/platform.h"
+#include "widgets/themecolors.h"
 #include "tags/gradient.h"
 #include "tags/tags.h"
 
@@ -72,11 +72,11 @@ QIcon swatch(std::uint32_t rgb, QSize size)
 
 }  // namespace
 
-GradientPage::GradientPage(forms::ColorChooser chooseColor, KeptSettings& settings)
+GradientPage::GradientPage(forms::ColorChooser chooseColor, config::KeptSettings& settings)
     : m_chooseColor(std::move(chooseColor)), m_settings(settings)
 {
     setObjectName(QStringLiteral("GradientPage"));
-    const platform::Controls controls(platform::buildControls(this, forms::gradientPageLayout()));
+    const widgets::Controls controls(widgets::buildControls(this, forms::gradientPageLayout()));
     m_text = controls.get<QLineEdit>("GradText");
     m_stopButtons = controls.numbered<QPushButton, kMaxStops>("GradStop");
     m_addStopButton = controls.get<QPushButton>("GradAddStop");
@@ -116,29 +116,29 @@ GradientPage::GradientPage(forms::ColorChooser chooseColor, KeptSettings& settin
 
     for (int stop = 0; stop < kMaxStops; ++stop)
         connect(m_stopButtons[stop], &QPushButton::clicked, this,
-                platform::guarded(this, [this, stop] { chooseStopColor(stop); }));
-    platform::connectGuarded(m_addStopButton, &QPushButton::clicked, this, &GradientPage::addStop);
-    platform::connectGuarded(m_removeStopButton, &QPushButton::clicked, this,
+                widgets::guarded(this, [this, stop] { chooseStopColor(stop); }));
+    widgets::connectGuarded(m_addStopButton, &QPushButton::clicked, this, &GradientPage::addStop);
+    widgets::connectGuarded(m_removeStopButton, &QPushButton::clicked, this,
                              &GradientPage::removeStop);
     connect(m_presets, &QComboBox::activated, this,
-            platform::guarded(this, [this](int index) { applyPreset(index); }));
-    platform::connectGuarded(m_savePresetButton, &QPushButton::clicked, this,
+            widgets::guarded(this, [this](int index) { applyPreset(index); }));
+    widgets::connectGuarded(m_savePresetButton, &QPushButton::clicked, this,
                              &GradientPage::savePreset);
-    platform::connectGuarded(m_deletePresetButton, &QPushButton::clicked, this,
+    widgets::connectGuarded(m_deletePresetButton, &QPushButton::clicked, this,
                              &GradientPage::deletePreset);
-    platform::lockComboKeyboard(m_sizeCombo);
-    platform::connectUserChange(m_sizeCombo, this, [this] { changeSize(); });
-    platform::connectGuarded(m_fitButton, &QPushButton::clicked, this, &GradientPage::fitToBudget);
-    platform::connectGuarded(m_copyButton, &QPushButton::clicked, this, &GradientPage::copyOutput);
+    widgets::lockComboKeyboard(m_sizeCombo);
+    widgets::connectUserChange(m_sizeCombo, this, [this] { changeSize(); });
+    widgets::connectGuarded(m_fitButton, &QPushButton::clicked, this, &GradientPage::fitToBudget);
+    widgets::connectGuarded(m_copyButton, &QPushButton::clicked, this, &GradientPage::copyOutput);
 
     // Every other change shows in the output at once.
-    platform::connectGuarded(m_text, &QLineEdit::textChanged, this, &GradientPage::updateOutput);
+    widgets::connectGuarded(m_text, &QLineEdit::textChanged, this, &GradientPage::updateOutput);
     for (QCheckBox* box : m_styleBoxes)
-        platform::connectGuarded(box, &QCheckBox::toggled, this, &GradientPage::updateOutput);
-    platform::connectGuarded(m_skipBlanks, &QCheckBox::toggled, this, &GradientPage::updateOutput);
-    platform::connectGuarded(m_group, &QSpinBox::valueChanged, this, &GradientPage::updateOutput);
-    platform::connectGuarded(m_budget, &QSpinBox::valueChanged, this, &GradientPage::updateOutput);
-    connect(m_budget, &QSpinBox::valueChanged, &m_settings, &KeptSettings::setGradientBudget);
+        widgets::connectGuarded(box, &QCheckBox::toggled, this, &GradientPage::updateOutput);
+    widgets::connectGuarded(m_skipBlanks, &QCheckBox::toggled, this, &GradientPage::updateOutput);
+    widgets::connectGuarded(m_group, &QSpinBox::valueChanged, this, &GradientPage::updateOutput);
+    widgets::connectGuarded(m_budget, &QSpinBox::valueChanged, this, &GradientPage::updateOutput);
+    connect(m_budget, &QSpinBox::valueChanged, &m_settings, &config::KeptSettings::setGradientBudget);
 
     setStops(kPresets[0].stops);
 }
@@ -206,7 +206,7 @@ void GradientPage::listPresets(const QString& current)
     m_presets->clear();
     for (const Preset& preset : kPresets)
         m_presets->addItem(QString::fromUtf8(preset.name));
-    for (const GradientPreset& preset : m_settings.gradientPresets())
+    for (const config::GradientPreset& preset : m_settings.gradientPresets())
         m_presets->addItem(preset.name);
     m_presets->setCurrentIndex(std::max(0, m_presets->findText(current)));
     m_deletePresetButton->setEnabled(m_presets->count() > int(std::size(kPresets)));
@@ -231,30 +231,30 @@ void GradientPage::applyPreset(int index)
 void GradientPage::savePreset()
 {
     QInputDialog dialog(this);
-    dialog.setWindowTitle(QString::fromUtf8(platform::kApplicationTitle));
+    dialog.setWindowTitle(QString::fromUtf8(widgets::kApplicationTitle));
     dialog.setLabelText(QStringLiteral("プリセットの名前:"));
     dialog.setTextValue(m_presets->currentIndex() >= int(std::size(kPresets))
                             ? m_presets->currentText() : QString());
-    if (platform::execModal(dialog) != QDialog::Accepted)
+    if (widgets::execModal(dialog) != QDialog::Accepted)
         return;
     const QString name = dialog.textValue().trimmed();
-    if (!KeptSettings::isPresetName(name)) {
-        platform::showMessage(this, QStringLiteral("プリセットの名前を入れてください。"));
+    if (!config::KeptSettings::isPresetName(name)) {
+        widgets::showMessage(this, QStringLiteral("プリセットの名前を入れてください。"));
         return;
     }
     for (const Preset& preset : kPresets)
         if (name == QString::fromUtf8(preset.name)) {
-            platform::showMessage(this, QStringLiteral("「%1」は組み込みのプリセットです。別の名前を付けてください。").arg(name));
+            widgets::showMessage(this, QStringLiteral("「%1」は組み込みのプリセットです。別の名前を付けてください。").arg(name));
             return;
         }
     if (m_settings.gradientPreset(name) &&
-        !platform::confirm(this, QStringLiteral("プリセット「%1」はもうあります。置き換えますか？").arg(name)))
+        !widgets::confirm(this, QStringLiteral("プリセット「%1」はもうあります。置き換えますか？").arg(name)))
         return;
     QList<QColor> colors;
     for (std::uint32_t stop : m_stops)
         colors.append(colorOf(stop));
     if (!m_settings.saveGradientPreset(name, colors)) {
-        platform::showMessage(this, QStringLiteral("これ以上プリセットを保存できません。"));
+        widgets::showMessage(this, QStringLiteral("これ以上プリセットを保存できません。"));
         return;
     }
     listPresets(name);
@@ -265,7 +265,7 @@ void GradientPage::deletePreset()
     if (m_presets->currentIndex() < int(std::size(kPresets)))
         return;
     const QString name = m_presets->currentText();
-    if (!platform::confirm(this, QStringLiteral("プリセット「%1」を削除しますか？").arg(name)))
+    if (!widgets::confirm(this, QStringLiteral("プリセット「%1」を削除しますか？").arg(name)))
         return;
     m_settings.deleteGradientPreset(name);
     listPresets(QString());
@@ -275,13 +275,13 @@ void GradientPage::deletePreset()
 // size chosen before.
 void GradientPage::changeSize()
 {
-    m_pointSize = platform::parseInteger(m_sizeCombo->currentText());
+    m_pointSize = widgets::parseInteger(m_sizeCombo->currentText());
     updateOutput();
 }
 
 tags::GradientInput GradientPage::ruleInput() const
 {
-    platform::Utf8Clusters clusters = platform::utf8Clusters(m_text->text());
+    text::Utf8Clusters clusters = text::utf8Clusters(m_text->text());
     tags::GradientInput input;
     input.text = std::move(clusters.text);
     input.clusterEnds = std::move(clusters.ends);
@@ -302,14 +302,14 @@ void GradientPage::updateOutput()
     m_output->setText(tag);
     m_output->setCursorPosition(0);
 
-    const std::size_t bytes = platform::cp932Size(tag);
+    const std::size_t bytes = text::cp932Size(tag);
     const auto budget = std::size_t(m_budget->value());
     const bool over = budget != 0 && bytes > budget;
     m_length->setText(QStringLiteral("%1 文字 / %2 バイト")
-                          .arg(platform::codePointCount(tag))
+                          .arg(widgets::codePointCount(tag))
                           .arg(bytes));
-    platform::showOverLimit(m_length, over, QColor(Qt::red));
-    m_preview->setText(tag.isEmpty() ? QString() : forms::boardHtml(previewPart(tag), {}));
+    widgets::showOverLimit(m_length, over, QColor(Qt::red));
+    m_preview->setText(tag.isEmpty() ? QString() : text::boardHtml(previewPart(tag), {}));
 }
 
 void GradientPage::fitToBudget()
@@ -318,10 +318,10 @@ void GradientPage::fitToBudget()
     if (budget == 0)
         return;
     const tags::GradientFit fit =
-        tags::FitGradientGroup(ruleInput(), std::size_t(budget), platform::cp932ByteCount,
+        tags::FitGradientGroup(ruleInput(), std::size_t(budget), text::cp932ByteCount,
                                kLargestGroup);
     if (!fit.fits) {
-        platform::showMessage(this, QStringLiteral("%1 バイトに収まりません（最小 %2 バイト）")
+        widgets::showMessage(this, QStringLiteral("%1 バイトに収まりません（最小 %2 バイト）")
                                         .arg(budget)
                                         .arg(fit.bytes));
         return;

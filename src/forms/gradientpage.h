@@ -14,7 +14,9 @@
 #include <vector>
 
 class QCheckBox;
+namespace config {
 class KeptSettings;
+}
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -35,7 +37,7 @@ public:
 
     // The stops' colours are chosen through chooseColor; the user's presets and the budget are
     // kept in settings.
-    GradientPage(forms::ColorChooser chooseColor, KeptSettings& settings);
+    GradientPage(forms::ColorChooser chooseColor, config::KeptSettings& settings);
 
     void reset() override;
 
@@ -60,7 +62,7 @@ private:
     void showStops();
 
     forms::ColorChooser m_chooseColor;
-    KeptSettings& m_settings;
+    config::KeptSettings& m_settings;
     QLineEdit* m_text = nullptr;
     std::array<QPushButton*, kMaxStops> m_stopButtons{};
     QPushButton* m_addStopButton = nullptr;

@@ -2,7 +2,7 @@
 // The window definition of the main window: one table of controls per part, each built by the
 // class that owns the part. Tab orders are chained in the order given.
 
-#include "platform/builder.h"
+#include "widgets/builder.h"
 
 #include <QRect>
 
@@ -11,7 +11,7 @@
 
 namespace forms {
 
-using platform::ControlSpec;
+using widgets::ControlSpec;
 
 // The list of every size combo, and the size a combo shows at start.
 inline constexpr const char* kSizeItems = "7\n9\n12\n14\n18\n24\n36";

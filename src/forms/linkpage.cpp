@@ -2,10 +2,10 @@
 
 #include "forms/layouts.h"
 
-#include "platform/builder.h"
-#include "platform/eventhook.h"
-#include "platform/platform.h"
-#include "platform/themecolors.h"
+#include "widgets/builder.h"
+#include "widgets/eventhook.h"
+#include "widgets/platform.h"
+#include "widgets/themecolors.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -25,7 +25,7 @@ const QString kAnchorClose = QStringLiteral("</a>");
 // the theme when it changes.
 void setFieldBackground(QLineEdit* edit, QPalette::ColorRole systemColor)
 {
-    platform::followThemeColor(edit, QPalette::Base, systemColor);
+    widgets::followThemeColor(edit, QPalette::Base, systemColor);
 }
 
 bool isArrowKeyPress(const QEvent* event)
@@ -41,9 +41,9 @@ bool isArrowKeyPress(const QEvent* event)
 LinkPage::LinkPage(QWidget* workingFieldsPage)
 {
     setObjectName(QStringLiteral("TabSheet2"));
-    platform::Controls controls(platform::buildControls(this, forms::linkPageLayout()));
-    controls.add(platform::buildControls(workingFieldsPage, forms::linkWorkingFieldsLayout()));
-    platform::setTabOrder(this, forms::linkPageTabOrder());
+    widgets::Controls controls(widgets::buildControls(this, forms::linkPageLayout()));
+    controls.add(widgets::buildControls(workingFieldsPage, forms::linkWorkingFieldsLayout()));
+    widgets::setTabOrder(this, forms::linkPageTabOrder());
 
     m_textContentChoice = controls.get<QRadioButton>("RadioButton1");
     m_imageContentChoice = controls.get<QRadioButton>("RadioButton2");
@@ -71,7 +71,7 @@ LinkPage::LinkPage(QWidget* workingFieldsPage)
     };
     for (const auto& [radio, fields] : choices)
         connect(radio, &QRadioButton::toggled, this,
-                platform::guarded(this, [this, radio, fields] {
+                widgets::guarded(this, [this, radio, fields] {
                     if (radio->isChecked())
                         chooseLinkContent(fields.first, fields.second);
                 }));
@@ -81,7 +81,7 @@ LinkPage::LinkPage(QWidget* workingFieldsPage)
     // key gives the other button of the pair the focus first and then clicks it.
     for (const auto& [radio, other] : {std::pair{m_textContentChoice, m_imageContentChoice},
                                        std::pair{m_imageContentChoice, m_textContentChoice}})
-        platform::installEventHook(radio, [other = other](QEvent* event) {
+        widgets::installEventHook(radio, [other = other](QEvent* event) {
             if (!isArrowKeyPress(event))
                 return false;
             other->setFocus(Qt::TabFocusReason);
@@ -89,9 +89,9 @@ LinkPage::LinkPage(QWidget* workingFieldsPage)
             return true;
         });
 
-    platform::connectGuarded(m_pageLinkButton, &QPushButton::clicked, this, &LinkPage::copyPageLinkTag);
-    platform::connectGuarded(m_imageButton, &QPushButton::clicked, this, &LinkPage::copyImageTag);
-    platform::connectGuarded(m_mailButton, &QPushButton::clicked, this, &LinkPage::copyMailLinkTag);
+    widgets::connectGuarded(m_pageLinkButton, &QPushButton::clicked, this, &LinkPage::copyPageLinkTag);
+    widgets::connectGuarded(m_imageButton, &QPushButton::clicked, this, &LinkPage::copyImageTag);
+    widgets::connectGuarded(m_mailButton, &QPushButton::clicked, this, &LinkPage::copyMailLinkTag);
 }
 
 void LinkPage::chooseLinkContent(QLineEdit* chosen, QLineEdit* other)

@@ -4,19 +4,19 @@
 #include "forms/complexpage.h"
 #include "forms/editareaexport.h"
 #include "forms/gradientpage.h"
-#include "forms/keptsettings.h"
+#include "settings/keptsettings.h"
 #include "forms/layouts.h"
 #include "forms/linkpage.h"
 #include "forms/previewwindow.h"
 #include "forms/stringpage.h"
-#include "forms/windowplace.h"
+#include "settings/windowplace.h"
 
-#include "platform/builder.h"
-#include "platform/eventhook.h"
-#include "platform/platform.h"
-#include "platform/savedialog.h"
-#include "platform/textappend.h"
-#include "platform/textarea.h"
+#include "widgets/builder.h"
+#include "widgets/eventhook.h"
+#include "widgets/platform.h"
+#include "widgets/savedialog.h"
+#include "widgets/textappend.h"
+#include "widgets/textarea.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -105,27 +105,27 @@ MainWindow::MainWindow(QWidget* parent)
 {
 }
 
-MainWindow::MainWindow(KeptSettings& settings, QWidget* parent)
+MainWindow::MainWindow(config::KeptSettings& settings, QWidget* parent)
     : MainWindow(&settings, parent)
 {
 }
 
-MainWindow::MainWindow(KeptSettings* settings, QWidget* parent)
+MainWindow::MainWindow(config::KeptSettings* settings, QWidget* parent)
     : QMainWindow(parent),
-      m_runOnlySettings(settings ? nullptr : std::make_unique<KeptSettings>()),
+      m_runOnlySettings(settings ? nullptr : std::make_unique<config::KeptSettings>()),
       m_settings(settings ? *settings : *m_runOnlySettings)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromUtf8(platform::kApplicationTitle));
-    setFont(platform::designFont(platform::kPGothic, 12));
+    setWindowTitle(QString::fromUtf8(widgets::kApplicationTitle));
+    setFont(widgets::designFont(widgets::kPGothic, 12));
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Form1Client"));
     setCentralWidget(client);
 
-    platform::Controls controls(platform::buildControls(client, forms::constantsLayout()));
-    controls.add(platform::buildControls(client, forms::pageControlLayout()));
-    controls.add(platform::buildControls(client, forms::workingPagesLayout()));
+    widgets::Controls controls(widgets::buildControls(client, forms::constantsLayout()));
+    controls.add(widgets::buildControls(client, forms::pageControlLayout()));
+    controls.add(widgets::buildControls(client, forms::workingPagesLayout()));
     const forms::TagConstants constants{controls.get<QLabel>("FontTag_Start"),
                                         controls.get<QLabel>("FontTag_end"),
                                         controls.get<QLabel>("br_tag_label")};
@@ -143,19 +143,19 @@ MainWindow::MainWindow(KeptSettings* settings, QWidget* parent)
 
     // The numbered text fields report their enter and exit; the working fields carry no number.
     for (QWidget* field : client->findChildren<QWidget*>()) {
-        const int number = platform::fieldNumberOf(field);
+        const int number = widgets::fieldNumberOf(field);
         if (number == 0 || !isTextField(field))
             continue;
         Q_ASSERT(!m_numberedFields.contains(number));
         m_numberedFields.insert(number, field);
-        platform::installEventHook(field, [this, field](QEvent* event) {
+        widgets::installEventHook(field, [this, field](QEvent* event) {
             return trackFocus(field, event);
         });
     }
 
     buildMenu();
     connectMenu();
-    platform::centreWhenFirstShown(this);
+    widgets::centreWhenFirstShown(this);
 
     // The page control is the whole client area below the menu bar; the working fields that
     // the definition places right of it stay hidden.
@@ -163,10 +163,10 @@ MainWindow::MainWindow(KeptSettings* settings, QWidget* parent)
     setFixedSize(pageArea.width(), pageArea.height() + menuBar()->sizeHint().height());
 
     m_settings.setMessageParent(this);
-    forms::keepWindowPlace(this, m_settings, KeptWindow::Main);
+    config::keepWindowPlace(this, m_settings, config::KeptWindow::Main);
     // The preview opens again with the main window if it was open when the program ended.
     if (m_settings.previewOpen())
-        QTimer::singleShot(0, this, platform::guarded(this, [this] {
+        QTimer::singleShot(0, this, widgets::guarded(this, [this] {
             if (isVisible())
                 showOrHidePreview(true);
         }));
@@ -230,20 +230,20 @@ void MainWindow::connectMenu()
         {"N1", &MainWindow::showVersion},     {"N8", &MainWindow::openHomePage},
     };
     for (const auto& [name, command] : commands)
-        platform::connectGuarded(action(name), &QAction::triggered, this, command);
+        widgets::connectGuarded(action(name), &QAction::triggered, this, command);
     m_showPreview = action("ShowPreview");
     m_showPreview->setCheckable(true);
     connect(m_showPreview, &QAction::triggered, this,
-            platform::guarded(this, [this](bool checked) { showOrHidePreview(checked); }));
+            widgets::guarded(this, [this](bool checked) { showOrHidePreview(checked); }));
     for (TagPage* page : {static_cast<TagPage*>(m_stringPage), static_cast<TagPage*>(m_linkPage),
                           static_cast<TagPage*>(m_complexPage),
                           static_cast<TagPage*>(m_gradientPage)})
         connect(page, &TagPage::copiedToClipboard, this,
-                platform::guarded(this, [this](const QString& text) { noteCopied(text); }));
-    connect(action("Exit1"), &QAction::triggered, this, platform::guarded(this, [this] { close(); }));
+                widgets::guarded(this, [this](const QString& text) { noteCopied(text); }));
+    connect(action("Exit1"), &QAction::triggered, this, widgets::guarded(this, [this] { close(); }));
     for (int page = 0; page < int(std::size(kPageRows)); ++page)
         connect(action(kPageRows[page].menuItem), &QAction::triggered, this,
-                platform::guarded(this, [this, page] { m_pages->setCurrentIndex(page); }));
+                widgets::guarded(this, [this, page] { m_pages->setCurrentIndex(page); }));
 }
 
 // The program ends with the main window: the other windows close with it.
@@ -265,7 +265,7 @@ UsageWindow* MainWindow::usageWindow()
 {
     if (!m_usageWindow) {
         m_usageWindow = std::make_unique<UsageWindow>();
-        forms::keepWindowPlace(m_usageWindow.get(), m_settings, KeptWindow::Usage);
+        config::keepWindowPlace(m_usageWindow.get(), m_settings, config::KeptWindow::Usage);
     }
     return m_usageWindow.get();
 }
@@ -295,7 +295,7 @@ std::optional<QColor> MainWindow::chooseColor(const QColor& initial)
 QFileDialog* MainWindow::saveDialog()
 {
     if (!m_saveDialog) {
-        m_saveDialog = new platform::SaveDialog(this, QStringLiteral("html書き出し"));
+        m_saveDialog = new widgets::SaveDialog(this, QStringLiteral("html書き出し"));
         m_saveDialog->setObjectName(QStringLiteral("SaveDialog1"));
         m_saveDialog->setOption(QFileDialog::DontUseNativeDialog);
         m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -315,7 +315,7 @@ QFileDialog* MainWindow::saveDialog()
 bool MainWindow::trackFocus(QWidget* field, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
-        m_focusedFieldNumber = platform::fieldNumberOf(field);
+        m_focusedFieldNumber = widgets::fieldNumberOf(field);
         return false;
     }
     if (event->type() != QEvent::FocusOut)
@@ -342,11 +342,11 @@ void MainWindow::cutOrCopy(bool cut)
     QWidget* field = focusedField();
     bool copied = false;
     if (auto* edit = qobject_cast<QLineEdit*>(field)) {
-        platform::finishAppends(edit);
+        widgets::finishAppends(edit);
         copied = edit->hasSelectedText() && edit->echoMode() == QLineEdit::Normal;
         cut ? edit->cut() : edit->copy();
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(field)) {
-        platform::finishPaste(memo);
+        widgets::finishPaste(memo);
         copied = memo->textCursor().hasSelection();
         cut ? memo->cut() : memo->copy();
     }
@@ -378,17 +378,17 @@ PreviewWindow* MainWindow::previewWindow()
                 m_settings.setPreviewOpen(visible);
         });
         // The board's limits and the page colour are the user's, kept between runs.
-        const platform::Controls controls(m_preview->findChildren<QObject*>());
+        const widgets::Controls controls(m_preview->findChildren<QObject*>());
         auto* byteLimit = controls.get<QSpinBox>("PreviewByteLimit");
         auto* lineLimit = controls.get<QSpinBox>("PreviewLineLimit");
         auto* dark = controls.get<QCheckBox>("PreviewDark");
         byteLimit->setValue(m_settings.previewByteLimit());
         lineLimit->setValue(m_settings.previewLineLimit());
         dark->setChecked(m_settings.previewDark());
-        connect(byteLimit, &QSpinBox::valueChanged, &m_settings, &KeptSettings::setPreviewByteLimit);
-        connect(lineLimit, &QSpinBox::valueChanged, &m_settings, &KeptSettings::setPreviewLineLimit);
-        connect(dark, &QCheckBox::toggled, &m_settings, &KeptSettings::setPreviewDark);
-        forms::keepWindowPlace(m_preview, m_settings, KeptWindow::Preview);
+        connect(byteLimit, &QSpinBox::valueChanged, &m_settings, &config::KeptSettings::setPreviewByteLimit);
+        connect(lineLimit, &QSpinBox::valueChanged, &m_settings, &config::KeptSettings::setPreviewLineLimit);
+        connect(dark, &QCheckBox::toggled, &m_settings, &config::KeptSettings::setPreviewDark);
+        config::keepWindowPlace(m_preview, m_settings, config::KeptWindow::Preview);
     }
     return m_preview;
 }
@@ -431,7 +431,7 @@ void MainWindow::deleteSelection()
         if (edit->hasSelectedText())
             edit->del();
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(field)) {
-        platform::finishPaste(memo);
+        widgets::finishPaste(memo);
         memo->textCursor().removeSelectedText();
     }
 }
@@ -445,7 +445,7 @@ void MainWindow::resetCurrentPage()
 void MainWindow::exportEditArea()
 {
     QFileDialog* dialog = saveDialog();
-    if (platform::execModal(*dialog) != QDialog::Accepted)
+    if (widgets::execModal(*dialog) != QDialog::Accepted)
         return;
     const QString path = dialog->selectedFiles().value(0);
     // A name with a wildcard is a pattern, never a file to write.
@@ -456,7 +456,7 @@ void MainWindow::exportEditArea()
 
     forms::ExportFile file(path);
     QPlainTextEdit* editArea = m_complexPage->editArea();
-    platform::finishPaste(editArea);
+    widgets::finishPaste(editArea);
     file.write(editArea->toPlainText());
     m_settings.setExportFolder(QFileInfo(path).absolutePath());
 }
@@ -472,7 +472,7 @@ void MainWindow::showUsage()
 
 void MainWindow::showVersion()
 {
-    platform::execModal(*versionWindow());
+    widgets::execModal(*versionWindow());
 }
 
 // The browser is the desktop's business: when nothing can open the address, nothing is said.

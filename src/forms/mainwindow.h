@@ -17,7 +17,9 @@
 
 class ComplexPage;
 class GradientPage;
+namespace config {
 class KeptSettings;
+}
 class LinkPage;
 class PreviewWindow;
 class QAction;
@@ -41,10 +43,10 @@ public:
     // A window whose settings are kept for this run only.
     explicit MainWindow(QWidget* parent = nullptr);
     // A window on the settings kept between runs; they must outlive it.
-    explicit MainWindow(KeptSettings& settings, QWidget* parent = nullptr);
+    explicit MainWindow(config::KeptSettings& settings, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    KeptSettings& keptSettings() { return m_settings; }
+    config::KeptSettings& keptSettings() { return m_settings; }
 
     int focusedFieldNumber() const { return m_focusedFieldNumber; }
     bool copyOrderMode() const;
@@ -69,7 +71,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    MainWindow(KeptSettings* settings, QWidget* parent);
+    MainWindow(config::KeptSettings* settings, QWidget* parent);
     void buildMenu();
     void connectMenu();
     bool trackFocus(QWidget* field, QEvent* event);  // true eats the event
@@ -90,8 +92,8 @@ private:
     void noteCopied(const QString& text);
 
     // Before the windows, which keep their places in them.
-    std::unique_ptr<KeptSettings> m_runOnlySettings;
-    KeptSettings& m_settings;
+    std::unique_ptr<config::KeptSettings> m_runOnlySettings;
+    config::KeptSettings& m_settings;
 
     // The other windows: not children, so that the main window's controls are all its own.
     std::unique_ptr<UsageWindow> m_usageWindow;

@@ -1,10 +1,10 @@
 #include "forms/previewwindow.h"
 
-#include "forms/boardhtml.h"
-#include "platform/cp932.h"
-#include "platform/platform.h"
-#include "platform/textarea.h"
-#include "platform/themecolors.h"
+#include "text/boardhtml.h"
+#include "text/cp932.h"
+#include "widgets/platform.h"
+#include "widgets/textarea.h"
+#include "widgets/themecolors.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -155,15 +155,15 @@ class PreviewWindow::Tally {
 public:
     void add(QStringView piece)
     {
-        m_characters += platform::codePointCount(piece);
-        m_bytes += platform::cp932Size(piece, platform::kExportLineFeed);
+        m_characters += widgets::codePointCount(piece);
+        m_bytes += text::cp932Size(piece, text::kExportLineFeed);
         // A line breaks at LF, at CR LF and at a CR alone, as a browser sends the post.
         for (const QChar c : piece) {
             if (c == u'\r' || (c == u'\n' && !m_afterCr))
                 ++m_breaks;
             m_afterCr = c == u'\r';
         }
-        for (auto& [character, reference] : platform::cp932Unmappable(piece))
+        for (auto& [character, reference] : text::cp932Unmappable(piece))
             if (!m_listed.contains(character)) {
                 m_listed.insert(character);
                 m_unmappable.append({character, reference});
@@ -197,7 +197,7 @@ PreviewWindow::PreviewWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("PreviewWindow"));
     setWindowTitle(QStringLiteral("プレビュー"));
-    setFont(platform::designFont(platform::kPGothic, 12));
+    setFont(widgets::designFont(widgets::kPGothic, 12));
     resize(440, 620);
 
     m_dark = new QCheckBox(QStringLiteral("暗い背景"), this);
@@ -244,11 +244,11 @@ PreviewWindow::PreviewWindow(QWidget* parent)
     m_pause->setSingleShot(true);
     m_pause->setInterval(kPauseMs);
     connect(m_pause, &QTimer::timeout, this,
-            platform::guarded(this, [this] { updateEditArea(kSliceLength); }));
+            widgets::guarded(this, [this] { updateEditArea(kSliceLength); }));
     connect(m_dark, &QCheckBox::toggled, this,
-            platform::guarded(this, [this] { setDark(m_dark->isChecked()); }));
+            widgets::guarded(this, [this] { setDark(m_dark->isChecked()); }));
     for (QSpinBox* limit : {m_byteLimit, m_lineLimit})
-        connect(limit, &QSpinBox::valueChanged, this, platform::guarded(this, [this] {
+        connect(limit, &QSpinBox::valueChanged, this, widgets::guarded(this, [this] {
                     showFigures(m_clip);
                     showFigures(m_editArea);
                 }));
@@ -266,7 +266,7 @@ QWidget* PreviewWindow::buildSection(Section& section, const QString& caption, c
     section.view = new forms::BoardView(box);
     section.view->setObjectName(name);
     // The board's normal size (3) in the program's font.
-    section.view->setFont(platform::designFont(platform::kPGothic, 16));
+    section.view->setFont(widgets::designFont(widgets::kPGothic, 16));
     section.view->setMinimumHeight(60);
     auto* title = new QLabel(caption, box);
     section.cut = dataLabel(name + QStringLiteral("Cut"), box);
@@ -301,16 +301,16 @@ void PreviewWindow::watchEditArea(QPlainTextEdit* area)
     m_watched = area;
     if (area) {
         connect(area, &QPlainTextEdit::textChanged, this,
-                platform::guarded(this, [this] { editAreaChanged(); }));
+                widgets::guarded(this, [this] { editAreaChanged(); }));
         // An area that goes leaves nothing to show; its blocks must no longer be read.
-        connect(area, &QObject::destroyed, this, platform::guarded(this, [this] {
+        connect(area, &QObject::destroyed, this, widgets::guarded(this, [this] {
                     m_pause->stop();
                     m_count.reset();
                     present(m_editArea, {}, {});
                 }));
-        if (auto* textArea = qobject_cast<platform::TextArea*>(area))
-            connect(textArea, &platform::TextArea::pasteFinished, this,
-                    platform::guarded(this, [this] { editAreaChanged(); }));
+        if (auto* textArea = qobject_cast<widgets::TextArea*>(area))
+            connect(textArea, &widgets::TextArea::pasteFinished, this,
+                    widgets::guarded(this, [this] { editAreaChanged(); }));
     }
     m_pause->stop();
     m_count.reset();
@@ -323,7 +323,7 @@ void PreviewWindow::updateNow()
 {
     if (!isVisible())
         return;
-    platform::finishPaste(m_watched);
+    widgets::finishPaste(m_watched);
     m_pause->stop();
     updateClip();
     updateEditArea(std::numeric_limits<qsizetype>::max());
@@ -353,7 +353,7 @@ void PreviewWindow::updateEditArea(qsizetype budget)
     }
     // A paste going in a slice at a time shows once it is all in; putting it in here would
     // hold the window as long as the whole paste.
-    if (auto* area = qobject_cast<platform::TextArea*>(m_watched.data()); area && area->pasting())
+    if (auto* area = qobject_cast<widgets::TextArea*>(m_watched.data()); area && area->pasting())
         return;
     if (!m_count) {
         m_count = std::make_unique<Count>();
@@ -386,7 +386,7 @@ void PreviewWindow::countSlice(qsizetype budget)
     count.tally.add(slice);
     appendShown(count.shown, slice);
     if (count.next.isValid()) {
-        QTimer::singleShot(0, this, platform::guarded(this, [this, number = m_countNumber] {
+        QTimer::singleShot(0, this, widgets::guarded(this, [this, number = m_countNumber] {
                                if (m_count && number == m_countNumber && isVisible())
                                    countSlice(kSliceLength);
                            }));
@@ -412,7 +412,7 @@ void PreviewWindow::present(Section& section, const Figures& figures, const QStr
     section.stale = false;
     section.figures = figures;
     section.shown = shown;
-    const qsizetype shownCharacters = platform::codePointCount(shown);
+    const qsizetype shownCharacters = widgets::codePointCount(shown);
     section.cut->setVisible(shownCharacters < figures.characters);
     if (shownCharacters < figures.characters)
         section.cut->setText(
@@ -426,7 +426,7 @@ void PreviewWindow::present(Section& section, const Figures& figures, const QStr
 void PreviewWindow::render(Section& section)
 {
     const Page& page = m_dark->isChecked() ? kDarkPage : kLightPage;
-    section.view->showHtml(forms::boardHtml(section.shown, forms::BoardLook{page.link}));
+    section.view->showHtml(text::boardHtml(section.shown, text::BoardLook{page.link}));
 }
 
 void PreviewWindow::showFigures(Section& section)
@@ -445,7 +445,7 @@ void PreviewWindow::showFigures(Section& section)
     if (linesOver)
         text += QStringLiteral("（%1 行超過）").arg(figures.lines - lineLimit);
     section.count->setText(text);
-    platform::showOverLimit(section.count, bytesOver || linesOver, kOverLimit);
+    widgets::showOverLimit(section.count, bytesOver || linesOver, kOverLimit);
 
     section.unmappable->setVisible(!figures.unmappable.isEmpty());
     if (figures.unmappable.isEmpty())
@@ -503,7 +503,7 @@ void PreviewWindow::showEvent(QShowEvent* event)
         placeBeside(parentWidget() ? parentWidget()->window() : nullptr);
     m_placed = true;
     // What changed while the window was hidden shows now.
-    platform::runGuarded(this, [this] {
+    widgets::runGuarded(this, [this] {
         updateClip();
         updateEditArea(kSliceLength);
     });

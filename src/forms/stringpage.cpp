@@ -3,10 +3,10 @@
 #include "forms/fieldlook.h"
 #include "forms/layouts.h"
 
-#include "platform/builder.h"
-#include "platform/keylock.h"
-#include "platform/platform.h"
-#include "platform/textappend.h"
+#include "widgets/builder.h"
+#include "widgets/keylock.h"
+#include "widgets/platform.h"
+#include "widgets/textappend.h"
 #include "tags/tags.h"
 
 #include <QCheckBox>
@@ -38,9 +38,9 @@ StringPage::StringPage(const forms::TagConstants& constants, QWidget* workingFie
     : m_constants(constants), m_chooseColor(std::move(chooseColor))
 {
     setObjectName(QStringLiteral("TabSheet1"));
-    platform::Controls controls(platform::buildControls(this, forms::stringPageLayout()));
-    controls.add(platform::buildControls(workingFieldsPage, forms::stringWorkingFieldsLayout()));
-    platform::setTabOrder(this, forms::stringPageTabOrder());
+    widgets::Controls controls(widgets::buildControls(this, forms::stringPageLayout()));
+    controls.add(widgets::buildControls(workingFieldsPage, forms::stringWorkingFieldsLayout()));
+    widgets::setTabOrder(this, forms::stringPageTabOrder());
 
     for (std::size_t i = 0; i < m_slots.size(); ++i) {
         const forms::StringSlotLayout& names = forms::stringSlots()[i];
@@ -65,19 +65,19 @@ StringPage::StringPage(const forms::TagConstants& constants, QWidget* workingFie
 
     for (Slot& slot : m_slots) {
         connect(slot.colorButton, &QPushButton::clicked, this,
-                platform::guarded(this, [this, &slot] { chooseSlotColor(slot); }));
+                widgets::guarded(this, [this, &slot] { chooseSlotColor(slot); }));
         connect(slot.styleButton, &QPushButton::clicked, this,
-                platform::guarded(this, [this, &slot] { updateSlotStyles(slot); }));
+                widgets::guarded(this, [this, &slot] { updateSlotStyles(slot); }));
         // A size handler runs on the user's change only.
-        platform::connectUserChange(slot.sizeCombo, this, [this, &slot] { changeSlotSize(slot); });
-        platform::lockComboKeyboard(slot.sizeCombo);
+        widgets::connectUserChange(slot.sizeCombo, this, [this, &slot] { changeSlotSize(slot); });
+        widgets::lockComboKeyboard(slot.sizeCombo);
         // The previews start in the window-text colour.
         forms::useWindowTextColor(slot.text);
     }
-    platform::lockComboKeyboard(m_slotChooser);
-    platform::connectGuarded(m_appendButton, &QPushButton::clicked, this, &StringPage::appendSlotTag);
-    platform::connectGuarded(m_copyButton, &QPushButton::clicked, this, &StringPage::copyOutputTag);
-    platform::connectGuarded(m_clearButton, &QPushButton::clicked, this, &StringPage::clearOutputTag);
+    widgets::lockComboKeyboard(m_slotChooser);
+    widgets::connectGuarded(m_appendButton, &QPushButton::clicked, this, &StringPage::appendSlotTag);
+    widgets::connectGuarded(m_copyButton, &QPushButton::clicked, this, &StringPage::copyOutputTag);
+    widgets::connectGuarded(m_clearButton, &QPushButton::clicked, this, &StringPage::clearOutputTag);
 }
 
 void StringPage::chooseSlotColor(Slot& slot)
@@ -95,7 +95,7 @@ void StringPage::chooseSlotColor(Slot& slot)
 
 void StringPage::changeSlotSize(Slot& slot)
 {
-    const int points = platform::parseInteger(slot.sizeCombo->currentText());
+    const int points = widgets::parseInteger(slot.sizeCombo->currentText());
 
     // A size below one point (only a pasted text gives one) cannot be shown; the preview
     // keeps its size, as Qt would with a warning.
@@ -131,7 +131,7 @@ void StringPage::appendSlotTag()
     const auto slot = std::find_if(m_slots.begin(), m_slots.end(),
                                    [&chosen](const Slot& s) { return chosen == s.entry; });
     if (slot == m_slots.end()) {
-        platform::showMessage(this,
+        widgets::showMessage(this,
                               QStringLiteral("左のプルダウンメニューから\n項目を指定してください。"));
         return;
     }
@@ -146,13 +146,13 @@ void StringPage::appendSlotTag()
         slot->closeField->text().toStdString());
     // The output tag grows without end: appended, not set anew, so an append costs as much
     // as the tag, not as the whole output.
-    platform::appendText(m_output, QString::fromStdString(tag) + m_constants.lineBreak->text());
+    widgets::appendText(m_output, QString::fromStdString(tag) + m_constants.lineBreak->text());
 }
 
 // The whole output tag goes to the clipboard as plain text; the tag itself stays as it is.
 void StringPage::copyOutputTag()
 {
-    platform::finishAppends(m_output);
+    widgets::finishAppends(m_output);
     m_output->selectAll();
     m_output->copy();
     emit copiedToClipboard(m_output->text());

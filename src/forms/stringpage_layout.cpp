@@ -7,9 +7,9 @@
 
 namespace forms {
 
-using platform::Font;
-using platform::Kind;
-using namespace platform;  // flags
+using widgets::Font;
+using widgets::Kind;
+using namespace widgets;  // flags
 
 namespace {
 

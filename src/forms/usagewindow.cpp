@@ -1,8 +1,8 @@
 #include "forms/usagewindow.h"
 
-#include "platform/builder.h"
-#include "platform/eventhook.h"
-#include "platform/platform.h"
+#include "widgets/builder.h"
+#include "widgets/eventhook.h"
+#include "widgets/platform.h"
 
 #include <QFile>
 #include <QKeyEvent>
@@ -10,10 +10,10 @@
 
 namespace {
 
-using platform::ControlSpec;
-using platform::Font;
-using platform::Kind;
-using namespace platform;  // flags
+using widgets::ControlSpec;
+using widgets::Font;
+using widgets::Kind;
+using namespace widgets;  // flags
 
 constexpr ControlSpec kUsageWindow[] = {
     {.kind = Kind::Memo, .name = "Memo1", .parent = "Form3", .geometry = {8, 64, 441, 489},
@@ -42,13 +42,13 @@ UsageWindow::UsageWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("クオレルの使い方"));
-    setFont(platform::designFont(platform::kPGothic, 12));
+    setFont(widgets::designFont(widgets::kPGothic, 12));
     // 464 x 588 outside with a usual sizeable frame; the controls keep their places when the
     // window is resized.
     resize(456, 561);
 
-    platform::buildControls(this, kUsageWindow);
-    platform::centreWhenFirstShown(this);
+    widgets::buildControls(this, kUsageWindow);
+    widgets::centreWhenFirstShown(this);
     auto* memo = findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
     memo->setPlainText(helpText());
     // Read-only already refuses typing, Backspace, Delete, cut and paste; selectable by the
@@ -56,7 +56,7 @@ UsageWindow::UsageWindow(QWidget* parent)
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Not a tab stop, but the only control: it takes the keys as soon as the window is active.
     memo->setFocus(Qt::OtherFocusReason);
-    platform::installEventHook(memo, [this](QEvent* event) {
+    widgets::installEventHook(memo, [this](QEvent* event) {
         if (event->type() != QEvent::KeyPress)
             return false;
         return refusesKey(static_cast<const QKeyEvent*>(event));

@@ -1,7 +1,7 @@
 #include "forms/versionwindow.h"
 
-#include "platform/builder.h"
-#include "platform/platform.h"
+#include "widgets/builder.h"
+#include "widgets/platform.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,10 +9,10 @@
 
 namespace {
 
-using platform::ControlSpec;
-using platform::Font;
-using platform::Kind;
-using namespace platform;  // flags
+using widgets::ControlSpec;
+using widgets::Font;
+using widgets::Kind;
+using namespace widgets;  // flags
 
 constexpr unsigned kMaroon = 0x800000;
 
@@ -38,11 +38,11 @@ VersionWindow::VersionWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("バージョン情報"));
-    setFont(platform::designFont(platform::kPGothic, 12));
+    setFont(widgets::designFont(widgets::kPGothic, 12));
     setFixedSize(314, 167);
 
-    platform::buildControls(this, kVersionWindow);
-    platform::centreWhenFirstShown(this);
+    widgets::buildControls(this, kVersionWindow);
+    widgets::centreWhenFirstShown(this);
 
     auto* panel = findChild<QLabel*>(QStringLiteral("Panel1"));
     QPalette palette = panel->palette();

@@ -1,0 +1,437 @@
+#include "settings/keptsettings.h"
+
+#include "widgets/platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace config {
+
+namespace {
+
+// The file's keys.
+const QString kHistoryKey = QStringLiteral("colors/history");
+const QString kPresetsKey = QStringLiteral("gradient/presets");
+const QString kPresetNameKey = QStringLiteral("name");
+const QString kPresetColorsKey = QStringLiteral("colors");
+const QString kBudgetKey = QStringLiteral("gradient/budget");
+const QString kByteLimitKey = QStringLiteral("preview/byteLimit");
+const QString kLineLimitKey = QStringLiteral("preview/lineLimit");
+const QString kDarkKey = QStringLiteral("preview/dark");
+const QString kOpenKey = QStringLiteral("preview/open");
+const QString kExportFolderKey = QStringLiteral("export/folder");
+const QString kPlaceKeys[] = {QStringLiteral("windows/main"), QStringLiteral("windows/usage"),
+                              QStringLiteral("windows/preview")};
+
+constexpr const char* kOrganisationFolder = "mirsa";
+constexpr const char* kFileName = "quorrel.ini";
+
+// Far more than the program ever writes: such a file is not read at all.
+constexpr qint64 kLargestFile = 32 * 1024 * 1024;
+constexpr qsizetype kLongestPath = 4096;
+constexpr qsizetype kLongestNumber = 12;
+// A place beyond these is nothing a screen ever had.
+constexpr int kFarthestCorner = 1'000'000;
+constexpr int kLargestSide = 100'000;
+// A dragged window moves many times a second; its place is written once it has settled.
+constexpr int kPlaceWriteDelayMs = 1000;
+
+int placeIndex(KeptWindow window)
+{
+    return static_cast<int>(window);
+}
+
+// "#rrggbb" and nothing else.
+std::optional<QColor> colorFromText(const QString& text)
+{
+    const auto isHexDigit = [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    };
+    if (text.size() != 7 || text[0] != u'#' ||
+        !std::all_of(text.begin() + 1, text.end(), isHexDigit))
+        return std::nullopt;
+    return QColor(QRgb(QStringView(text).mid(1).toUInt(nullptr, 16)));
+}
+
+QStringList colorTexts(const QList<QColor>& colors)
+{
+    QStringList texts;
+    for (const QColor& color : colors)
+        texts << color.name(QColor::HexRgb);
+    return texts;
+}
+
+// A list as the INI file gives it back: one item reads as a plain string.
+std::optional<QStringList> textList(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QString)
+        return QStringList{value.toString()};
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList();
+    return std::nullopt;
+}
+
+int readNumber(const QSettings& file, const QString& key, KeptSettings::Range range)
+{
+    const QVariant value = file.value(key);
+    if (value.typeId() != QMetaType::QString || value.toString().size() > kLongestNumber)
+        return range.initial;
+    bool ok = false;
+    const int number = value.toString().toInt(&ok);
+    return ok && number >= range.lowest && number <= range.highest ? number : range.initial;
+}
+
+bool readFlag(const QSettings& file, const QString& key)
+{
+    const QVariant value = file.value(key);
+    return value.typeId() == QMetaType::QString && value.toString() == QLatin1String("true");
+}
+
+// The history's colours in order; one that is no colour, or that came before, is left out.
+// More than the history holds is no list the program wrote.
+QList<QColor> readColorHistory(const QSettings& file)
+{
+    const std::optional<QStringList> texts = textList(file.value(kHistoryKey));
+    if (!texts || texts->size() > KeptSettings::kColorHistorySize)
+        return {};
+    QList<QColor> history;
+    for (const QString& text : *texts) {
+        const std::optional<QColor> color = colorFromText(text);
+        if (color && !history.contains(*color))
+            history << *color;
+    }
+    return history;
+}
+
+// A preset's colours: all of them colours, as many as a preset holds.
+std::optional<QList<QColor>> presetColors(const QVariant& value)
+{
+    const std::optional<QStringList> texts = textList(value);
+    if (!texts || texts->size() < KeptSettings::kFewestPresetColors ||
+        texts->size() > KeptSettings::kMostPresetColors)
+        return std::nullopt;
+    QList<QColor> colors;
+    for (const QString& text : *texts) {
+        const std::optional<QColor> color = colorFromText(text);
+        if (!color)
+            return std::nullopt;
+        colors << *color;
+    }
+    return colors;
+}
+
+// The presets whose name and colours are sound, the first of each name. More presets than
+// the program keeps is no list it wrote: none of them is taken.
+QList<GradientPreset> readPresets(QSettings& file)
+{
+    QList<GradientPreset> presets;
+    const int count = file.beginReadArray(kPresetsKey);
+    for (int i = 0; i < count && count <= KeptSettings::kMostPresets; ++i) {
+        file.setArrayIndex(i);
+        const QVariant name = file.value(kPresetNameKey);
+        const std::optional<QList<QColor>> colors = presetColors(file.value(kPresetColorsKey));
+        if (name.typeId() != QMetaType::QString || !KeptSettings::isPresetName(name.toString()) ||
+            !colors)
+            continue;
+        const auto sameName = [&](const GradientPreset& p) { return p.name == name.toString(); };
+        if (std::none_of(presets.cbegin(), presets.cend(), sameName))
+            presets.append({name.toString(), *colors});
+    }
+    file.endArray();
+    return presets;
+}
+
+std::optional<QRect> readPlace(const QSettings& file, const QString& key)
+{
+    const QVariant value = file.value(key);
+    if (value.typeId() != QMetaType::QRect)
+        return std::nullopt;
+    const QRect place = value.toRect();
+    if (place.width() < 1 || place.height() < 1 || place.width() > kLargestSide ||
+        place.height() > kLargestSide || qAbs(place.x()) > kFarthestCorner ||
+        qAbs(place.y()) > kFarthestCorner)
+        return std::nullopt;
+    return place;
+}
+
+// An absolute folder name of a sensible length, tidied; empty when it is none.
+QString folderName(const QString& folder)
+{
+    if (folder.isEmpty() || folder.size() > kLongestPath || !QDir::isAbsolutePath(folder) ||
+        folder.contains(QChar(0)))
+        return {};
+    return QDir::cleanPath(folder);
+}
+
+QString readFolder(const QSettings& file)
+{
+    const QVariant value = file.value(kExportFolderKey);
+    return value.typeId() == QMetaType::QString ? folderName(value.toString()) : QString();
+}
+
+}  // namespace
+
+KeptSettings::KeptSettings()
+{
+    m_placeTimer.setSingleShot(true);
+}
+
+KeptSettings::KeptSettings(const QString& filePath)
+    : m_filePath(filePath)
+{
+    m_placeTimer.setSingleShot(true);
+    m_placeTimer.setInterval(kPlaceWriteDelayMs);
+    connect(&m_placeTimer, &QTimer::timeout, this,
+            [this] { widgets::runGuarded(m_messageParent, [this] { write(); }); });
+    if (!m_filePath.isEmpty())
+        read();
+}
+
+KeptSettings::~KeptSettings()
+{
+    if (!m_filePath.isEmpty() && m_unwritten)
+        writeFile();
+}
+
+QString KeptSettings::programFilePath()
+{
+    const QString home = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (home.isEmpty())
+        return {};
+    return QStringLiteral("%1/%2/%3").arg(home, QLatin1String(kOrganisationFolder),
+                                          QLatin1String(kFileName));
+}
+
+void KeptSettings::keepQtSettingsInProgramFolder()
+{
+    const QString file = programFilePath();
+    if (file.isEmpty())
+        return;
+    const QString folder = QFileInfo(file).absolutePath();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+}
+
+void KeptSettings::read()
+{
+    const QFileInfo info(m_filePath);
+    m_fileUnreadable = info.isFile() && !info.isReadable();
+    if (!info.isFile() || m_fileUnreadable || info.size() > kLargestFile)
+        return;
+    QSettings file(m_filePath, QSettings::IniFormat);
+    m_colorHistory = readColorHistory(file);
+    m_presets = readPresets(file);
+    m_previewByteLimit = readNumber(file, kByteLimitKey, kPreviewByteLimit);
+    m_previewLineLimit = readNumber(file, kLineLimitKey, kPreviewLineLimit);
+    m_gradientBudget = readNumber(file, kBudgetKey, kGradientBudget);
+    m_previewDark = readFlag(file, kDarkKey);
+    m_previewOpen = readFlag(file, kOpenKey);
+    for (std::size_t i = 0; i < m_places.size(); ++i)
+        m_places[i] = readPlace(file, kPlaceKeys[i]);
+    m_exportFolder = readFolder(file);
+}
+
+// The settings go to a new file beside the old one, which takes the old one's place only
+// when it is whole: a full disk or a closed folder leaves the earlier file as it was.
+bool KeptSettings::writeFile() const
+{
+    if (m_fileUnreadable)
+        return false;
+    const QString folder = QFileInfo(m_filePath).absolutePath();
+    if (!QDir().mkpath(folder))
+        return false;
+    QTemporaryFile next(m_filePath + QStringLiteral(".XXXXXX"));
+    if (!next.open())
+        return false;
+    next.close();
+    {
+        QSettings file(next.fileName(), QSettings::IniFormat);
+        if (!m_colorHistory.isEmpty())
+            file.setValue(kHistoryKey, colorTexts(m_colorHistory));
+        file.beginWriteArray(kPresetsKey, int(m_presets.size()));
+        for (int i = 0; i < m_presets.size(); ++i) {
+            file.setArrayIndex(i);
+            file.setValue(kPresetNameKey, m_presets[i].name);
+            file.setValue(kPresetColorsKey, colorTexts(m_presets[i].colors));
+        }
+        file.endArray();
+        file.setValue(kBudgetKey, m_gradientBudget);
+        file.setValue(kByteLimitKey, m_previewByteLimit);
+        file.setValue(kLineLimitKey, m_previewLineLimit);
+        file.setValue(kDarkKey, m_previewDark);
+        file.setValue(kOpenKey, m_previewOpen);
+        for (std::size_t i = 0; i < m_places.size(); ++i)
+            if (m_places[i])
+                file.setValue(kPlaceKeys[i], *m_places[i]);
+        if (!m_exportFolder.isEmpty())
+            file.setValue(kExportFolderKey, m_exportFolder);
+        file.sync();
+        if (file.status() != QSettings::NoError)
+            return false;
+    }
+    // rename() puts the new file in the old one's place in one step; QFile::rename would not
+    // replace it.
+    if (std::rename(QFile::encodeName(next.fileName()).constData(),
+                    QFile::encodeName(m_filePath).constData()) != 0)
+        return false;
+    next.setAutoRemove(false);  // it is the settings file now
+    return true;
+}
+
+bool KeptSettings::write()
+{
+    m_placeTimer.stop();
+    if (m_filePath.isEmpty() || !m_unwritten)
+        return true;
+    if (writeFile()) {
+        m_unwritten = false;
+        return true;
+    }
+    if (!m_failureTold) {
+        m_failureTold = true;  // first: the message box runs events that may write again
+        widgets::showMessage(
+            m_messageParent,
+            QStringLiteral("設定をファイル %1 に保存できません。\n"
+                           "今回の変更は次の起動に引き継がれないことがあります。")
+                .arg(QDir::toNativeSeparators(m_filePath)));
+    }
+    return false;
+}
+
+void KeptSettings::changed()
+{
+    m_unwritten = true;
+    write();
+}
+
+template <class T>
+void KeptSettings::change(T& value, const T& newValue)
+{
+    if (value == newValue)
+        return;
+    value = newValue;
+    changed();
+}
+
+void KeptSettings::addToColorHistory(const QColor& color)
+{
+    if (!color.isValid())
+        return;
+    const QColor opaque(color.rgb());
+    QList<QColor> history = m_colorHistory;
+    history.removeAll(opaque);
+    history.prepend(opaque);
+    if (history.size() > kColorHistorySize)
+        history.resize(kColorHistorySize);
+    change(m_colorHistory, history);
+}
+
+std::optional<GradientPreset> KeptSettings::gradientPreset(const QString& name) const
+{
+    for (const GradientPreset& preset : m_presets)
+        if (preset.name == name)
+            return preset;
+    return std::nullopt;
+}
+
+bool KeptSettings::isPresetName(const QString& name)
+{
+    if (name.isEmpty() || name.size() > kLongestPresetName || name.trimmed().isEmpty())
+        return false;
+    return std::none_of(name.begin(), name.end(), [](QChar c) {
+        return c.category() == QChar::Other_Control;
+    });
+}
+
+bool KeptSettings::saveGradientPreset(const QString& name, const QList<QColor>& colors)
+{
+    if (!isPresetName(name) || colors.size() < kFewestPresetColors ||
+        colors.size() > kMostPresetColors)
+        return false;
+    GradientPreset preset{name, {}};
+    for (const QColor& color : colors) {
+        if (!color.isValid())
+            return false;
+        preset.colors << QColor(color.rgb());
+    }
+    QList<GradientPreset> presets = m_presets;
+    const auto same = std::find_if(presets.begin(), presets.end(),
+                                   [&](const GradientPreset& p) { return p.name == name; });
+    if (same != presets.end())
+        *same = preset;
+    else if (presets.size() >= kMostPresets)
+        return false;
+    else
+        presets << preset;
+    change(m_presets, presets);
+    return true;
+}
+
+bool KeptSettings::deleteGradientPreset(const QString& name)
+{
+    QList<GradientPreset> presets = m_presets;
+    if (presets.removeIf([&](const GradientPreset& p) { return p.name == name; }) == 0)
+        return false;
+    change(m_presets, presets);
+    return true;
+}
+
+void KeptSettings::setPreviewByteLimit(int bytes)
+{
+    change(m_previewByteLimit,
+           std::clamp(bytes, kPreviewByteLimit.lowest, kPreviewByteLimit.highest));
+}
+
+void KeptSettings::setPreviewLineLimit(int lines)
+{
+    change(m_previewLineLimit,
+           std::clamp(lines, kPreviewLineLimit.lowest, kPreviewLineLimit.highest));
+}
+
+void KeptSettings::setGradientBudget(int bytes)
+{
+    change(m_gradientBudget, std::clamp(bytes, kGradientBudget.lowest, kGradientBudget.highest));
+}
+
+void KeptSettings::setPreviewDark(bool dark)
+{
+    change(m_previewDark, dark);
+}
+
+void KeptSettings::setPreviewOpen(bool open)
+{
+    change(m_previewOpen, open);
+}
+
+std::optional<QRect> KeptSettings::windowPlace(KeptWindow window) const
+{
+    return m_places[placeIndex(window)];
+}
+
+void KeptSettings::setWindowPlace(KeptWindow window, const QRect& place)
+{
+    std::optional<QRect>& kept = m_places[placeIndex(window)];
+    if (kept == place || !place.isValid())
+        return;
+    kept = place;
+    m_unwritten = true;
+    if (!m_filePath.isEmpty())
+        m_placeTimer.start();
+}
+
+void KeptSettings::setExportFolder(const QString& folder)
+{
+    const QString name = folderName(folder);
+    if (!name.isEmpty())
+        change(m_exportFolder, name);
+}
+
+}  // namespace config

@@ -1,0 +1,28 @@
+#pragma once
+// A post as a bulletin board shows it: the few tags a board lets through are interpreted, every
+// other piece of markup shows as the text it is, and the text's own line breaks break lines.
+// The result is HTML for a QTextDocument that refers to nothing outside itself.
+
+#include <QColor>
+#include <QString>
+#include <QStringView>
+
+namespace text {
+
+// The colours a board gives what the post does not colour itself.
+struct BoardLook {
+    QColor link;  // the text of a link
+};
+
+// The HTML of the post as a board shows it. Interpreted: font (color, size 1 to 7 or relative
+// to 3), b, i, u, s, strike, a (underlined in the link colour, its address a tool tip only:
+// nothing to follow), img (a framed placeholder that names its address: nothing to load) and
+// br, their names and attributes in any case. A tag runs from "<" to the first ">"; any other
+// tag, and every "<", ">" and "&" that begins no tag or character reference, shows as text.
+// Character references (&#38;, &#x1F600;, &amp; and a few other names) show as their
+// characters. A line break (LF, CR LF or CR) breaks the line; a closing tag closes the latest
+// element of its name, leaving those opened inside it open, as browsers do; what is still open
+// at the end is closed there. Runs in time linear in the post's length.
+QString boardHtml(QStringView post, const BoardLook& look);
+
+}  // namespace text

@@ -1,0 +1,76 @@
+#include "text/clusters.h"
+
+#include <QStringEncoder>
+#include <QTextBoundaryFinder>
+
+namespace text {
+
+namespace {
+
+// A regional indicator letter (U+1F1E6 to U+1F1FF) starts at at; two of them make a flag.
+bool isRegionalIndicator(QStringView text, qsizetype at)
+{
+    return at + 1 < text.size() && text[at].unicode() == 0xD83C &&
+           text[at + 1].unicode() >= 0xDDE6 && text[at + 1].unicode() <= 0xDDFF;
+}
+
+struct Span {
+    qsizetype begin;
+    qsizetype end;
+};
+
+// The runs of two or more regional indicators.
+std::vector<Span> regionalIndicatorRuns(QStringView text)
+{
+    std::vector<Span> runs;
+    for (qsizetype at = 0; at < text.size();) {
+        if (!isRegionalIndicator(text, at)) {
+            ++at;
+            continue;
+        }
+        const qsizetype begin = at;
+        while (isRegionalIndicator(text, at))
+            at += 2;
+        if (at - begin >= 4)
+            runs.push_back({begin, at});
+    }
+    return runs;
+}
+
+}  // namespace
+
+Utf8Clusters utf8Clusters(QStringView text)
+{
+    Utf8Clusters clusters;
+    clusters.ends.reserve(std::size_t(text.size()));
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    clusters.text.resize(std::size_t(encoder.requiredSpace(text.size())));
+    char* const start = clusters.text.data();
+    char* out = start;
+    qsizetype from = 0;
+    // Each cluster is encoded on its own: a cluster never splits a surrogate pair, so the
+    // pieces join to the whole text's UTF-8 and the offsets are exact.
+    const auto endCluster = [&](qsizetype end) {
+        out = encoder.appendToBuffer(out, text.sliced(from, end - from));
+        clusters.ends.push_back(std::size_t(out - start));
+        from = end;
+    };
+
+    // Qt 6.4 splits a flag that follows an emoji into its two letters: inside a run of
+    // regional indicators the clusters end after every second one, whatever Qt says.
+    const std::vector<Span> runs = regionalIndicatorRuns(text);
+    std::size_t run = 0;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
+    for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
+        for (; run < runs.size() && runs[run].end <= end; ++run)
+            for (qsizetype pair = runs[run].begin + 4; pair < runs[run].end; pair += 4)
+                endCluster(pair);
+        if (run < runs.size() && runs[run].begin < end && end < runs[run].end)
+            continue;
+        endCluster(end);
+    }
+    clusters.text.resize(std::size_t(out - start));
+    return clusters;
+}
+
+}  // namespace text

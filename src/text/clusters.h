@@ -1,0 +1,20 @@
+#pragma once
+// A text as the tag rules take it: UTF-8, with the ends of its grapheme clusters (a character
+// with its combining marks, an emoji sequence, a flag), found by Qt's boundary finder.
+
+#include <QStringView>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace text {
+
+struct Utf8Clusters {
+    std::string text;               // UTF-8; an unpaired surrogate becomes U+FFFD
+    std::vector<std::size_t> ends;  // byte offsets in text where each cluster ends, ascending
+};
+
+Utf8Clusters utf8Clusters(QStringView text);
+
+}  // namespace text

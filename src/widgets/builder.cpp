@@ -1,0 +1,279 @@
+#include "widgets/builder.h"
+
+#include "widgets/buttons.h"
+#include "widgets/groupbox.h"
+#include "widgets/inputguard.h"
+#include "widgets/platform.h"
+#include "widgets/textarea.h"
+#include "widgets/themecolors.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+
+#include <limits>
+
+namespace widgets {
+
+namespace {
+
+QWidget* findParent(QWidget* root, const QHash<QString, QWidget*>& built, const char* name)
+{
+    const QString key = QString::fromLatin1(name);
+    if (root->objectName() == key)
+        return root;
+    QWidget* parent = built.value(key);
+    if (!parent)
+        parent = root->findChild<QWidget*>(key);
+    Q_ASSERT_X(parent, "buildControls", name);
+    return parent ? parent : root;
+}
+
+QFont fontFor(Font font, bool bold, const QFont& inherited)
+{
+    switch (font) {
+    case Font::Inherit: {
+        QFont f = inherited;
+        f.setBold(bold);
+        return f;
+    }
+    case Font::PGothic12: return designFont(kPGothic, 12, bold);
+    case Font::PGothic13: return designFont(kPGothic, 13, bold);
+    case Font::PGothic16: return designFont(kPGothic, 16, bold);
+    case Font::UIGothic12: return designFont(kUIGothic, 12, bold);
+    case Font::PGothic27: return designFont(kPGothic, 27, bold);
+    }
+    return inherited;
+}
+
+void applyBevel(QFrame* frame, unsigned flags)
+{
+    if (flags & Raised)
+        frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    else if (flags & Lowered)
+        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    else if (flags & Boxed)
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    if (flags & (Raised | Lowered)) {
+        frame->setLineWidth((flags & Bevel3) ? 3 : (flags & Bevel2) ? 2 : 1);
+        keepBevelVisible(frame);
+    }
+}
+
+QWidget* create(const ControlSpec& row, QWidget* parent)
+{
+    const QString text = QString::fromUtf8(row.text);
+    switch (row.kind) {
+    case Kind::Label: {
+        auto* label = new QLabel(text, parent);
+        label->setAlignment((row.flags & AlignLeft) ? Qt::AlignLeft | Qt::AlignVCenter
+                                                     : Qt::AlignCenter);
+        return label;
+    }
+    case Kind::Edit: {
+        auto* edit = new QLineEdit(text, parent);
+        edit->setMaxLength(std::numeric_limits<int>::max());
+        edit->setReadOnly(row.flags & ReadOnly);
+        return edit;
+    }
+    case Kind::Memo: {
+        auto* memo = new TextArea(text, parent);
+        memo->setReadOnly(row.flags & ReadOnly);
+        memo->setVerticalScrollBarPolicy((row.flags & VScroll) ? Qt::ScrollBarAlwaysOn
+                                                                : Qt::ScrollBarAsNeeded);
+        if (row.flags & HScroll) {
+            memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+            memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        }
+        return memo;
+    }
+    case Kind::Combo: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr);
+        // Its edit part is a text field too: a pasted text is kept whole, however long.
+        combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+        if (row.items)
+            combo->addItems(QString::fromUtf8(row.items).split(QLatin1Char('\n')));
+        // The list opens on the entry the combo shows.
+        if (const int entry = combo->findText(text); entry >= 0)
+            combo->setCurrentIndex(entry);
+        combo->setEditText(text);
+        // QComboBox picks the entry matching its text when the edit part loses the focus and
+        // reports that as the user's choice. A text set by the program must run nothing.
+        QObject::disconnect(combo->lineEdit(), SIGNAL(editingFinished()), combo, nullptr);
+        return combo;
+    }
+    case Kind::List: {
+        auto* list = new QComboBox(parent);
+        if (row.items)
+            list->addItems(QString::fromUtf8(row.items).split(QLatin1Char('\n')));
+        return list;
+    }
+    case Kind::SpinBox:
+        return new QSpinBox(parent);
+    case Kind::Check: {
+        auto* box = new CheckBox(text, parent);
+        box->setChecked(row.flags & Checked);
+        return box;
+    }
+    case Kind::Radio: {
+        auto* radio = new QRadioButton(text, parent);
+        radio->setChecked(row.flags & Checked);
+        return radio;
+    }
+    case Kind::Button:
+        return new QPushButton(text, parent);
+    case Kind::Panel: {
+        auto* panel = new QLabel(text, parent);
+        panel->setAlignment((row.flags & AlignLeft) ? Qt::AlignLeft | Qt::AlignVCenter
+                                                     : Qt::AlignCenter);
+        applyBevel(panel, row.flags);
+        return panel;
+    }
+    case Kind::GroupBox:
+        return new GroupBox(text, parent);
+    case Kind::Bevel: {
+        auto* bevel = new QFrame(parent);
+        applyBevel(bevel, row.flags);
+        return bevel;
+    }
+    case Kind::TrackBar: {
+        auto* bar = new QSlider(Qt::Horizontal, parent);
+        bar->setRange(0, 255);
+        bar->setTickPosition(QSlider::TicksBelow);
+        bar->setTickInterval(1);
+        return bar;
+    }
+    case Kind::Image: {
+        auto* image = new QLabel(parent);
+        image->setPixmap(QPixmap(text));
+        image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return image;
+    }
+    case Kind::PageControl:
+        return new QTabWidget(parent);
+    case Kind::Page: {
+        auto* page = new QWidget;
+        auto* tabs = qobject_cast<QTabWidget*>(parent);
+        Q_ASSERT(tabs);
+        if (tabs)
+            tabs->addTab(page, text);
+        else
+            page->setParent(parent);
+        return page;
+    }
+    }
+    return nullptr;
+}
+
+Qt::FocusPolicy focusPolicyFor(const ControlSpec& row)
+{
+    switch (row.kind) {
+    case Kind::Edit:
+    case Kind::Memo:
+    case Kind::Combo:
+    case Kind::List:
+    case Kind::SpinBox:
+    case Kind::Check:
+    case Kind::Radio:
+    case Kind::Button:
+    case Kind::TrackBar:
+        return (row.flags & TabStop) ? Qt::StrongFocus : Qt::ClickFocus;
+    case Kind::PageControl:
+        return Qt::ClickFocus;
+    default:
+        return Qt::NoFocus;
+    }
+}
+
+}  // namespace
+
+// Whether the widget or one of its parents has been hidden by the program (a parent that is
+// merely not shown yet does not count).
+static bool isHiddenByProgram(const QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget())
+        if (widget->testAttribute(Qt::WA_WState_ExplicitShowHide) &&
+            widget->testAttribute(Qt::WA_WState_Hidden))
+            return true;
+    return false;
+}
+
+QList<QObject*> buildControls(QWidget* root, std::span<const ControlSpec> rows)
+{
+    QList<QObject*> created;
+    created.reserve(static_cast<qsizetype>(rows.size()));
+    QHash<QString, QWidget*> built;
+    QSet<const QWidget*> concealed;  // built hidden, or inside a control built hidden
+    if (isHiddenByProgram(root))
+        concealed.insert(root);
+    for (const ControlSpec& row : rows) {
+        QWidget* parent = findParent(root, built, row.parent);
+        QWidget* widget = create(row, parent);
+        if ((row.flags & Hidden) || concealed.contains(parent))
+            concealed.insert(widget);
+        if (row.kind == Kind::Edit || row.kind == Kind::Memo) {
+            // The user never types into a field that is never shown; the others take the
+            // input method's text only while they take keys.
+            if (concealed.contains(widget))
+                refuseInputMethod(widget);
+            else
+                refuseInputMethodUnlessEditable(widget);
+        }
+        widget->setObjectName(QString::fromLatin1(row.name));
+        if (row.kind != Kind::Page)
+            widget->setGeometry(row.geometry);
+        const bool bold = row.flags & Bold;
+        if (row.font != Font::Inherit || bold)
+            widget->setFont(fontFor(row.font, bold, parent->font()));
+        if (row.color != 0xFFFFFFFFu)
+            keepTextReadable(widget, QColor(QRgb(row.color)));
+        if (*row.hint)
+            widget->setToolTip(QString::fromUtf8(row.hint));
+        if (row.fieldNumber != 0)
+            setFieldNumber(widget, row.fieldNumber);
+        widget->setFocusPolicy(focusPolicyFor(row));
+        if (row.flags & Disabled)
+            widget->setEnabled(false);
+        if (row.flags & Hidden)
+            widget->hide();
+        created.append(widget);
+        built.insert(widget->objectName(), widget);
+    }
+    return created;
+}
+
+void Controls::add(const QList<QObject*>& built)
+{
+    for (QObject* control : built)
+        m_byName.insert(control->objectName(), control);
+}
+
+void Controls::missing(const char* name, const char* type)
+{
+    qFatal("The window has no control %s of type %s", name, type);
+}
+
+void setTabOrder(QWidget* root, std::span<const char* const> names)
+{
+    QWidget* previous = nullptr;
+    for (const char* name : names) {
+        auto* widget = root->findChild<QWidget*>(QString::fromLatin1(name));
+        if (previous && widget)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+}  // namespace widgets
