@@ -6,9 +6,11 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 PACKAGE_BUILD ?= build-package
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS  ?= $(shell nproc)
 
-.PHONY: run test build build-asan bench deps package package-check clean
+.PHONY: run test build build-asan bench fuzz deps package package-check clean
 
 deps:
 	@scripts/install-deps.sh
@@ -36,6 +38,14 @@ bench: deps
 	xvfb-run -a -s "-screen 0 1280x1024x24" \
 	    $(BENCH_BUILD)/bench/quorrel_bench $(BENCH_BUILD)/quorrel $(BUILD)/bench.json
 
+# Each libFuzzer target of tests/fuzz for FUZZ_SECONDS, built with clang on a build of its own;
+# per target the runs and the coverage reached. Not part of `make test`, which replays the corpora.
+fuzz:
+	@scripts/install-deps.sh fuzz
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORREL_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 # The Debian package, quorrel_<version>-<revision>_<arch>.deb in $(PACKAGE_BUILD): a release build
 # with Debian's compiler and linker flags (hardening), made by CPack. Not part of `make test`.
 # Only the program is built (cpack does not build everything first); the umask keeps the
@@ -55,4 +65,4 @@ package-check:
 	scripts/package-check.sh $(PACKAGE_BUILD)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) build-screenshot
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) $(FUZZ_BUILD) build-screenshot

@@ -6,6 +6,7 @@
 #   scripts/install-deps.sh package   and what `make package` and `make package-check` add:
 #                                     lintian; dpkg-dev and file, with which CPack finds the
 #                                     binary's libraries (dpkg-shlibdeps) for the Depends line
+#   scripts/install-deps.sh fuzz      and clang with its libFuzzer runtime, for `make fuzz`
 set -euo pipefail
 
 packages=(
@@ -19,7 +20,8 @@ packages=(
 for group in "$@"; do
   case "$group" in
     package) packages+=(lintian dpkg-dev file) ;;
-    *) echo "install-deps.sh: unknown group '$group' (known: package)" >&2; exit 2 ;;
+    fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    *) echo "install-deps.sh: unknown group '$group' (known: package, fuzz)" >&2; exit 2 ;;
   esac
 done
 

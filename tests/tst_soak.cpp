@@ -10,7 +10,8 @@
 // export would write. Each seed ends with the settings written and a fresh main window started
 // on them, which must show what was kept. A failure names the seed and the event, with the events
 // just before it; `tst_soak soak:"seed 11"` replays one seed (QUORREL_SOAK_EVENTS shortens or lengthens it,
-// QUORREL_SOAK_SEEDS names other seeds).
+// QUORREL_SOAK_SEEDS names other seeds). Besides the fixed seeds every run walks new ones, drawn
+// afresh and printed at the start, so that each `make test` goes where none went before.
 
 #include "forms/gradientpage.h"
 #include "settings/keptsettings.h"
@@ -56,6 +57,7 @@
 #include <QUrl>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <deque>
@@ -68,8 +70,26 @@
 
 namespace {
 
-constexpr int kEventsPerSeed = 5'000;
-constexpr const char* kSeeds[] = {"11", "2024", "31337", "777001"};
+// The seeds every run walks, each as far as it goes. A seed that once found a fault stays here,
+// walked at least to its event.
+struct FixedSeed {
+    quint32 seed;
+    int events;
+};
+constexpr FixedSeed kSeeds[] = {
+    {11, 5'000}, {2024, 5'000}, {31337, 5'000}, {777001, 5'000},
+    {700004, 5'000},   // event 3071: the focus left on a field of a page no longer shown
+    {700005, 13'500},  // event 13434: the preview window taller than it was made
+};
+// `make test` walks 100,000 events in all: these in its normal build, the rest in its build
+// under the sanitizers, where an event takes several times as long. New seeds of
+// kEventsPerNewSeed walk what the fixed ones leave.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kEventsPerBuild = 30'000;
+#else
+constexpr int kEventsPerBuild = 70'000;
+#endif
+constexpr int kEventsPerNewSeed = 5'000;
 
 // ---- What the generator draws from
 
@@ -2621,22 +2641,40 @@ private:
 void SoakTest::soak_data()
 {
     QTest::addColumn<quint32>("seed");
-    // QUORREL_SOAK_SEEDS="5 6 7" walks other seeds than the fixed ones.
-    QStringList seeds;
-    for (const char* seed : kSeeds)
-        seeds << QString::fromLatin1(seed);
-    if (qEnvironmentVariableIsSet("QUORREL_SOAK_SEEDS"))
-        seeds = qEnvironmentVariable("QUORREL_SOAK_SEEDS").split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const QString& seed : std::as_const(seeds))
-        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed.toUInt();
+    QTest::addColumn<int>("events");
+    const auto addSeed = [](quint32 seed, int events) {
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << events;
+    };
+    // QUORREL_SOAK_SEEDS="5 6 7" walks these seeds instead, kEventsPerNewSeed each.
+    if (qEnvironmentVariableIsSet("QUORREL_SOAK_SEEDS")) {
+        const QStringList seeds = qEnvironmentVariable("QUORREL_SOAK_SEEDS")
+                                      .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString& seed : seeds)
+            addSeed(seed.toUInt(), kEventsPerNewSeed);
+        return;
+    }
+    int events = 0;
+    for (const FixedSeed& fixed : kSeeds) {
+        addSeed(fixed.seed, fixed.events);
+        events += fixed.events;
+    }
+    std::random_device entropy;
+    QStringList fresh;
+    for (; events < kEventsPerBuild; events += kEventsPerNewSeed) {
+        const quint32 seed = entropy();
+        addSeed(seed, std::min(kEventsPerNewSeed, kEventsPerBuild - events));
+        fresh << QString::number(seed);
+    }
+    qInfo("new seeds this run: QUORREL_SOAK_SEEDS=\"%s\" walks them again",
+          qPrintable(fresh.join(QLatin1Char(' '))));
 }
 
 void SoakTest::soak()
 {
     QFETCH(quint32, seed);
-    const int events = qEnvironmentVariableIsSet("QUORREL_SOAK_EVENTS")
-                           ? qEnvironmentVariableIntValue("QUORREL_SOAK_EVENTS")
-                           : kEventsPerSeed;
+    QFETCH(int, events);
+    if (qEnvironmentVariableIsSet("QUORREL_SOAK_EVENTS"))
+        events = qEnvironmentVariableIntValue("QUORREL_SOAK_EVENTS");
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     Walk walk(seed, folder.path());
@@ -2662,7 +2700,8 @@ void SoakTest::soak()
 
 void SoakTest::cleanupTestCase()
 {
-    qInfo("all seeds: %d events, %d invariant checks, %d dialogs answered, %d exports (%d failing)",
+    qInfo("all seeds: %d events (of the 100000 a make test walks), %d invariant checks, "
+          "%d dialogs answered, %d exports (%d failing)",
           m_events, m_checks, m_dialogs, m_exports, m_exportFaults);
 }
 
