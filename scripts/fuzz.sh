@@ -14,7 +14,7 @@ seconds=${2:-60}
 summary=()
 failed=0
 for program in "$build"/tests/fuzz/fuzz_*; do
-  [ -x "$program" ] || continue
+  [ -f "$program" ] && [ -x "$program" ] || continue
   target=${program##*/fuzz_}
   mkdir -p "$build/corpus/$target" "$build/findings/$target"
   log="$build/fuzz-$target.log"

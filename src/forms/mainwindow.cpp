@@ -98,6 +98,25 @@ bool isTextField(const QObject* object)
     return qobject_cast<const QLineEdit*>(object) || qobject_cast<const QPlainTextEdit*>(object);
 }
 
+// Qt hands the focus to the page it shows only when the field focused there last can still
+// take it; when that field has been disabled since, the focus stays on the page it hides, and
+// keys would go into a field the user cannot see. Then the shown page's first field that takes
+// Tab gets it, else the tab bar.
+void keepFocusOnShownPage(QTabWidget* pages)
+{
+    const QWidget* focused = pages->window()->focusWidget();
+    if (!focused || focused->isVisible())
+        return;
+    QWidget* page = pages->currentWidget();
+    for (QWidget* next = page->nextInFocusChain(); next != page; next = next->nextInFocusChain())
+        if (page->isAncestorOf(next) && next->isVisible() && next->isEnabled() &&
+            (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    pages->setFocus(Qt::TabFocusReason);
+}
+
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -244,6 +263,8 @@ void MainWindow::connectMenu()
     for (int page = 0; page < int(std::size(kPageRows)); ++page)
         connect(action(kPageRows[page].menuItem), &QAction::triggered, this,
                 widgets::guarded(this, [this, page] { m_pages->setCurrentIndex(page); }));
+    connect(m_pages, &QTabWidget::currentChanged, this,
+            widgets::guarded(this, [this] { keepFocusOnShownPage(m_pages); }));
 }
 
 // The program ends with the main window: the other windows close with it.

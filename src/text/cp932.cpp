@@ -154,7 +154,8 @@ QList<std::pair<QString, QString>> cp932Unmappable(QStringView text)
                 return;
             text.clear();
             appendReference(text, code);
-            found.append({QString::fromUcs4(&code, 1), QString::fromLatin1(text)});
+            // Not QString::fromUcs4, which drops a U+FEFF as a byte order mark.
+            found.append({QStringView(QChar::fromUcs4(code)).toString(), QString::fromLatin1(text)});
         }
     };
     Lister lister;

@@ -30,10 +30,14 @@ protected:
     }
 };
 
-// Only "<br />", "<span style=\"...\">" with an optional title="...", and "</span>", spans
+// Inside the page's frame, only "<br />", "<span style=\"...\">" with an optional title="...", and "</span>", spans
 // balanced; no quote inside a value and no "<" or ">" outside the tags.
-void checkMarkup(const QString& html)
+void checkMarkup(const QString& page)
 {
+    const QLatin1StringView start("<html><body style=\"white-space:pre-wrap\">");
+    const QLatin1StringView end("</body></html>");
+    FUZZ_CHECK(page.startsWith(start) && page.endsWith(end));
+    const QString html = page.sliced(start.size(), page.size() - start.size() - end.size());
     static const QRegularExpression piece(QStringLiteral(
         R"(\G(?:<br />|<span style="[^"<>]*"(?: title="[^"<>]*")?>|</span>|[^<>"]+|"))"));
     qsizetype at = 0;
@@ -41,6 +45,9 @@ void checkMarkup(const QString& html)
     while (at < html.size()) {
         const QRegularExpressionMatch match = piece.match(html, at, QRegularExpression::NormalMatch,
                                                           QRegularExpression::AnchorAtOffsetMatchOption);
+        if (!match.hasMatch() || match.capturedLength() == 0)
+            std::fprintf(stderr, "unexpected markup at %lld of: %s\n", static_cast<long long>(at),
+                         qPrintable(html));
         FUZZ_CHECK(match.hasMatch() && match.capturedLength() > 0);
         const QStringView found = match.capturedView();
         if (found.startsWith(u"<span"))
