@@ -70,8 +70,8 @@
 
 namespace {
 
-// The seeds every run walks, each as far as it goes. A seed that once found a fault stays here,
-// walked at least to its event.
+// The seeds the normal build walks in every run, each as far as it goes. A seed that once found
+// a fault stays here, walked at least to its event.
 struct FixedSeed {
     quint32 seed;
     int events;
@@ -81,13 +81,15 @@ constexpr FixedSeed kSeeds[] = {
     {700004, 5'000},   // event 3071: the focus left on a field of a page no longer shown
     {700005, 13'500},  // event 13434: the preview window taller than it was made
 };
-// `make test` walks 100,000 events in all: these in its normal build, the rest in its build
-// under the sanitizers, where an event takes several times as long. New seeds of
-// kEventsPerNewSeed walk what the fixed ones leave.
+// `make test` walks 100,000 events in all, most of them in its normal build: under the
+// sanitizers an event takes several times as long, and that build walks new seeds only. New
+// seeds of kEventsPerNewSeed walk what the fixed ones leave of a build's share.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kEventsPerBuild = 30'000;
+constexpr bool kWalkFixedSeeds = false;
+constexpr int kEventsPerBuild = 15'000;
 #else
-constexpr int kEventsPerBuild = 70'000;
+constexpr bool kWalkFixedSeeds = true;
+constexpr int kEventsPerBuild = 85'000;
 #endif
 constexpr int kEventsPerNewSeed = 5'000;
 
@@ -1999,10 +2001,14 @@ void Walk::previewEvent(Expect& e)
         const QSize size(int(below(800)) + 100, int(below(800)) + 100);
         m_current = QStringLiteral("preview resized to %1x%2").arg(size.width()).arg(size.height());
         ++outcomes["preview resized"];
+        // The minimum in force now: a label shown or hidden just before has its layout's new
+        // minimum applied only when the event loop turns, after the resize.
+        const QSize minimumBefore = preview()->minimumSize();
         preview()->resize(size);
-        e.after = [this, size] {
-            const QSize expected =
-                size.expandedTo(preview()->minimumSize()).boundedTo(preview()->maximumSize());
+        e.after = [this, size, minimumBefore] {
+            const QSize expected = size.expandedTo(minimumBefore)
+                                       .expandedTo(preview()->minimumSize())
+                                       .boundedTo(preview()->maximumSize());
             check(preview()->size() == expected,
                   QStringLiteral("the preview window is %1x%2, not %3x%4")
                       .arg(preview()->width()).arg(preview()->height())
@@ -2655,6 +2661,8 @@ void SoakTest::soak_data()
     }
     int events = 0;
     for (const FixedSeed& fixed : kSeeds) {
+        if (!kWalkFixedSeeds)
+            break;
         addSeed(fixed.seed, fixed.events);
         events += fixed.events;
     }

@@ -99,7 +99,7 @@ bool isTextField(const QObject* object)
 }
 
 // Qt hands the focus to the page it shows only when the field focused there last can still
-// take it; when that field has been disabled since, the focus stays on the page it hides, and
+// take it; when it cannot (disabled or hidden since), the focus stays on the page Qt hides, and
 // keys would go into a field the user cannot see. Then the shown page's first field that takes
 // Tab gets it, else the tab bar.
 void keepFocusOnShownPage(QTabWidget* pages)
