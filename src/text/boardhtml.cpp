@@ -512,8 +512,9 @@ void Renderer::tag(QStringView inside)
         break;
     case Element::Span:
         // "color:#RRGGBB;font-size:150%": the declarations a board lets through.
-        if (const auto style = attributeValue(attributes, QLatin1StringView("style")))
-            for (const QStringView declaration : QStringView(decoded(*style)).split(u';')) {
+        if (const auto style = attributeValue(attributes, QLatin1StringView("style"))) {
+            const QString declarations = decoded(*style);
+            for (const QStringView declaration : QStringView(declarations).split(u';')) {
                 const qsizetype colon = declaration.indexOf(u':');
                 if (colon < 0)
                     continue;
@@ -524,6 +525,7 @@ void Renderer::tag(QStringView inside)
                 else if (property.compare(QLatin1StringView("font-size"), Qt::CaseInsensitive) == 0)
                     opened.pixels = pixelsOf(value, true);
             }
+        }
         break;
     case Element::Anchor:
         close(Element::Anchor);  // a link inside a link ends the first one

@@ -26,7 +26,8 @@ struct ByteForm {
     bool decimalReferences = false;  // "&#128512;" rather than "&#x1F600;"
     // "<", ">" and '"' as "&lt;", "&gt;" and "&quot;", as a 2ch-type server stores them.
     bool twoChannelEscapes = false;
-    // What each line break (LF, CR LF or a CR alone) becomes.
+    // What each line break (LF, CR LF or a CR alone) becomes; text that outlives the form,
+    // such as a literal.
     std::string_view lineEnd = "\r\n";
 };
 
