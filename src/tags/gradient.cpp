@@ -1,6 +1,6 @@
 #include "tags/gradient.h"
 
-#include "tags/tags.h"
+#include "tags/markup.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -10,7 +10,6 @@ namespace tags {
 namespace {
 
 constexpr std::size_t kNone = std::string_view::npos;
-constexpr std::string_view kRunClose = "</font>";
 
 enum class UnitKind { Coloured, Blank, Tag };
 
@@ -66,14 +65,39 @@ std::size_t ReferenceEnd(std::string_view text, std::size_t at)
     return bodyEnd + 1;
 }
 
-// The end of the tag or reference that starts at at, or kNone. lastClose is the position of
-// the text's last ">", so that a text full of "<" without one is not searched again each time.
-std::size_t SpecialEnd(std::string_view text, std::size_t at, std::size_t lastClose)
+// What the dialect reads as a tag and whether it has character references.
+struct Syntax {
+    char tagOpen = 0;  // 0: no tags
+    char tagClose = 0;
+    bool references = false;
+};
+
+Syntax SyntaxOf(Dialect dialect)
 {
-    if (text[at] == '&')
+    switch (dialect) {
+    case Dialect::FontHtml:
+    case Dialect::SpanHtml:
+        return {'<', '>', true};
+    case Dialect::BBCodePercent:
+    case Dialect::BBCodeLevel:
+        return {'[', ']', false};
+    case Dialect::Plain:
+        break;
+    }
+    return {};
+}
+
+// The end of the tag or reference that starts at at, or kNone. lastClose is the position of
+// the text's last tag close, so that a text full of tag opens without one is not searched
+// again each time.
+std::size_t SpecialEnd(std::string_view text, std::size_t at, std::size_t lastClose,
+                       const Syntax& syntax)
+{
+    if (text[at] == '&' && syntax.references)
         return ReferenceEnd(text, at);
-    if (text[at] == '<' && lastClose != kNone && lastClose > at)
-        return text.find('>', at + 1) + 1;
+    if (syntax.tagOpen != 0 && text[at] == syntax.tagOpen && lastClose != kNone &&
+        lastClose > at)
+        return text.find(syntax.tagClose, at + 1) + 1;
     return kNone;
 }
 
@@ -83,7 +107,8 @@ class UnitReader final {
 public:
     explicit UnitReader(const GradientInput& input)
         : m_text(input.text), m_ends(input.clusterEnds), m_skipBlanks(input.skipBlanks),
-          m_lastClose(m_text.rfind('>'))
+          m_syntax(SyntaxOf(input.dialect)),
+          m_lastClose(m_syntax.tagOpen != 0 ? m_text.rfind(m_syntax.tagClose) : kNone)
     {
     }
 
@@ -91,9 +116,10 @@ public:
     {
         if (m_at >= m_text.size())
             return false;
-        if (const std::size_t specialEnd = SpecialEnd(m_text, m_at, m_lastClose);
+        if (const std::size_t specialEnd = SpecialEnd(m_text, m_at, m_lastClose, m_syntax);
             specialEnd != kNone) {
-            unit = {m_at, specialEnd, m_text[m_at] == '<' ? UnitKind::Tag : UnitKind::Coloured};
+            unit = {m_at, specialEnd,
+                    m_text[m_at] == m_syntax.tagOpen ? UnitKind::Tag : UnitKind::Coloured};
         } else {
             const std::size_t end = clusterEnd();
             const bool blank = m_skipBlanks && IsBlank(m_text.substr(m_at, end - m_at));
@@ -116,7 +142,7 @@ private:
         const std::size_t end =
             m_nextEnd < m_ends.size() ? std::min(m_ends[m_nextEnd], m_text.size()) : m_text.size();
         for (std::size_t cut = m_at + 1; cut < end; ++cut)
-            if (SpecialEnd(m_text, cut, m_lastClose) != kNone)
+            if (SpecialEnd(m_text, cut, m_lastClose, m_syntax) != kNone)
                 return cut;
         return end;
     }
@@ -124,6 +150,7 @@ private:
     std::string_view m_text;
     const std::vector<std::size_t>& m_ends;
     bool m_skipBlanks;
+    Syntax m_syntax;
     std::size_t m_lastClose;
     std::size_t m_at = 0;
     std::size_t m_nextEnd = 0;
@@ -180,37 +207,47 @@ std::uint32_t StepColour(const std::vector<std::uint32_t>& stops, std::size_t st
     return colour;
 }
 
-constexpr std::string_view kRunOpenStart = "<font color=\"#";
-constexpr std::string_view kRunOpenEnd = "\">";
+// The colour element of a run, made once: each run writes its own six digits into the open
+// one. Empty for Plain.
+class RunElement final {
+public:
+    explicit RunElement(const GradientInput& input)
+    {
+        Style style;
+        style.color = 0;
+        m_markup = styleMarkup(style, input.dialect, input.largestPercent);
+        m_digits = m_markup.open.find('#');
+    }
 
-void AppendRunOpen(std::string& out, std::uint32_t rgb)
-{
-    out += kRunOpenStart;
-    // ColorHexText takes red in the lowest byte.
-    out += ColorHexText((rgb >> 16 & 0xFFu) | (rgb & 0xFF00u) | (rgb & 0xFFu) << 16);
-    out += kRunOpenEnd;
-}
+    void appendOpen(std::string& out, std::uint32_t rgb) const
+    {
+        if (m_digits == kNone) {
+            out += m_markup.open;
+            return;
+        }
+        out.append(m_markup.open, 0, m_digits);
+        out += hexColour(rgb);
+        out.append(m_markup.open, m_digits + 7);
+    }
 
-struct Wrappers {
-    std::string open;
-    std::string close;
+    const std::string& open() const { return m_markup.open; }
+    const std::string& close() const { return m_markup.close; }
+
+private:
+    Markup m_markup;
+    std::size_t m_digits = kNone;  // where "#RRGGBB" stands in the open element
 };
 
-// The size and style tags around the whole text.
-Wrappers WrappersOf(const GradientInput& input)
+// The size and style elements around the whole text.
+Markup WrappersOf(const GradientInput& input)
 {
-    const std::string sizeAttribute = SizeAttributeText(input.pointSize);
-    const bool sized = sizeAttribute != ">";
-    const StyleTextsResult styles =
-        StyleTexts(input.bold, input.italic, input.underline, input.strike);
-    Wrappers wrappers;
-    if (sized)
-        wrappers.open = "<font " + sizeAttribute;
-    wrappers.open += styles.open;
-    wrappers.close = styles.close;
-    if (sized)
-        wrappers.close += kRunClose;
-    return wrappers;
+    Style style;
+    style.pointSize = input.pointSize;
+    style.bold = input.bold;
+    style.italic = input.italic;
+    style.underline = input.underline;
+    style.strike = input.strike;
+    return styleMarkup(style, input.dialect, input.largestPercent);
 }
 
 }  // namespace
@@ -224,12 +261,13 @@ std::string GradientTag(const GradientInput& input)
     const std::size_t colouredCount = ColouredUnitCount(input);
     const std::size_t group = GroupOf(input);
     const std::size_t steps = (colouredCount + group - 1) / group;
-    const Wrappers wrappers = WrappersOf(input);
+    const Markup wrappers = WrappersOf(input);
+    const RunElement run(input);
 
     std::string tag;
     // Room for a run a unit, the most there can be.
     tag.reserve(wrappers.open.size() + text.size() + wrappers.close.size() +
-                colouredCount * (kRunOpenStart.size() + 6 + kRunOpenEnd.size() + kRunClose.size()));
+                colouredCount * (run.open().size() + run.close().size()));
     tag += wrappers.open;
 
     bool runOpen = false;
@@ -237,7 +275,7 @@ std::string GradientTag(const GradientInput& input)
     // Blanks after the open run's last unit: inside the run if it goes on, bare if it ends.
     std::size_t heldBlanks = kNone;
     const auto endRun = [&](std::size_t blanksEnd) {
-        tag += kRunClose;
+        tag += run.close();
         if (heldBlanks != kNone)
             tag.append(text.substr(heldBlanks, blanksEnd - heldBlanks));
         heldBlanks = kNone;
@@ -274,7 +312,7 @@ std::string GradientTag(const GradientInput& input)
         } else {
             if (runOpen)
                 endRun(unit.begin);
-            AppendRunOpen(tag, colour);
+            run.appendOpen(tag, colour);
             runOpen = true;
             runColour = colour;
         }
@@ -310,12 +348,10 @@ std::vector<std::size_t> GradientByteCounts(const GradientInput& input, const By
     const std::size_t colouredCount = afterTag.size();
 
     // Every unit's bytes are written once whatever the group, and so are the wrappers.
-    const Wrappers wrappers = WrappersOf(input);
+    const Markup wrappers = WrappersOf(input);
     const std::size_t shared = count(wrappers.open) + count(input.text) + count(wrappers.close);
-    std::string runTags;
-    AppendRunOpen(runTags, 0);
-    runTags += kRunClose;
-    const std::size_t runBytes = count(runTags);
+    const RunElement run(input);
+    const std::size_t runBytes = count(run.open()) + count(run.close());
 
     if (colouredCount == 0)
         return {shared};

@@ -3,6 +3,8 @@
 // a list of stops, and the group size that brings the finished tag within a byte limit.
 // Pure functions on UTF-8 text; the caller finds the grapheme clusters.
 
+#include "tags/post.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -29,25 +31,30 @@ struct GradientInput {
     bool strike = false;
     bool skipBlanks = true;  // spaces, ideographic spaces and tabs get no colour and no step
     int group = 1;           // coloured units a colour step; below 1 counts as 1
+    Dialect dialect = Dialect::FontHtml;  // the markup the tag is written in
+    int largestPercent = 200;             // BBCodePercent's largest size, as in styleMarkup
 };
 
 // The finished tag; empty for an empty text.
 //
 // The text falls into units, left to right:
-//  - an HTML tag: "<" up to and including the next ">" (a "<" with no ">" after it is an
-//    ordinary character); never coloured, always written bare;
-//  - a character reference: "&" + ASCII letters and digits + ";", "&#" + decimal digits + ";",
-//    or "&#x" / "&#X" + hex digits + ";"; coloured as one character;
+//  - a tag of the dialect: in HTML "<" up to and including the next ">", in BBCode "[" up to
+//    and including the next "]" (an opening one with no closing one after it is an ordinary
+//    character); never coloured, always written bare;
+//  - in HTML, a character reference: "&" + ASCII letters and digits + ";", "&#" + decimal
+//    digits + ";", or "&#x" / "&#X" + hex digits + ";"; coloured as one character;
 //  - otherwise a grapheme cluster as the caller ends it, cut short where a tag or a reference
 //    starts inside it. A cluster that goes on past the end of a tag or reference (">" or ";"
 //    followed by a combining mark) gives its rest as a unit of its own: tags and references are
 //    never broken apart, and a cluster never ends inside a UTF-8 sequence.
 // Coloured unit i is in step i / group; the steps' colours run evenly from the first stop to
 // the last, each channel rounded half up. Consecutive coloured units of one colour form a run,
-// written <font color="#RRGGBB">...</font>. A tag between two coloured units always ends the
-// run (tags stay outside runs); blanks between two units of one run belong to it, and blanks
-// before or after a run are written bare. Around it all: the size's <font size="..."> when the
-// size is not the normal one, and the chosen styles.
+// written in the dialect's colour element (<font color="#RRGGBB">...</font>,
+// <span style="color:#RRGGBB">...</span>, [color=#RRGGBB]...[/color]). A tag between two
+// coloured units always ends the run (tags stay outside runs); blanks between two units of one
+// run belong to it, and blanks before or after a run are written bare. Around it all: the size
+// element when the size is not the normal one, and the chosen styles (styleMarkup's forms).
+// Plain writes the text alone.
 // Throws std::invalid_argument when there are no stops.
 std::string GradientTag(const GradientInput& input);
 

@@ -12,14 +12,16 @@ namespace text {
 
 namespace {
 
-enum class Element { Font, Bold, Italic, Underline, S, Strike, Anchor, Break, Image };
+enum class Element { Font, Bold, Italic, Underline, S, Strike, Anchor, Break, Image, Span, Color, Size, Email };
+constexpr std::size_t kElementCount = std::size_t(Element::Email) + 1;
 
 struct TagName {
     QLatin1StringView name;
     Element element;
 };
 
-constexpr std::array kTagNames{
+// The tags each dialect lets through.
+constexpr std::array kFontTagNames{
     TagName{QLatin1StringView("font"), Element::Font},
     TagName{QLatin1StringView("b"), Element::Bold},
     TagName{QLatin1StringView("i"), Element::Italic},
@@ -30,7 +32,39 @@ constexpr std::array kTagNames{
     TagName{QLatin1StringView("br"), Element::Break},
     TagName{QLatin1StringView("img"), Element::Image},
 };
-static_assert(kTagNames.size() == std::size_t(Element::Image) + 1, "one name for each element");
+
+constexpr std::array kSpanTagNames{
+    TagName{QLatin1StringView("span"), Element::Span},
+    TagName{QLatin1StringView("b"), Element::Bold},
+    TagName{QLatin1StringView("i"), Element::Italic},
+    TagName{QLatin1StringView("u"), Element::Underline},
+    TagName{QLatin1StringView("s"), Element::S},
+    TagName{QLatin1StringView("strike"), Element::Strike},
+    TagName{QLatin1StringView("a"), Element::Anchor},
+    TagName{QLatin1StringView("br"), Element::Break},
+    TagName{QLatin1StringView("img"), Element::Image},
+};
+
+constexpr std::array kBBCodeNames{
+    TagName{QLatin1StringView("b"), Element::Bold},
+    TagName{QLatin1StringView("i"), Element::Italic},
+    TagName{QLatin1StringView("u"), Element::Underline},
+    TagName{QLatin1StringView("s"), Element::S},
+    TagName{QLatin1StringView("color"), Element::Color},
+    TagName{QLatin1StringView("size"), Element::Size},
+    TagName{QLatin1StringView("url"), Element::Anchor},
+    TagName{QLatin1StringView("email"), Element::Email},
+    TagName{QLatin1StringView("img"), Element::Image},
+};
+
+template <std::size_t N>
+std::optional<Element> elementNamed(const std::array<TagName, N>& names, QStringView name)
+{
+    for (const TagName& tag : names)
+        if (name.compare(tag.name, Qt::CaseInsensitive) == 0)
+            return tag.element;
+    return std::nullopt;
+}
 
 // The names a board knows besides the numeric references; anything else after "&" is text.
 struct NamedReference {
@@ -61,6 +95,10 @@ constexpr std::array kNamedReferences{
 // Pixel sizes of the board's font sizes 1 to 7, as browsers show them.
 constexpr std::array kSizePixels{10, 13, 16, 18, 24, 32, 48};
 constexpr int kNormalSize = 3;
+// A size given in percent or pixels is held within these, so that no post makes a page of
+// one character.
+constexpr int kSmallestPixels = 6;
+constexpr int kLargestPixels = 96;
 
 // Elements open at once beyond this many are left out (their text still shows): it keeps the
 // work of each tag bounded, whatever the post holds.
@@ -259,17 +297,58 @@ void appendEscaped(QString& html, QStringView text)
     }
 }
 
+// The pixels of a CSS or BBCode size: "150%" of the normal size or "20px" (px only where
+// pixelsAllowed); 0 for a value that names no size.
+int pixelsOf(QStringView value, bool pixelsAllowed)
+{
+    value = value.trimmed();
+    const bool percent = value.endsWith(u'%');
+    const bool px = pixelsAllowed && value.endsWith(QLatin1StringView("px"), Qt::CaseInsensitive);
+    const QStringView digits = percent ? value.chopped(1) : px ? value.chopped(2) : value;
+    if (digits.isEmpty() || digits.size() > 6 || !std::all_of(digits.begin(), digits.end(), isAsciiDigit))
+        return 0;
+    const int number = digits.toInt();
+    const int pixels = px ? number : (kSizePixels[kNormalSize - 1] * number + 50) / 100;
+    return std::clamp(pixels, kSmallestPixels, kLargestPixels);
+}
+
+int levelPixels(int level)
+{
+    return level == 0 ? 0 : kSizePixels[std::size_t(level - 1)];
+}
+
+// Where a dialect's closing tag (such as "[/url]") next stands from a place on, searched once
+// for all the places before it: the post is read once, however many opening tags lack one.
+class CloserSearch {
+public:
+    explicit CloserSearch(QLatin1StringView closer) : m_closer(closer) {}
+
+    qsizetype from(QStringView post, qsizetype at)
+    {
+        if (m_found == kNotSearched || (m_found >= 0 && m_found < at))
+            m_found = post.indexOf(m_closer, at, Qt::CaseInsensitive);
+        return m_found;
+    }
+
+private:
+    static constexpr qsizetype kNotSearched = -2;
+    QLatin1StringView m_closer;
+    qsizetype m_found = kNotSearched;  // -1: none
+};
+
 struct Open {
     Element element;
     QColor color;       // invalid: the colour around it
-    int size = 0;       // 0: the size around it
+    int pixels = 0;     // 0: the size around it
     bool link = false;  // an anchor with an address
     QString address;    // a link's address
 };
 
 class Renderer {
 public:
-    Renderer(QStringView post, const BoardLook& look) : m_post(post), m_look(look)
+    Renderer(QStringView post, const BoardLook& look, tags::Dialect dialect)
+        : m_post(post), m_look(look), m_dialect(dialect),
+          m_bbcode(dialect == tags::Dialect::BBCodePercent || dialect == tags::Dialect::BBCodeLevel)
     {
         m_html.reserve(post.size() + post.size() / 4 + 64);
     }
@@ -280,20 +359,26 @@ private:
     void text(QStringView text);
     void lineBreak();
     void tag(QStringView inside);  // what stands between "<" and ">"
+    qsizetype bbcodeTag(QStringView inside, qsizetype after);  // between "[" and "]"; where to go on
     void open(Open element);
     void close(Element element);
-    void image(const QList<Attribute>& attributes);
+    void image(const QString& address);
     void restyle();  // after the open elements have changed
     void endSpan();
 
     QStringView m_post;
     const BoardLook& m_look;
+    tags::Dialect m_dialect;
+    bool m_bbcode;
     QString m_html;
     QList<Open> m_open;
-    std::array<int, kTagNames.size()> m_leftOut{};  // tags left out beyond kMostOpen, by element
+    std::array<int, kElementCount> m_leftOut{};  // tags left out beyond kMostOpen, by element
     QString m_spanStart;              // the span the next text goes in; empty: none
     bool m_inSpan = false;            // m_spanStart is written and not yet closed
     bool m_afterSpace = true;         // at the start of a line or after a space
+    CloserSearch m_urlEnd{QLatin1StringView("[/url]")};
+    CloserSearch m_emailEnd{QLatin1StringView("[/email]")};
+    CloserSearch m_imageEnd{QLatin1StringView("[/img]")};
 };
 
 QString Renderer::render()
@@ -301,7 +386,11 @@ QString Renderer::render()
     // The spaces are run together here, as a browser does it; Qt would also run together
     // the full-width spaces that Japanese posts line text up with.
     m_html += QLatin1StringView("<html><body style=\"white-space:pre-wrap\">");
-    qsizetype nextTagEnd = -1;  // the first ">" at or after the latest "<" that may begin a tag
+    const bool references = !m_bbcode;
+    const QChar tagOpen = m_bbcode ? u'[' : u'<';
+    const QChar tagClose = m_bbcode ? u']' : u'>';
+    const bool tags = m_dialect != tags::Dialect::Plain;
+    qsizetype nextTagEnd = -1;  // the first tag close at or after the latest open that may begin a tag
     for (qsizetype at = 0; at < m_post.size();) {
         const QChar c = m_post[at];
         if (c == u'\r' || c == u'\n') {
@@ -309,26 +398,31 @@ QString Renderer::render()
             at += c == u'\r' && at + 1 < m_post.size() && m_post[at + 1] == u'\n' ? 2 : 1;
             continue;
         }
-        if (c == u'&') {
+        if (c == u'&' && references) {
             if (const auto reference = readReference(m_post.sliced(at))) {
                 text(QString::fromUcs4(&reference->code, 1));
                 at += reference->length;
                 continue;
             }
         }
-        if (c == u'<' && at + 1 < m_post.size()) {
+        if (tags && c == tagOpen && at + 1 < m_post.size()) {
             const qsizetype nameAt = at + (m_post[at + 1] == u'/' ? 2 : 1);
             if (nameAt < m_post.size() && isAsciiLetter(m_post[nameAt])) {
                 // Each search starts past the end of the one before: no character is looked
-                // at twice, however many "<" have no ">".
+                // at twice, however many tag opens have no close.
                 if (nextTagEnd < at) {
-                    nextTagEnd = m_post.indexOf(u'>', at);
+                    nextTagEnd = m_post.indexOf(tagClose, at);
                     if (nextTagEnd < 0)
                         nextTagEnd = m_post.size();
                 }
                 if (nextTagEnd < m_post.size()) {
-                    tag(m_post.sliced(at + 1, nextTagEnd - at - 1));
-                    at = nextTagEnd + 1;
+                    const QStringView inside = m_post.sliced(at + 1, nextTagEnd - at - 1);
+                    if (m_bbcode) {
+                        at = bbcodeTag(inside, nextTagEnd + 1);
+                    } else {
+                        tag(inside);
+                        at = nextTagEnd + 1;
+                    }
                     continue;
                 }
             }
@@ -382,17 +476,17 @@ void Renderer::tag(QStringView inside)
     while (nameLength < rest.size() && !isSpace(rest[nameLength]) && rest[nameLength] != u'/')
         ++nameLength;
     const QStringView name = rest.first(nameLength);
-    const auto known = std::find_if(kTagNames.begin(), kTagNames.end(), [name](const TagName& tag) {
-        return name.compare(tag.name, Qt::CaseInsensitive) == 0;
-    });
-    if (known == kTagNames.end()) {
+    const std::optional<Element> known = m_dialect == tags::Dialect::SpanHtml
+                                             ? elementNamed(kSpanTagNames, name)
+                                             : elementNamed(kFontTagNames, name);
+    if (!known) {
         // Not a tag the board lets through: it shows as it was typed.
         text(u"<");
         text(inside);
         text(u">");
         return;
     }
-    const Element element = known->element;
+    const Element element = *known;
     if (element == Element::Break) {  // "</br>" breaks the line too, as in browsers
         lineBreak();
         return;
@@ -405,14 +499,33 @@ void Renderer::tag(QStringView inside)
     const QList<Attribute> attributes = readAttributes(rest.sliced(nameLength));
     Open opened{element, {}, 0, false, {}};
     switch (element) {
-    case Element::Image:
-        image(attributes);
+    case Element::Image: {
+        const auto source = attributeValue(attributes, QLatin1StringView("src"));
+        image(source ? decoded(*source) : QString());
         return;
+    }
     case Element::Font:
         if (const auto color = attributeValue(attributes, QLatin1StringView("color")))
             opened.color = fontColor(decoded(*color));
         if (const auto size = attributeValue(attributes, QLatin1StringView("size")))
-            opened.size = fontSize(decoded(*size));
+            opened.pixels = levelPixels(fontSize(decoded(*size)));
+        break;
+    case Element::Span:
+        // "color:#RRGGBB;font-size:150%": the declarations a board lets through.
+        if (const auto style = attributeValue(attributes, QLatin1StringView("style"))) {
+            const QString declarations = decoded(*style);
+            for (const QStringView declaration : QStringView(declarations).split(u';')) {
+                const qsizetype colon = declaration.indexOf(u':');
+                if (colon < 0)
+                    continue;
+                const QStringView property = declaration.first(colon).trimmed();
+                const QStringView value = declaration.sliced(colon + 1);
+                if (property.compare(QLatin1StringView("color"), Qt::CaseInsensitive) == 0)
+                    opened.color = fontColor(value);
+                else if (property.compare(QLatin1StringView("font-size"), Qt::CaseInsensitive) == 0)
+                    opened.pixels = pixelsOf(value, true);
+            }
+        }
         break;
     case Element::Anchor:
         close(Element::Anchor);  // a link inside a link ends the first one
@@ -426,6 +539,77 @@ void Renderer::tag(QStringView inside)
         break;
     }
     open(std::move(opened));
+}
+
+qsizetype Renderer::bbcodeTag(QStringView inside, qsizetype after)
+{
+    const bool closing = inside.startsWith(u'/');
+    const QStringView rest = closing ? inside.sliced(1) : inside;
+    const qsizetype equals = rest.indexOf(u'=');
+    const QStringView name = equals < 0 ? rest : rest.first(equals);
+    QStringView value = equals < 0 ? QStringView() : rest.sliced(equals + 1).trimmed();
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+        value.back() == value.front())
+        value = value.sliced(1, value.size() - 2);
+    const std::optional<Element> known = elementNamed(kBBCodeNames, name);
+    const auto asTyped = [&] {
+        text(u"[");
+        text(inside);
+        text(u"]");
+        return after;
+    };
+    if (!known || (closing && (equals >= 0 || *known == Element::Image)))
+        return asTyped();
+    const Element element = *known;
+    if (closing) {
+        close(element);
+        return after;
+    }
+    // A url, email or img without an address takes the text up to its closing tag as it.
+    const auto content = [&](CloserSearch& search) -> std::optional<QStringView> {
+        const qsizetype end = search.from(m_post, after);
+        if (end < 0)
+            return std::nullopt;
+        return m_post.sliced(after, end - after);
+    };
+    Open opened{element, {}, 0, false, {}};
+    switch (element) {
+    case Element::Image: {
+        const std::optional<QStringView> address = content(m_imageEnd);
+        if (!address || equals >= 0)
+            return asTyped();
+        image(address->toString());
+        return after + address->size() + QLatin1StringView("[/img]").size();
+    }
+    case Element::Color:
+        opened.color = fontColor(value);
+        break;
+    case Element::Size:
+        opened.pixels = m_dialect == tags::Dialect::BBCodeLevel ? levelPixels(fontSize(value))
+                                                                : pixelsOf(value, false);
+        break;
+    case Element::Anchor:
+    case Element::Email: {
+        close(element);  // a link inside a link ends the first one
+        QString address = value.toString();
+        if (equals < 0) {
+            const std::optional<QStringView> text =
+                content(element == Element::Anchor ? m_urlEnd : m_emailEnd);
+            if (!text)
+                return asTyped();
+            address = text->toString();
+        }
+        opened.link = true;
+        opened.address = (element == Element::Email ? QStringLiteral("mailto:") : QString()) +
+                         address.trimmed();
+        opened.color = m_look.link;
+        break;
+    }
+    default:
+        break;
+    }
+    open(std::move(opened));
+    return after;
 }
 
 void Renderer::open(Open element)
@@ -453,11 +637,10 @@ void Renderer::close(Element element)
     // A closing tag with nothing of its name open does nothing, as in browsers.
 }
 
-void Renderer::image(const QList<Attribute>& attributes)
+void Renderer::image(const QString& source)
 {
-    const auto source = attributeValue(attributes, QLatin1StringView("src"));
     // The address shows on one line, whatever line breaks it holds.
-    const QString address = source ? decoded(*source).simplified() : QString();
+    const QString address = source.simplified();
     endSpan();
     // Dark on grey, in brackets, reads as a box on a light and on a dark page alike; it takes
     // nothing of the styles around it.
@@ -475,14 +658,14 @@ void Renderer::image(const QList<Attribute>& attributes)
 void Renderer::restyle()
 {
     QColor color;
-    int size = 0;
+    int pixels = 0;
     bool bold = false, italic = false, underline = false, strike = false;
     const Open* link = nullptr;
     for (const Open& open : std::as_const(m_open)) {
         if (open.color.isValid())
             color = open.color;
-        if (open.size != 0)
-            size = open.size;
+        if (open.pixels != 0)
+            pixels = open.pixels;
         bold |= open.element == Element::Bold;
         italic |= open.element == Element::Italic;
         underline |= open.element == Element::Underline || open.link;
@@ -493,8 +676,8 @@ void Renderer::restyle()
     QStringList css;
     if (color.isValid())
         css << QStringLiteral("color:%1").arg(color.name());
-    if (size != 0)
-        css << QStringLiteral("font-size:%1px").arg(kSizePixels[std::size_t(size - 1)]);
+    if (pixels != 0)
+        css << QStringLiteral("font-size:%1px").arg(pixels);
     if (bold)
         css << QStringLiteral("font-weight:700");
     if (italic)
@@ -530,9 +713,9 @@ void Renderer::endSpan()
 
 }  // namespace
 
-QString boardHtml(QStringView post, const BoardLook& look)
+QString boardHtml(QStringView post, const BoardLook& look, tags::Dialect dialect)
 {
-    return Renderer(post, look).render();
+    return Renderer(post, look, dialect).render();
 }
 
 }  // namespace text

@@ -3,6 +3,8 @@
 // other piece of markup shows as the text it is, and the text's own line breaks break lines.
 // The result is HTML for a QTextDocument that refers to nothing outside itself.
 
+#include "tags/post.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringView>
@@ -23,6 +25,17 @@ struct BoardLook {
 // characters. A line break (LF, CR LF or CR) breaks the line; a closing tag closes the latest
 // element of its name, leaving those opened inside it open, as browsers do; what is still open
 // at the end is closed there. Runs in time linear in the post's length.
-QString boardHtml(QStringView post, const BoardLook& look);
+//
+// That is the <font> HTML dialect. The others:
+//  - span HTML: as above with span (style's color and font-size in % or px) in place of font,
+//    which shows as text there;
+//  - BBCode: b, i, u, s, color, size (a percentage, or 1 to 7 for BBCodeLevel), url and email
+//    (with an address, or their text as the address: underlined in the link colour, the address
+//    a tool tip) and img (the placeholder); a tag runs from "[" to the first "]", its value
+//    after "=". HTML and character references show as typed;
+//  - no tags: every character as typed, except the character references, which a 2ch-type
+//    board passes on to the browser that shows them.
+QString boardHtml(QStringView post, const BoardLook& look,
+                  tags::Dialect dialect = tags::Dialect::FontHtml);
 
 }  // namespace text

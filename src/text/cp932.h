@@ -1,5 +1,6 @@
 #pragma once
-// Text to the Shift-JIS bytes (Windows code page 932) of the exported file.
+// Text to the Shift-JIS bytes (Windows code page 932) of the exported file: the form of
+// text/encoder.h that the program wrote before it knew other boards.
 
 #include <QList>
 #include <QString>
@@ -15,7 +16,8 @@ namespace text {
 // The line end of the exported file.
 inline constexpr std::string_view kExportLineFeed = "\r\n";
 
-// Appends the CP932 bytes of the text to out, each line feed as lineFeed. A character that
+// Appends the CP932 bytes of the text to out, each line break (LF, CR LF or a CR alone) as
+// lineFeed. A character that
 // CP932 cannot hold is written as an HTML numeric character reference ("&#x1F600;"), so that
 // nothing is lost; an unpaired surrogate becomes "&#xFFFD;". The mapping is the C library's
 // iconv CP932, read once into a table, so that a long text costs one lookup a character.

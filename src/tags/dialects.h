@@ -1,0 +1,26 @@
+#pragma once
+// One piece of a post written in each board dialect. Pure C++, no Qt.
+
+#include "tags/post.h"
+
+#include <string>
+
+namespace tags {
+
+// <font color size>, <b><i><u><strike>, <a href>, <img src>, <br>: the form written today.
+std::string writeFontHtml(const Piece& piece);
+
+// <span style="color:#RRGGBB;font-size:P%">, <b><i><u><s>, <a href>, <img src>, <br>.
+std::string writeSpanHtml(const Piece& piece);
+
+// [color=#RRGGBB][size=P] with P at most largestPercent, [b][i][u][s], [url], [img], [email],
+// and a line break.
+std::string writeBBCodePercent(const Piece& piece, int largestPercent = 200);
+
+// As writeBBCodePercent with [size=1] to [size=7] (3 is the normal size).
+std::string writeBBCodeLevel(const Piece& piece);
+
+// The texts and addresses alone, a line break for a line end.
+std::string writePlain(const Piece& piece);
+
+}  // namespace tags

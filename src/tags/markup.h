@@ -1,0 +1,33 @@
+#pragma once
+// How a colour, a size and the styles of a text look in each dialect: the one place for these
+// forms, shared by the writers of the pieces and the gradient. Pure C++, no Qt.
+
+#include "tags/post.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tags {
+
+// The relative size of a listed point size (7, 9, 14, 18, 24, 36: -2 to +4); none for the normal
+// size 12 and for every size not listed, which are written without a size.
+std::optional<int> relativeSizeOf(std::int32_t pointSize);
+
+// "#RRGGBB", uppercase, of a colour 0xRRGGBB (a top byte is ignored).
+std::string hexColour(std::uint32_t rgb);
+
+struct Markup {
+    std::string open;
+    std::string close;
+};
+
+// What the dialect writes around a text of this style: the colour and size, then inside them
+// the styles (bold, italic, underline, strike) closed in reverse. Nothing for what the style
+// does not set, and nothing at all for Plain. A size the dialect cannot express is left out:
+// BBCode's percentage is at most largestPercent, and none is written when that leaves 100 or
+// when largestPercent is below 1. For FontHtml this is the gradient's form
+// (<font color="#RRGGBB" size="+2">, no blank before ">"); writeFontHtml keeps its own.
+Markup styleMarkup(const Style& style, Dialect dialect, int largestPercent = 200);
+
+}  // namespace tags

@@ -1,0 +1,35 @@
+#include "tags/dialects.h"
+
+namespace tags {
+
+namespace {
+
+template <class... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+
+// "text address"; the one that is there alone when the other is empty.
+std::string textAndAddress(const std::string& text, const std::string& address)
+{
+    if (text.empty() || address.empty())
+        return text + address;
+    return text + ' ' + address;
+}
+
+}  // namespace
+
+std::string writePlain(const Piece& piece)
+{
+    return std::visit(Overloaded{
+                          [](const StyledText& p) { return p.text; },
+                          [](const TextLink& p) { return textAndAddress(p.text, p.address); },
+                          [](const ImageLink& p) { return p.address; },
+                          [](const Image& p) { return p.address; },
+                          [](const MailLink& p) { return textAndAddress(p.text, p.address); },
+                          [](const LineEnd&) { return std::string("\n"); },
+                      },
+                      piece);
+}
+
+}  // namespace tags
