@@ -71,8 +71,8 @@ QColor towardLuminance(const QColor& given, double target, bool lighter)
 }
 
 // The colour a tab widget paints at the centre of its pane, where its pages lie; none (alpha
-// 0) where it paints nothing yet, until it is first shown and laid out. The style says the colour and draws
-// a pane in one colour: one pixel of it is painted, once for each palette, style and size.
+// 0) until it is first shown and laid out. The style says the colour and draws a pane in one
+// colour: one pixel of it is painted, once for each palette, style and size.
 QColor paneColor(QTabWidget& tabs, const QWidget& page)
 {
     static const char* const kKey = "quorrel-pane-key";
