@@ -158,6 +158,7 @@ struct Figure {
     std::string note;
     std::map<std::string, double> details;
     std::string failure;
+    bool reference = false;  // printed for comparison; no goal, not in the verdict
 
     Figure(std::string name_, std::string unit_, std::string valueLabel_, std::string floorLabel_,
            double goal_, std::string note_)
@@ -171,6 +172,8 @@ struct Figure {
     double ratio() const { return hasFloor() ? value / floor : NAN; }
     bool pass() const
     {
+        if (reference)
+            return failure.empty();
         if (!failure.empty() || std::isnan(value))
             return false;
         return hasFloor() ? ratio() <= goal : value <= goal;
@@ -195,9 +198,9 @@ std::string ownDirectory()
 std::vector<Figure> startupFigures(const std::string& program, const std::string& floorProgram,
                                    int runs)
 {
-    Figure startup("start-up", "ms", "program", "floor", 1.3,
+    Figure startup("start-up", "ms", "program", "floor", 1.15,
                    "median of " + std::to_string(runs) + " runs, process start to first frame");
-    Figure memory("memory", "MB", "program", "floor", 1.3,
+    Figure memory("memory", "MB", "program", "floor", 1.15,
                   "median peak resident set size of the same runs");
 
     std::vector<double> times[2], peaks[2];
@@ -241,17 +244,24 @@ struct InProcess {
     Figure figure;
     const char* valueKey;
     const char* floorKey;  // null: no floor
+    int runs = 1;          // each key the median of this many runs of the program
 };
 
 Figure runInProcess(const std::string& directory, InProcess job)
 {
     Figure figure = job.figure;
-    const Run run = spawn(directory + "/" + job.program, {}, 1800);
-    if (!run.ok) {
-        figure.failure = std::string(job.program) + ": " + run.failure;
-        return figure;
+    std::map<std::string, std::vector<double>> runs;
+    for (int i = 0; i < job.runs; ++i) {
+        const Run run = spawn(directory + "/" + job.program, {}, 1800);
+        if (!run.ok) {
+            figure.failure = std::string(job.program) + ": " + run.failure;
+            return figure;
+        }
+        for (const auto& [key, value] : readValues(run.output))
+            runs[key].push_back(value);
     }
-    figure.details = readValues(run.output);
+    for (const auto& [key, values] : runs)
+        figure.details[key] = median(values);
     const auto take = [&](const char* key) {
         const auto found = figure.details.find(key);
         return found == figure.details.end() ? NAN : found->second;
@@ -286,12 +296,14 @@ std::string number(double value, int decimals)
 void printFigure(const Figure& f)
 {
     const bool hasFloor = f.hasFloor();
-    std::string goal = hasFloor ? "ratio <= " + number(f.goal, 1)
-                                : "<= " + number(f.goal, 0) + " " + f.unit;
+    std::string goal = f.reference ? "-"
+                       : hasFloor  ? "ratio <= " + number(f.goal, 2)
+                                   : "<= " + number(f.goal, 0) + " " + f.unit;
     std::printf("%-11s %-8s %10s %s   %-8s %10s %s   ratio %5s   goal %-16s %s", f.name.c_str(),
                 f.valueLabel.c_str(), number(f.value, 1).c_str(), f.unit.c_str(),
                 f.floorLabel.c_str(), number(f.floor, 1).c_str(), hasFloor ? f.unit.c_str() : "  ",
-                number(f.ratio(), 2).c_str(), goal.c_str(), f.pass() ? "pass" : "FAIL");
+                number(f.ratio(), 2).c_str(), goal.c_str(),
+                f.reference ? "reference" : f.pass() ? "pass" : "FAIL");
     if (!f.failure.empty())
         std::printf("   (%s)", f.failure.c_str());
     else if (!f.note.empty())
@@ -366,9 +378,12 @@ void writeJson(const std::string& path, const std::vector<Figure>& figures, bool
             << ", \"unit\": " << jsonString(f.unit) << ", \"value\": " << jsonNumber(f.value)
             << ", \"value_is\": " << jsonString(f.valueLabel) << ", \"floor\": " << jsonNumber(f.floor)
             << ", \"floor_is\": " << jsonString(f.floorLabel) << ", \"ratio\": " << jsonNumber(f.ratio())
-            << ", \"goal\": " << jsonNumber(f.goal)
+            << ", \"goal\": " << jsonNumber(f.reference ? NAN : f.goal)
             << ", \"goal_on\": " << jsonString(f.hasFloor() ? "ratio" : "value")
-            << ", \"pass\": " << (f.pass() ? "true" : "false") << ", \"note\": " << jsonString(f.note);
+            << ", \"pass\": " << (f.pass() ? "true" : "false");
+        if (f.reference)
+            out << ", \"reference\": true";
+        out << ", \"note\": " << jsonString(f.note);
         if (!f.failure.empty())
             out << ", \"failure\": " << jsonString(f.failure);
         out << ", \"details\": {";
@@ -417,9 +432,14 @@ int main(int argc, char* argv[])
 
     const InProcess inProcess[] = {
         {"bench_export",
-         {"export", "ms", "program", "iconv", 1.5,
-          "10 MB edit area, 200,000 lines, written through the File menu; floor: iconv -f UTF-8 -t CP932, file to file"},
-         "export_ms", "iconv_ms"},
+         {"export", "ms", "program", "safesave", 1.3,
+          "10 MB edit area, 200,000 lines, written through the File menu, median of 7; floor: "
+          "bench_safesave, iconv to CP932 into a temporary file beside the target, fsync, rename"},
+         "export_ms", "safesave_ms"},
+        {"bench_pages",
+         {"pages", "ms", "slowest", "", 50,
+          "first switch to each page after start-up, tab change to the page painted; median of 5 starts"},
+         "slowest_first_switch_ms", nullptr, 5},
         {"bench_append",
          {"append", "ms", "10,000", "5,000", 2.5,
           "appends of a slot tag to the output tag; ratio = growth"},
@@ -454,6 +474,23 @@ int main(int argc, char* argv[])
         {"shown_after_paste_ms", "the preview shows it this long after"},
         {"update_10mb_ms", "updateNow() of the 10 MB at once"},
     };
+    // More figures from the details of a program's run, after its own figure.
+    struct Derived {
+        const char* program;
+        Figure figure;
+        const char* valueKey;
+        const char* floorKey;
+    };
+    const Derived derived[] = {
+        {"bench_export",
+         {"export", "ms", "program", "iconv", NAN,
+          "the same export against plain iconv -f UTF-8 -t CP932, file to file (no sync, no rename)"},
+         "export_ms", "iconv_ms"},
+        {"bench_export",
+         {"export mem", "MB", "growth", "", 4,
+          "peak resident size during one export of the 10 MB above the size before it"},
+         "export_peak_growth_mb", nullptr},
+    };
     for (const InProcess& job : inProcess) {
         Figure figure = runInProcess(here, job);
         if (figure.failure.empty()) {
@@ -472,14 +509,33 @@ int main(int argc, char* argv[])
             }
         }
         report(figure);
+        for (const Derived& more : derived) {
+            if (std::string_view(more.program) != job.program)
+                continue;
+            Figure extra = more.figure;
+            extra.reference = std::isnan(extra.goal);
+            extra.failure = figure.failure;
+            const auto take = [&](const char* key) {
+                const auto found = figure.details.find(key ? key : "");
+                return found == figure.details.end() ? NAN : found->second;
+            };
+            extra.value = take(more.valueKey);
+            extra.floor = more.floorKey ? take(more.floorKey) : NAN;
+            if (extra.failure.empty() && (std::isnan(extra.value) ||
+                                          (more.floorKey && std::isnan(extra.floor))))
+                extra.failure = std::string(more.program) + ": figure missing from its output";
+            report(extra);
+        }
     }
 
     const bool verdict = std::all_of(figures.begin(), figures.end(),
                                      [](const Figure& f) { return f.pass(); });
     const long passed = std::count_if(figures.begin(), figures.end(),
-                                      [](const Figure& f) { return f.pass(); });
-    std::printf("verdict: %s (%ld of %zu figures meet their goals)\n", verdict ? "pass" : "FAIL",
-                passed, figures.size());
+                                      [](const Figure& f) { return !f.reference && f.pass(); });
+    const long goals = std::count_if(figures.begin(), figures.end(),
+                                     [](const Figure& f) { return !f.reference; });
+    std::printf("verdict: %s (%ld of %ld figures meet their goals)\n", verdict ? "pass" : "FAIL",
+                passed, goals);
     writeJson(jsonPath, figures, verdict);
     std::printf("figures written to %s\n", jsonPath.c_str());
     return verdict ? 0 : 1;

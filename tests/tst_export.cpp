@@ -73,6 +73,7 @@ private slots:
     void cp932Bytes();
     void fileHoldsTheEditArea_data();
     void fileHoldsTheEditArea();
+    void largeAreaAsItsPlainText();
     void countIsTheFileSize_data();
     void countIsTheFileSize();
     void sameFromEveryPage_data();
@@ -170,6 +171,40 @@ void ExportTest::fileHoldsTheEditArea()
     exportTo(path);
     QCOMPARE(readAll(path), bytes);
     QCOMPARE(m_memo->toPlainText(), text);
+}
+
+// The export reads the area a line at a time; a large area of every kind of line gives the
+// bytes of its whole plain text converted at once.
+void ExportTest::largeAreaAsItsPlainText()
+{
+    const QString pair = QStringLiteral("😀");
+    QString text;
+    for (int i = 0; i < 40000; ++i) {
+        text += QStringLiteral("<b>%1</b> 日本語〜−ｶﾅ").arg(i);
+        if (i % 7 == 0)
+            text += pair;
+        if (i % 11 == 0)
+            text += QChar(QChar::Nbsp);
+        if (i % 13 == 0)
+            text += QChar(QChar::LineSeparator);
+        if (i % 17 == 0)
+            text += QStringLiteral("é");
+        if (i % 4999 == 0)  // lines longer than a slice, a pair across its end
+            text += QString(65535, QLatin1Char('a')) + pair + QStringLiteral("あ");
+        if (i % 1999 == 0)
+            text += QChar(0xD83D);  // unpaired at the line's end
+        text += i % 5 == 0    ? QStringLiteral("\r\n")
+                : i % 19 == 0 ? QStringLiteral("\r")
+                              : QStringLiteral("\n");
+    }
+    m_memo->setPlainText(text);
+    const QString path = m_dir.filePath(QStringLiteral("large.html"));
+    exportTo(path);
+    std::string expected;
+    text::appendCp932(m_memo->toPlainText(), expected, text::kExportLineFeed);
+    const QByteArray file = readAll(path);
+    QCOMPARE(file.size(), qsizetype(expected.size()));
+    QVERIFY(file == QByteArray::fromStdString(expected));
 }
 
 // The preview's byte count and the export come from the same code; whatever the edit area

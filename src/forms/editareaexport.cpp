@@ -2,39 +2,17 @@
 
 #include "text/cp932.h"
 #include "widgets/platform.h"
+#include "widgets/textarea.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <string>
 
 namespace forms {
-
-namespace {
-
-// Writes the text in CP932 with CR LF line ends, a slice at a time through one buffer: a large
-// edit area is never copied whole on its way to the file. False when the file takes less than
-// it is given.
-bool writeCp932(QSaveFile& file, QStringView text)
-{
-    constexpr qsizetype kSlice = 64 * 1024;
-    std::string bytes;
-    while (!text.isEmpty()) {
-        qsizetype size = std::min(text.size(), kSlice);
-        if (size < text.size() && text[size - 1].isHighSurrogate())
-            --size;  // a surrogate pair stays whole
-        bytes.clear();
-        text::appendCp932(text.first(size), bytes, "\r\n");
-        const auto length = static_cast<qint64>(bytes.size());
-        if (file.write(bytes.data(), length) != length)
-            return false;
-        text = text.sliced(size);
-    }
-    return true;
-}
-
-}  // namespace
 
 // Written beside the target and renamed over it at the end, so that a failure part way leaves
 // the earlier file whole.
@@ -51,9 +29,37 @@ ExportFile::ExportFile(const QString& path)
                                   .arg(QDir::toNativeSeparators(path)));
 }
 
-void ExportFile::write(QStringView text)
+// The document is read a line (block) at a time and converted straight into one buffer of
+// about 64 KB that goes to the file whenever it is full: a large edit area is never copied
+// whole on its way out, neither as text nor as bytes.
+void ExportFile::write(const QTextDocument& document)
 {
-    if (!writeCp932(m_file, text) || !m_file.commit())
+    constexpr qsizetype kSlice = 64 * 1024;
+    std::string bytes;
+    bytes.reserve(2 * kSlice);
+    bool written = true;
+    const auto flush = [&] {
+        const auto length = static_cast<qint64>(bytes.size());
+        written = written && m_file.write(bytes.data(), length) == length;
+        bytes.clear();
+    };
+    for (QTextBlock block = document.begin(); written && block.isValid(); block = block.next()) {
+        if (block != document.begin())
+            bytes += text::kExportLineFeed;
+        const QString line = widgets::plainText(block);
+        // A long line goes a slice at a time, a surrogate pair kept whole.
+        for (QStringView rest = line; written && !rest.isEmpty();) {
+            qsizetype size = std::min(rest.size(), kSlice);
+            if (size < rest.size() && rest[size - 1].isHighSurrogate())
+                --size;
+            text::appendCp932(rest.first(size), bytes, text::kExportLineFeed);
+            rest = rest.sliced(size);
+            if (bytes.size() >= std::size_t(kSlice))
+                flush();
+        }
+    }
+    flush();
+    if (!written || !m_file.commit())
         throw widgets::Error(QStringLiteral("ストリームへの書き込みエラー"));
 }
 

@@ -3,7 +3,8 @@
 
 #include <QSaveFile>
 #include <QString>
-#include <QStringView>
+
+class QTextDocument;
 
 namespace forms {
 
@@ -13,9 +14,9 @@ public:
     // written.
     explicit ExportFile(const QString& path);
 
-    // Writes the text and puts the file in place of any earlier one; throws widgets::Error
-    // when the write fails, leaving the earlier file whole.
-    void write(QStringView text);
+    // Writes the document's plain text and puts the file in place of any earlier one; throws
+    // widgets::Error when the write fails, leaving the earlier file whole.
+    void write(const QTextDocument& document);
 
 private:
     QSaveFile m_file;

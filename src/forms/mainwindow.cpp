@@ -478,7 +478,7 @@ void MainWindow::exportEditArea()
     forms::ExportFile file(path);
     QPlainTextEdit* editArea = m_complexPage->editArea();
     widgets::finishPaste(editArea);
-    file.write(editArea->toPlainText());
+    file.write(*editArea->document());
     m_settings.setExportFolder(QFileInfo(path).absolutePath());
 }
 

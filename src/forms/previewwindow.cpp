@@ -105,28 +105,6 @@ struct Page {
 const Page kLightPage{QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x00), QColor(0x00, 0x00, 0xEE)};
 const Page kDarkPage{QColor(0x1E, 0x1E, 0x1E), QColor(0xE8, 0xE8, 0xE8), QColor(0x8A, 0xB4, 0xF8)};
 
-// Blocks of the edit area joined by line feeds, made into the text as the area's plain text
-// has it, and so as the export writes it: QTextDocument::toPlainText() also makes a line feed
-// of a line separator and a space of a no-break space.
-void asPlainText(QString& text)
-{
-    for (QChar& c : text) {
-        switch (c.unicode()) {
-        case 0xFDD0:  // the start and end of a frame
-        case 0xFDD1:
-        case QChar::ParagraphSeparator:
-        case QChar::LineSeparator:
-            c = u'\n';
-            break;
-        case QChar::Nbsp:
-            c = u' ';
-            break;
-        default:
-            break;
-        }
-    }
-}
-
 // Appends to shown as much of piece as keeps it within the length the view shows, never half a
 // surrogate pair.
 void appendShown(QString& shown, QStringView piece)
@@ -380,9 +358,8 @@ void PreviewWindow::countSlice(qsizetype budget)
         if (!count.first)
             slice += QLatin1Char('\n');
         count.first = false;
-        slice += count.next.text();
+        slice += widgets::plainText(count.next);  // as the export writes it
     }
-    asPlainText(slice);
     count.tally.add(slice);
     appendShown(count.shown, slice);
     if (count.next.isValid()) {

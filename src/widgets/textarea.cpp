@@ -93,4 +93,25 @@ void finishPaste(QPlainTextEdit* field)
         area->finishPaste();
 }
 
+QString plainText(const QTextBlock& block)
+{
+    QString text = block.text();
+    for (QChar& c : text) {
+        switch (c.unicode()) {
+        case 0xFDD0:  // the start and end of a frame
+        case 0xFDD1:
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+            c = u'\n';
+            break;
+        case QChar::Nbsp:
+            c = u' ';
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
 }  // namespace widgets

@@ -3,6 +3,7 @@
 
 #include <QPlainTextEdit>
 #include <QString>
+#include <QTextBlock>
 #include <QTextCursor>
 
 namespace widgets {
@@ -43,5 +44,10 @@ private:
 
 // Finishes the paste under way in the field, if it is a TextArea.
 void finishPaste(QPlainTextEdit* field);
+
+// The block's text as the document's plain text (toPlainText) has it: a line separator becomes
+// a line feed and a no-break space a space. The blocks joined by line feeds are the plain text,
+// read a line at a time instead of copied whole.
+QString plainText(const QTextBlock& block);
 
 }  // namespace widgets

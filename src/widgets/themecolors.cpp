@@ -2,10 +2,11 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QHash>
 #include <QImage>
-#include <QList>
 #include <QMap>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -69,23 +70,32 @@ QColor towardLuminance(const QColor& given, double target, bool lighter)
     return withLightness(hue, saturation, far);
 }
 
-QRgb mostCommonColor(const QImage& image)
+// The colour a tab widget paints at the centre of its pane, where its pages lie; none (alpha
+// 0) until it is first shown and laid out. The style says the colour and draws a pane in one
+// colour: one pixel of it is painted, once for each palette, style and size.
+QColor paneColor(QTabWidget& tabs, const QWidget& page)
 {
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            ++counts[line[x]];
+    static const char* const kKey = "quorrel-pane-key";
+    static const char* const kColor = "quorrel-pane-color";
+    const QString key = QStringLiteral("%1 %2 %3x%4")
+                            .arg(tabs.palette().cacheKey())
+                            .arg(quintptr(tabs.style()))
+                            .arg(tabs.width())
+                            .arg(tabs.height());
+    if (tabs.property(kKey).toString() == key)
+        return tabs.property(kColor).value<QColor>();
+    if (!tabs.isVisible())  // laid out when first shown
+        return Qt::transparent;
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    pixel.fill(Qt::transparent);
+    const QRect centre(page.mapTo(&tabs, page.rect().center()), QSize(1, 1));
+    tabs.render(&pixel, QPoint(), QRegion(centre), QWidget::RenderFlags());
+    const QColor color = QColor::fromRgba(pixel.pixel(0, 0));
+    if (color.alpha() == 255) {
+        tabs.setProperty(kKey, key);
+        tabs.setProperty(kColor, color);
     }
-    QRgb common = 0;
-    int most = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            common = it.key();
-        }
-    }
-    return common;
+    return color;
 }
 
 // The rules of one widget, run on the events after which its colours may have to change.
@@ -117,11 +127,15 @@ public:
 
     void apply()
     {
-        QPalette palette = m_widget->palette();
+        const QPalette current = m_widget->palette();
+        QPalette palette = current;
         for (const PaletteRule& rule : std::as_const(m_rules))
             rule(*m_widget, palette);
-        // A palette equal to the one set changes nothing and sends no further event.
-        m_widget->setPalette(palette);
+        // Colours the rules leave as they are need no palette of the widget's own: setting one
+        // would send the widget and all it holds a palette change (and run their rules again).
+        // The theme's palette changing still reaches the widget, and its rules run then.
+        if (palette != current)
+            m_widget->setPalette(palette);
     }
 
 protected:
@@ -198,27 +212,21 @@ BevelColors visibleBevelColors(const QColor& light, const QColor& dark, const QC
 
 QColor backgroundColor(QWidget* widget)
 {
-    if (widget->autoFillBackground())
-        return widget->palette().color(widget->backgroundRole());
-    QList<QWidget*> ancestors;
-    for (QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
-        ancestors.prepend(parent);
-        if (parent->isWindow())
-            break;
+    // The nearest of the widget and its parents that paints a background says it: one that
+    // fills its background in its palette's colour, a tab widget's pane, or the window. The
+    // others (panels, group boxes, the pages themselves) draw at most lines of their own.
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (w->autoFillBackground() || w->isWindow())
+            return w->palette().color(w->backgroundRole());
+        QWidget* stack = w->parentWidget();
+        auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+        if (tabs && qobject_cast<QStackedWidget*>(stack)) {
+            const QColor pane = paneColor(*tabs, *w);
+            if (pane.alpha() == 255)
+                return pane;
+        }
     }
-    if (ancestors.isEmpty())
-        return widget->palette().color(QPalette::Window);
-    // Each parent paints itself (not its other children) where the widget lies, the window
-    // first with its background.
-    QImage behind(widget->size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    behind.fill(Qt::transparent);
-    for (QWidget* parent : std::as_const(ancestors)) {
-        const QRect area(widget->mapTo(parent, QPoint(0, 0)), behind.size());
-        parent->render(&behind, QPoint(), QRegion(area),
-                       parent == ancestors.front() ? QWidget::DrawWindowBackground
-                                                   : QWidget::RenderFlags());
-    }
-    return QColor(mostCommonColor(behind));
+    return widget->palette().color(QPalette::Window);
 }
 
 void setPaletteRule(QWidget* widget, const char* name, PaletteRule rule)

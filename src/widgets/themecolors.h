@@ -38,8 +38,9 @@ struct BevelColors {
 };
 BevelColors visibleBevelColors(const QColor& light, const QColor& dark, const QColor& background);
 
-// The colour drawn behind the widget: its own background when it fills one, otherwise the
-// most common colour its parents paint where it lies (a tab page's pane, a panel's face).
+// The colour drawn behind the widget: its own background when it fills one, otherwise that of
+// the nearest parent that paints one (a panel that fills its face, a tab widget's pane, the
+// window).
 QColor backgroundColor(QWidget* widget);
 
 // Some of a widget's palette colours computed from the theme around it. The rule runs now and
