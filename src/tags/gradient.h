@@ -3,6 +3,8 @@
 // a list of stops, and the group size that brings the finished tag within a byte limit.
 // Pure functions on UTF-8 text; the caller finds the grapheme clusters.
 
+#include "tags/colorblend.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -29,6 +31,7 @@ struct GradientInput {
     bool strike = false;
     bool skipBlanks = true;  // spaces, ideographic spaces and tabs get no colour and no step
     int group = 1;           // coloured units a colour step; below 1 counts as 1
+    BlendMode blend = BlendMode::Rgb;  // how a step's colour is mixed from the stops around it
 };
 
 // The finished tag; empty for an empty text.
