@@ -442,7 +442,9 @@ void GradientPage::importPalette()
     const text::PaletteRead read = text::readGimpPalette(path);
     if (!read.error.isEmpty())
         throw widgets::Error(read.error);
-    m_paletteName = read.name.isEmpty() ? file.completeBaseName() : read.name;
+    // Its name is offered for a preset, so it is cut to a preset name's length.
+    m_paletteName = (read.name.isEmpty() ? file.completeBaseName() : read.name)
+                        .left(config::KeptSettings::kLongestPresetName);
     m_paletteStops = read.colours;
     setStops(read.colours);
     if (read.coloursInFile > int(read.colours.size()))
