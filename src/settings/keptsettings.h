@@ -1,6 +1,7 @@
 #pragma once
 // What the program keeps between runs: the colour history, the gradient presets, the preview's
-// limits and background, the gradient budget, where the windows stood and the export folder.
+// limits and background, the gradient budget and blend, where the windows stood, and the
+// export and palette folders.
 // They live in the program's own INI file under the XDG configuration folder. Reading never
 // fails: a value that is missing, of the wrong type or out of range gives its first-run value
 // and the others are kept. A write goes to a new file that then takes the old one's place, so
