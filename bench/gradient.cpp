@@ -2,7 +2,8 @@
 // stops, and the group that fits it to the board's byte limit, as the gradient page does at a
 // change: the grapheme clusters, the tag, and the fit in CP932 bytes. A linear cost takes
 // about twice as long for twice the text. The same tag built with std::string::append from its
-// pieces shows what the rule costs beyond writing the bytes.
+// pieces shows what the rule costs beyond writing the bytes. The tag and the fit are timed
+// again with the colours blended in OKLab and in OKLCH, which cost more a step colour.
 
 #include "figuresupport.h"
 
@@ -112,5 +113,30 @@ int main(int argc, char* argv[])
     reportAll("tag_", tag);
     reportAll("fit_", fit);
     reportAll("string_append_", plain);
+
+    const std::pair<tags::BlendMode, std::string> blends[] = {{tags::BlendMode::OkLab, "oklab_"},
+                                                              {tags::BlendMode::OkLch, "oklch_"}};
+    for (const auto& [blend, name] : blends) {
+        std::map<int, std::vector<double>> blendTag, blendFit;
+        for (int round = 0; round < repeats; ++round)
+            for (int count : {10'000, 20'000}) {
+                text::Utf8Clusters found = text::utf8Clusters(mixedCharacters(count));
+                tags::GradientInput input;
+                input.text = std::move(found.text);
+                input.clusterEnds = std::move(found.ends);
+                input.stops = rainbow;
+                input.blend = blend;
+                blendTag[count].push_back(bench::millisecondsOf([&] {
+                    for (int change = 0; change < kBatch; ++change)
+                        tags::GradientTag(input);
+                }) / kBatch);
+                blendFit[count].push_back(bench::millisecondsOf([&] {
+                    for (int change = 0; change < kBatch; ++change)
+                        tags::FitGradientGroup(input, kBudget, text::cp932ByteCount);
+                }) / kBatch);
+            }
+        reportAll(("tag_" + name).c_str(), blendTag);
+        reportAll(("fit_" + name).c_str(), blendFit);
+    }
     return 0;
 }

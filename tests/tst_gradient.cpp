@@ -123,6 +123,9 @@ tags::GradientInput randomInput(QRandomGenerator& random, int longest)
     input.italic = random.bounded(2);
     input.underline = random.bounded(2);
     input.strike = random.bounded(2);
+    static const tags::BlendMode kBlends[] = {tags::BlendMode::Rgb, tags::BlendMode::OkLab,
+                                              tags::BlendMode::OkLch};
+    input.blend = kBlends[random.bounded(int(std::size(kBlends)))];
     return input;
 }
 
@@ -147,6 +150,9 @@ private slots:
     void everyStopCount();
     void colours_data();
     void colours();
+    void blendModes_data();
+    void blendModes();
+    void stopsStayExactInEveryBlend();
     void noStops();
     void sizesAndStyles_data();
     void sizesAndStyles();
@@ -469,6 +475,90 @@ void GradientTest::colours()
     QFETCH(QStringList, colours);
     const QString text = QStringList(units, QStringLiteral("x")).join(QStringLiteral("<i>"));
     QCOMPARE(runColoursOf(tags::GradientTag(inputOf(text, stops, group))), colours);
+}
+
+// The expected colours come from tests/data/oklab_expected.py, which works them out on its own;
+// its output is pasted here. Each unit stands apart (a tag between), so every step is its own run.
+void GradientTest::blendModes_data()
+{
+    QTest::addColumn<Stops>("stops");
+    QTest::addColumn<tags::BlendMode>("blend");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QStringList>("colours");
+
+    using enum tags::BlendMode;
+    const auto row = [](const char* name, tags::BlendMode blend, const Stops& stops, int steps,
+                        const char* colours) {
+        static const char* const kNames[] = {"RGB", "OKLab", "OKLCH"};
+        QTest::addRow("%s, %s, %d steps", name, kNames[int(blend)], steps)
+            << stops << blend << steps << QString::fromLatin1(colours).split(u' ');
+    };
+    row("red to blue", Rgb, {0xFF0000, 0x0000FF}, 2, "FF0000 0000FF");
+    row("red to blue", Rgb, {0xFF0000, 0x0000FF}, 5, "FF0000 BF0040 800080 4000BF 0000FF");
+    row("red to blue", Rgb, {0xFF0000, 0x0000FF}, 9, "FF0000 DF0020 BF0040 9F0060 800080 60009F 4000BF 2000DF 0000FF");
+    row("red to blue", OkLab, {0xFF0000, 0x0000FF}, 2, "FF0000 0000FF");
+    row("red to blue", OkLab, {0xFF0000, 0x0000FF}, 5, "FF0000 C6496D 8C53A2 5147D2 0000FF");
+    row("red to blue", OkLab, {0xFF0000, 0x0000FF}, 9, "FF0000 E2384B C6496D A95189 8C53A2 6F50BA 5147D2 3036E8 0000FF");
+    row("red to blue", OkLch, {0xFF0000, 0x0000FF}, 2, "FF0000 0000FF");
+    row("red to blue", OkLch, {0xFF0000, 0x0000FF}, 5, "FF0000 E8007B BA00C2 7A00F4 0000FF");
+    row("red to blue", OkLch, {0xFF0000, 0x0000FF}, 9, "FF0000 F70051 E8007B D400A0 BA00C2 9C00DE 7A00F4 5200FF 0000FF");
+    row("red to green", Rgb, {0xFF0000, 0x00FF00}, 5, "FF0000 BF4000 808000 40BF00 00FF00");
+    row("red to green", Rgb, {0xFF0000, 0x00FF00}, 7, "FF0000 D52B00 AA5500 808000 55AA00 2BD500 00FF00");
+    row("red to green", OkLab, {0xFF0000, 0x00FF00}, 5, "FF0000 ED7300 D0A800 A0D500 00FF00");
+    row("red to green", OkLab, {0xFF0000, 0x00FF00}, 7, "FF0000 F45D00 E58700 D0A800 B3C700 87E300 00FF00");
+    row("red to green", OkLch, {0xFF0000, 0x00FF00}, 5, "FF0000 FF5600 F99500 C2CE00 00FF00");
+    row("red to green", OkLch, {0xFF0000, 0x00FF00}, 7, "FF0000 FF3F00 FF6B00 F99500 D9BC00 A3E000 00FF00");
+    row("white to blue", Rgb, {0xFFFFFF, 0x0000FF}, 5, "FFFFFF BFBFFF 8080FF 4040FF 0000FF");
+    row("white to blue", Rgb, {0xFFFFFF, 0x0000FF}, 6, "FFFFFF CCCCFF 9999FF 6666FF 3333FF 0000FF");
+    row("white to blue", OkLab, {0xFFFFFF, 0x0000FF}, 5, "FFFFFF B8D2FF 74A3FF 306DFF 0000FF");
+    row("white to blue", OkLab, {0xFFFFFF, 0x0000FF}, 6, "FFFFFF C6DBFF 8FB6FF 598EFF 2260FF 0000FF");
+    row("white to blue", OkLch, {0xFFFFFF, 0x0000FF}, 5, "FFFFFF B8D2FF 74A3FF 306DFF 0000FF");
+    row("white to blue", OkLch, {0xFFFFFF, 0x0000FF}, 6, "FFFFFF C6DBFF 8FB6FF 598EFF 2260FF 0000FF");
+    row("red through grey to blue", Rgb, {0xFF0000, 0x808080, 0x0000FF}, 5, "FF0000 C04040 808080 4040C0 0000FF");
+    row("red through grey to blue", Rgb, {0xFF0000, 0x808080, 0x0000FF}, 7, "FF0000 D52B2B AA5555 808080 5555AA 2B2BD5 0000FF");
+    row("red through grey to blue", OkLab, {0xFF0000, 0x808080, 0x0000FF}, 5, "FF0000 C66356 808080 3B64C4 0000FF");
+    row("red through grey to blue", OkLab, {0xFF0000, 0x808080, 0x0000FF}, 7, "FF0000 DA5344 B16F65 808080 5270AF 2254D8 0000FF");
+    row("red through grey to blue", OkLch, {0xFF0000, 0x808080, 0x0000FF}, 5, "FF0000 C66356 808080 3B64C4 0000FF");
+    row("red through grey to blue", OkLch, {0xFF0000, 0x808080, 0x0000FF}, 7, "FF0000 DA5344 B16F65 808080 5270AF 2254D8 0000FF");
+    row("black to yellow", Rgb, {0x000000, 0xFFFF00}, 4, "000000 555500 AAAA00 FFFF00");
+    row("black to yellow", OkLab, {0x000000, 0xFFFF00}, 4, "000000 363600 949400 FFFF00");
+    row("black to yellow", OkLch, {0x000000, 0xFFFF00}, 4, "000000 363600 949400 FFFF00");
+}
+
+void GradientTest::blendModes()
+{
+    QFETCH(Stops, stops);
+    QFETCH(tags::BlendMode, blend);
+    QFETCH(int, steps);
+    QFETCH(QStringList, colours);
+    tags::GradientInput input =
+        inputOf(QStringList(steps, QStringLiteral("x")).join(QStringLiteral("<i>")), stops);
+    input.blend = blend;
+    QCOMPARE(runColoursOf(tags::GradientTag(input)), colours);
+}
+
+// Every stop is written as chosen where a step lands on it, whatever the blend: the way
+// through OKLab and back would otherwise move a channel by one now and then.
+void GradientTest::stopsStayExactInEveryBlend()
+{
+    QRandomGenerator random(25);
+    for (tags::BlendMode blend : {tags::BlendMode::OkLab, tags::BlendMode::OkLch}) {
+        for (int round = 0; round < 200; ++round) {
+            Stops stops(std::size_t(random.bounded(2, 9)));
+            for (std::uint32_t& stop : stops)
+                stop = random.generate() & 0xFFFFFFu;
+            // With (k - 1) * m + 1 steps, every m-th step lands on a stop.
+            const int between = random.bounded(1, 6);
+            const int steps = int(stops.size() - 1) * between + 1;
+            tags::GradientInput input = inputOf(
+                QStringList(steps, QStringLiteral("x")).join(QStringLiteral("<i>")), stops);
+            input.blend = blend;
+            const QStringList colours = runColoursOf(tags::GradientTag(input));
+            QCOMPARE(colours.size(), steps);
+            for (std::size_t j = 0; j < stops.size(); ++j)
+                QCOMPARE(colours.at(int(j) * between), hex(stops[j]));
+        }
+    }
 }
 
 void GradientTest::noStops()

@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QFile>
+#include <QFileDialog>
 #include <QComboBox>
 #include <QInputDialog>
 #include <QInputMethodEvent>
@@ -65,6 +67,12 @@ private slots:
     void editMenuActsOnTheText();
     void presetsAreSavedReplacedAndDeleted();
     void budgetIsKept();
+    void blendChangesTheOutputAndIsKept_data();
+    void blendChangesTheOutputAndIsKept();
+    void presetKeepsItsBlend();
+    void paletteWrittenAndReadBack();
+    void paletteFileSetsTheStopsOrIsRefused_data();
+    void paletteFileSetsTheStopsOrIsRefused();
 
 private:
     QLineEdit* text() const { return find<QLineEdit>(m_form, "GradText"); }
@@ -432,6 +440,160 @@ void GradientPageTest::budgetIsKept()
     config::KeptSettings settings(file);
     MainWindow form(settings);
     QCOMPARE(find<QSpinBox>(&form, "GradBudget")->value(), 512);
+}
+
+void GradientPageTest::blendChangesTheOutputAndIsKept_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("middle");
+    // Red to blue in three steps: the middle step's colour (tests/data/oklab_expected.py).
+    QTest::newRow("RGB") << "RGB" << "800080";
+    QTest::newRow("OKLab") << "OKLab（なめらか）" << "8C53A2";
+    QTest::newRow("OKLCH") << "OKLCH（あざやか）" << "BA00C2";
+}
+
+void GradientPageTest::blendChangesTheOutputAndIsKept()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, middle);
+    const QString expected = QStringLiteral("<font color=\"#FF0000\">あ</font><font color=\"#%1\">い</font>"
+                                            "<font color=\"#0000FF\">う</font>").arg(middle);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("quorrel.ini"));
+    {
+        config::KeptSettings settings(file);
+        MainWindow form(settings);
+        testsupport::showAndActivate(&form);
+        form.findChild<QAction*>("ShowGradientPage")->trigger();
+        auto* blend = find<QComboBox>(&form, "GradBlend");
+        QCOMPARE(blend->currentText(), QStringLiteral("RGB"));
+        QCOMPARE(blend->count(), 3);
+        QVERIFY(!blend->isEditable());
+        commit(find<QLineEdit>(&form, "GradText"), QStringLiteral("あいう"));
+        testsupport::pickFromList(blend, entry);
+        QCOMPARE(find<QLineEdit>(&form, "GradOutput")->text(), expected);
+        // The reset leaves the blend: it is kept like the budget.
+        form.findChild<QAction*>("N3")->trigger();
+        QCOMPARE(blend->currentText(), entry);
+        QVERIFY(settings.write());
+    }
+    config::KeptSettings settings(file);
+    MainWindow form(settings);
+    QCOMPARE(find<QComboBox>(&form, "GradBlend")->currentText(), entry);
+    find<QLineEdit>(&form, "GradText")->setText(QStringLiteral("あいう"));
+    QCOMPARE(find<QLineEdit>(&form, "GradOutput")->text(), expected);
+}
+
+// A saved preset brings back the blend it was saved with; a built-in one leaves the blend be.
+void GradientPageTest::presetKeepsItsBlend()
+{
+    testsupport::ModalScript script;
+    auto* blend = find<QComboBox>(m_form, "GradBlend");
+    auto* presets = find<QComboBox>(m_form, "GradPreset");
+    testsupport::pickFromList(blend, QStringLiteral("OKLCH（あざやか）"));
+    script.push([](QDialog& dialog) {
+        static_cast<QInputDialog&>(dialog).setTextValue(QStringLiteral("鮮やか"));
+        return int(QDialog::Accepted);
+    });
+    click("GradSavePreset");
+    testsupport::pickFromList(blend, QStringLiteral("RGB"));
+    testsupport::pickFromList(presets, QStringLiteral("虹"));
+    QCOMPARE(blend->currentText(), QStringLiteral("RGB"));
+    testsupport::pickFromList(presets, QStringLiteral("鮮やか"));
+    QCOMPARE(blend->currentText(), QStringLiteral("OKLCH（あざやか）"));
+    commit(text(), QStringLiteral("あいう"));
+    QVERIFY(output().contains(QStringLiteral("#BA00C2")));
+    QVERIFY(script.messages.isEmpty());
+}
+
+// Written through the export button, read back through the import button: the same stops,
+// the palette's name offered when they are saved as a preset, and the folder kept.
+void GradientPageTest::paletteWrittenAndReadBack()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("mine.gpl"));
+    testsupport::ModalScript script;
+    QCOMPARE(find<QPushButton>(m_form, "GradImportPalette")->text(), QStringLiteral("読み込み..."));
+    QCOMPARE(find<QPushButton>(m_form, "GradExportPalette")->text(), QStringLiteral("書き出し..."));
+
+    testsupport::pickFromList(find<QComboBox>(m_form, "GradPreset"), QStringLiteral("夕焼け"));
+    script.acceptFile(folder.filePath(QStringLiteral("mine")));  // the suffix is added
+    click("GradExportPalette");
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray("GIMP Palette\nName: \xE5\xA4\x95\xE7\x84\xBC\xE3\x81\x91\n"
+                                           "255  81  47\t#FF512F\n240 152  25\t#F09819\n"
+                                           "255 210   0\t#FFD200\n"));
+
+    // Changed stops are no preset's: the palette is the unnamed gradient.
+    page()->setStops({0x111111, 0x222222});
+    script.acceptFile(path);
+    click("GradExportPalette");
+    page()->setStops({0xFF0000, 0x0000FF});
+    QString opensIn;
+    script.push([&opensIn, &path](QDialog& dialog) {
+        auto& files = static_cast<QFileDialog&>(dialog);
+        opensIn = files.directory().absolutePath();
+        files.selectFile(path);
+        return int(QDialog::Accepted);
+    });
+    click("GradImportPalette");
+    QCOMPARE(opensIn, folder.path());
+    QCOMPARE(page()->stops(), (std::vector<std::uint32_t>{0x111111, 0x222222}));
+
+    QString offered;
+    script.push([&offered](QDialog& dialog) {
+        offered = static_cast<QInputDialog&>(dialog).textValue();
+        return int(QDialog::Rejected);
+    });
+    click("GradSavePreset");
+    QCOMPARE(offered, QStringLiteral("グラデーション"));
+    QVERIFY(script.messages.isEmpty());
+    QCOMPARE(script.dialogsRun, 4);
+}
+
+// Each row: the file's text, then the stops it gives (the start's when it is refused) and the
+// message shown.
+void GradientPageTest::paletteFileSetsTheStopsOrIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<std::vector<std::uint32_t>>("stops");
+    QTest::addColumn<QString>("message");
+
+    const std::vector<std::uint32_t> start{0xFF0000, 0x0000FF};
+    QTest::newRow("three colours")
+        << QByteArray("GIMP Palette\nName: x\n1 2 3\n4 5 6\n7 8 9\n")
+        << std::vector<std::uint32_t>{0x010203, 0x040506, 0x070809} << QString();
+    QTest::newRow("nine colours: eight taken, and said")
+        << QByteArray("GIMP Palette\n0 0 0\n1 1 1\n2 2 2\n3 3 3\n4 4 4\n5 5 5\n6 6 6\n7 7 7\n8 8 8\n")
+        << std::vector<std::uint32_t>{0x000000, 0x010101, 0x020202, 0x030303, 0x050505,
+                                      0x060606, 0x070707, 0x080808}
+        << QStringLiteral("p.gpl の 9 色から、最初と最後を含めて 8 色を等間隔に選びました。");
+    QTest::newRow("not a palette") << QByteArray("<html>\n") << start
+        << QStringLiteral("p.gpl の 1 行目: GIMP パレットの見出し「GIMP Palette」がありません.");
+    QTest::newRow("a value out of range") << QByteArray("GIMP Palette\n0 0 0\n0 0 300\n") << start
+        << QStringLiteral("p.gpl の 3 行目: 色の値 300 が 0 から 255 の外です.");
+    QTest::newRow("one colour") << QByteArray("GIMP Palette\n0 0 0\n") << start
+        << QStringLiteral("p.gpl の色は 1 色です。グラデーションには 2 色以上要ります.");
+}
+
+void GradientPageTest::paletteFileSetsTheStopsOrIsRefused()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(std::vector<std::uint32_t>, stops);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("p.gpl"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(text), text.size());
+    file.close();
+
+    testsupport::ModalScript script;
+    script.acceptFile(path);
+    click("GradImportPalette");
+    QCOMPARE(page()->stops(), stops);
+    QCOMPARE(script.messages, message.isEmpty() ? QStringList() : QStringList{message});
 }
 
 QTEST_MAIN(GradientPageTest)

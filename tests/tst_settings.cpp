@@ -60,11 +60,14 @@ QMap<QString, QString> describe(const config::KeptSettings& settings)
     };
     QStringList presets;
     for (const config::GradientPreset& preset : settings.gradientPresets())
-        presets << preset.name + QLatin1Char(':') + colorList(preset.colors);
+        presets << preset.name + QLatin1Char(':') + colorList(preset.colors) + QLatin1Char('@') +
+                       QString::number(int(preset.blend));
     return {
         {"colors/history", colorList(settings.colorHistory())},
         {"gradient/presets", presets.join(QLatin1Char(';'))},
         {"gradient/budget", QString::number(settings.gradientBudget())},
+        {"gradient/blend", QString::number(int(settings.gradientBlend()))},
+        {"gradient/paletteFolder", settings.paletteFolder()},
         {"preview/byteLimit", QString::number(settings.previewByteLimit())},
         {"preview/lineLimit", QString::number(settings.previewLineLimit())},
         {"preview/dark", settings.previewDark() ? "true" : "false"},
@@ -97,8 +100,11 @@ QMap<QString, IniLines> goodFile()
                       "presets\\1\\colors=#ff8800, #ffee00\n"
                       "presets\\2\\name=\"sea, deep\"\n"
                       "presets\\2\\colors=#003366, #0088cc, #66ccff\n"
+                      "presets\\2\\blend=oklab\n"
                       "presets\\size=2\n"}},
         {"gradient/budget", {"gradient", "budget=500\n"}},
+        {"gradient/blend", {"gradient", "blend=oklch\n"}},
+        {"gradient/paletteFolder", {"gradient", "paletteFolder=/tmp/palettes\n"}},
         {"preview/byteLimit", {"preview", "byteLimit=4096\n"}},
         {"preview/lineLimit", {"preview", "lineLimit=10\n"}},
         {"preview/dark", {"preview", "dark=true\n"}},
@@ -288,7 +294,10 @@ void SettingsTest::valuesComeBackAfterARestart()
         settings.addToColorHistory(QColor("#abcdef"));
         settings.addToColorHistory(QColor("#123456"));
         QVERIFY(settings.saveGradientPreset(QStringLiteral("夕焼け/赤, 橙=2"), preset));
-        QVERIFY(settings.saveGradientPreset(QStringLiteral("two"), colors({"#000000", "#ffffff"})));
+        QVERIFY(settings.saveGradientPreset(QStringLiteral("two"), colors({"#000000", "#ffffff"}),
+                                            tags::BlendMode::OkLch));
+        settings.setGradientBlend(tags::BlendMode::OkLab);
+        settings.setPaletteFolder(m_dir->filePath(QStringLiteral("palettes")));
         settings.setGradientBudget(12345);
         settings.setPreviewByteLimit(0);
         settings.setPreviewLineLimit(1000);
@@ -475,6 +484,9 @@ void SettingsTest::badValueGivesItsDefault_data()
     row("budget: fraction", "gradient/budget", "budget=2048.5");
     row("budget: 10 MB of digits", "gradient/budget", "budget=" + tenMegabytes);
     row("budget: empty", "gradient/budget", "budget=");
+    row("blend: unknown", "gradient/blend", "blend=hsl");
+    row("blend: wrong type", "gradient/blend", "blend=@Rect(1 2 3 4)");
+    row("palette folder: relative", "gradient/paletteFolder", "paletteFolder=palettes");
     row("byte limit: negative", "preview/byteLimit", "byteLimit=-5");
     row("byte limit: above the range", "preview/byteLimit", "byteLimit=100001");
     row("byte limit: beyond 32 bits", "preview/byteLimit", "byteLimit=4294969344");

@@ -7,8 +7,10 @@
 #include "widgets/builder.h"
 #include "text/clusters.h"
 #include "text/cp932.h"
+#include "text/gimppalette.h"
 #include "widgets/keylock.h"
 #include "widgets/platform.h"
+#include "widgets/savedialog.h"
 #include "widgets/themecolors.h"
 #include "tags/gradient.h"
 #include "tags/tags.h"
@@ -16,12 +18,16 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSaveFile>
 #include <QSpinBox>
 
 namespace {
@@ -40,6 +46,14 @@ const Preset kPresets[] = {
     {"桜", {0xFFC0CB, 0xFF69B4, 0xC71585}},
     {"新緑", {0xC5E86C, 0x56AB2F, 0x1E5631}},
 };
+
+// The blend modes in the order of GradBlend's list.
+constexpr tags::BlendMode kBlendModes[] = {tags::BlendMode::Rgb, tags::BlendMode::OkLab,
+                                           tags::BlendMode::OkLch};
+
+// What a palette is called when the stops are no preset's or palette's.
+constexpr const char* kUnnamedPalette = "グラデーション";
+constexpr const char* kPaletteFilter = "GIMP パレット (*.gpl)";
 
 constexpr int kLargestGroup = 999;
 // The rendering shows the tag's start, as much as its few lines can hold: laying out a long
@@ -95,6 +109,9 @@ GradientPage::GradientPage(forms::ColorChooser chooseColor, config::KeptSettings
     m_length = controls.get<QLabel>("GradLength");
     m_preview = controls.get<QLabel>("GradPreview");
     m_copyButton = controls.get<QPushButton>("GradCopy");
+    m_blend = controls.get<QComboBox>("GradBlend");
+    m_importPaletteButton = controls.get<QPushButton>("GradImportPalette");
+    m_exportPaletteButton = controls.get<QPushButton>("GradExportPalette");
 
     m_group->setRange(1, kLargestGroup);
     m_budget->setRange(0, kLargestBudget);
@@ -102,6 +119,7 @@ GradientPage::GradientPage(forms::ColorChooser chooseColor, config::KeptSettings
     m_budget->setSuffix(QStringLiteral(" バイト"));
     m_budget->setSpecialValueText(QStringLiteral("上限なし"));
     listPresets(QString());
+    setBlend(m_settings.gradientBlend());
     m_preview->setTextFormat(Qt::RichText);
     m_preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_preview->setWordWrap(true);
@@ -126,6 +144,11 @@ GradientPage::GradientPage(forms::ColorChooser chooseColor, config::KeptSettings
                              &GradientPage::savePreset);
     widgets::connectGuarded(m_deletePresetButton, &QPushButton::clicked, this,
                              &GradientPage::deletePreset);
+    widgets::connectGuarded(m_blend, &QComboBox::activated, this, &GradientPage::changeBlend);
+    widgets::connectGuarded(m_importPaletteButton, &QPushButton::clicked, this,
+                             &GradientPage::importPalette);
+    widgets::connectGuarded(m_exportPaletteButton, &QPushButton::clicked, this,
+                             &GradientPage::exportPalette);
     widgets::lockComboKeyboard(m_sizeCombo);
     widgets::connectUserChange(m_sizeCombo, this, [this] { changeSize(); });
     widgets::connectGuarded(m_fitButton, &QPushButton::clicked, this, &GradientPage::fitToBudget);
@@ -212,18 +235,25 @@ void GradientPage::listPresets(const QString& current)
     m_deletePresetButton->setEnabled(m_presets->count() > int(std::size(kPresets)));
 }
 
-void GradientPage::applyPreset(int index)
+// The stops of the preset at index in the list; none for no preset.
+std::vector<std::uint32_t> GradientPage::presetStops(int index) const
 {
-    if (index >= 0 && index < int(std::size(kPresets))) {
-        setStops(kPresets[index].stops);
-        return;
-    }
-    if (const auto preset = m_settings.gradientPreset(m_presets->itemText(index))) {
-        std::vector<std::uint32_t> stops;
+    if (index >= 0 && index < int(std::size(kPresets)))
+        return kPresets[index].stops;
+    std::vector<std::uint32_t> stops;
+    if (const auto preset = m_settings.gradientPreset(m_presets->itemText(index)))
         for (const QColor& color : preset->colors)
             stops.push_back(color.rgb() & 0xFFFFFFu);
-        setStops(stops);
-    }
+    return stops;
+}
+
+// A preset the user saved brings back its blend too; the built-in ones leave it as it is.
+void GradientPage::applyPreset(int index)
+{
+    if (index >= int(std::size(kPresets)))
+        if (const auto preset = m_settings.gradientPreset(m_presets->itemText(index)))
+            setBlend(preset->blend);
+    setStops(presetStops(index));
 }
 
 // Asks a name and keeps the stops under it; a name the user has saved before is replaced
@@ -235,6 +265,8 @@ void GradientPage::savePreset()
     dialog.setLabelText(QStringLiteral("プリセットの名前:"));
     dialog.setTextValue(m_presets->currentIndex() >= int(std::size(kPresets))
                             ? m_presets->currentText() : QString());
+    if (!m_paletteName.isEmpty() && m_stops == m_paletteStops)
+        dialog.setTextValue(m_paletteName);
     if (widgets::execModal(dialog) != QDialog::Accepted)
         return;
     const QString name = dialog.textValue().trimmed();
@@ -253,7 +285,7 @@ void GradientPage::savePreset()
     QList<QColor> colors;
     for (std::uint32_t stop : m_stops)
         colors.append(colorOf(stop));
-    if (!m_settings.saveGradientPreset(name, colors)) {
+    if (!m_settings.saveGradientPreset(name, colors, blend())) {
         widgets::showMessage(this, QStringLiteral("これ以上プリセットを保存できません。"));
         return;
     }
@@ -293,6 +325,7 @@ tags::GradientInput GradientPage::ruleInput() const
     input.strike = m_styleBoxes[3]->isChecked();
     input.skipBlanks = m_skipBlanks->isChecked();
     input.group = m_group->value();
+    input.blend = blend();
     return input;
 }
 
@@ -348,4 +381,104 @@ void GradientPage::reset()
     m_skipBlanks->setChecked(true);
     m_group->setValue(1);
     setStops(kPresets[0].stops);
+}
+
+tags::BlendMode GradientPage::blend() const
+{
+    return kBlendModes[std::clamp(m_blend->currentIndex(), 0, int(std::size(kBlendModes)) - 1)];
+}
+
+// Shows the blend in its combo and keeps it for the next run.
+void GradientPage::setBlend(tags::BlendMode blend)
+{
+    const auto* at = std::find(std::begin(kBlendModes), std::end(kBlendModes), blend);
+    m_blend->setCurrentIndex(at == std::end(kBlendModes) ? 0 : int(at - std::begin(kBlendModes)));
+    m_settings.setGradientBlend(this->blend());
+}
+
+void GradientPage::changeBlend()
+{
+    m_settings.setGradientBlend(blend());
+    updateOutput();
+}
+
+// The name the stops go by while they are unchanged: the palette's they were read from, or
+// the preset's they were picked as; empty when they are neither.
+QString GradientPage::stopsName() const
+{
+    if (!m_paletteName.isEmpty() && m_stops == m_paletteStops)
+        return m_paletteName;
+    if (presetStops(m_presets->currentIndex()) == m_stops)
+        return m_presets->currentText();
+    return {};
+}
+
+// A palette dialog opens in the folder of the last palette while that is still there.
+void GradientPage::openInPaletteFolder(QFileDialog& dialog) const
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const QString folder = m_settings.paletteFolder();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        dialog.setDirectory(folder);
+}
+
+// Reads a GIMP palette into the stops. A file that cannot be used is reported and the stops
+// stay as they were.
+void GradientPage::importPalette()
+{
+    QFileDialog dialog(this, QStringLiteral("GIMP パレットの読み込み"));
+    dialog.setObjectName(QStringLiteral("OpenPaletteDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({QString::fromUtf8(kPaletteFilter), QStringLiteral("すべてのファイル (*)")});
+    openInPaletteFolder(dialog);
+    if (widgets::execModal(dialog) != QDialog::Accepted)
+        return;
+    const QString path = dialog.selectedFiles().value(0);
+    if (path.isEmpty())
+        return;
+    const QFileInfo file(path);
+    m_settings.setPaletteFolder(file.absolutePath());
+    const text::PaletteRead read = text::readGimpPalette(path);
+    if (!read.error.isEmpty())
+        throw widgets::Error(read.error);
+    // Its name is offered for a preset, so it is cut to a preset name's length.
+    m_paletteName = (read.name.isEmpty() ? file.completeBaseName() : read.name)
+                        .left(config::KeptSettings::kLongestPresetName);
+    m_paletteStops = read.colours;
+    setStops(read.colours);
+    if (read.coloursInFile > int(read.colours.size()))
+        widgets::showMessage(this, QStringLiteral("%1 の %2 色から、最初と最後を含めて %3 色を等間隔に選びました。")
+                                       .arg(file.fileName())
+                                       .arg(read.coloursInFile)
+                                       .arg(read.colours.size()));
+}
+
+// Writes the stops as a GIMP palette named for them.
+void GradientPage::exportPalette()
+{
+    const QString name = stopsName().isEmpty() ? QString::fromUtf8(kUnnamedPalette) : stopsName();
+    widgets::SaveDialog dialog(this, QStringLiteral("GIMP パレットの書き出し"));
+    dialog.setObjectName(QStringLiteral("SavePaletteDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QString::fromUtf8(kPaletteFilter));
+    dialog.setDefaultSuffix(QStringLiteral("gpl"));
+    openInPaletteFolder(dialog);
+    // The name offered is the palette's, without what a file name cannot hold or the dialog
+    // would take for a pattern.
+    QString fileName = name;
+    fileName.replace(QRegularExpression(QStringLiteral("[/\\\\*?:\"<>|]")), QStringLiteral("_"));
+    dialog.selectFile(fileName + QStringLiteral(".gpl"));
+    if (widgets::execModal(dialog) != QDialog::Accepted)
+        return;
+    const QString path = dialog.selectedFiles().value(0);
+    const QString chosenName = QFileInfo(path).fileName();
+    if (path.isEmpty() || chosenName.contains(QLatin1Char('*')) || chosenName.contains(QLatin1Char('?')))
+        return;
+    m_settings.setPaletteFolder(QFileInfo(path).absolutePath());
+    const QByteArray bytes = text::gimpPaletteText(name, m_stops);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw widgets::Error(QStringLiteral("ファイル %1 に書き出せません").arg(chosenName));
 }

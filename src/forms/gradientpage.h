@@ -14,6 +14,7 @@
 #include <vector>
 
 class QCheckBox;
+class QFileDialog;
 namespace config {
 class KeptSettings;
 }
@@ -25,6 +26,7 @@ class QSpinBox;
 
 namespace tags {
 struct GradientInput;
+enum class BlendMode;
 }
 
 class GradientPage final : public TagPage {
@@ -58,6 +60,14 @@ private:
     void changeSize();
     void fitToBudget();
     void copyOutput();
+    void changeBlend();
+    void setBlend(tags::BlendMode blend);
+    tags::BlendMode blend() const;
+    void importPalette();
+    void exportPalette();
+    void openInPaletteFolder(QFileDialog& dialog) const;
+    std::vector<std::uint32_t> presetStops(int index) const;
+    QString stopsName() const;
     void updateOutput();
     void showStops();
 
@@ -80,7 +90,13 @@ private:
     QLabel* m_length = nullptr;
     QLabel* m_preview = nullptr;
     QPushButton* m_copyButton = nullptr;
+    QComboBox* m_blend = nullptr;
+    QPushButton* m_importPaletteButton = nullptr;
+    QPushButton* m_exportPaletteButton = nullptr;
 
     std::vector<std::uint32_t> m_stops;
     int m_pointSize = 12;  // the size last chosen that is a number
+    // The palette file last read: its name, offered for the stops while they are its colours.
+    QString m_paletteName;
+    std::vector<std::uint32_t> m_paletteStops;
 };

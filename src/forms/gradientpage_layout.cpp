@@ -23,7 +23,7 @@ constexpr ControlSpec kGradientPage[] = {
      .fieldNumber = 18, .font = Font::PGothic16, .flags = TabStop},
 
     {.kind = Kind::GroupBox, .name = "GradStopGroup", .parent = "GradientPage",
-     .geometry = {8, 80, 641, 97}, .text = "色（左から右へ）", .font = Font::UIGothic12},
+     .geometry = {8, 80, 641, 125}, .text = "色（左から右へ）", .font = Font::UIGothic12},
     // The swatches GradStop1 to GradStop8 are added here from a loop (see gradientPageLayout).
     {.kind = Kind::Button, .name = "GradAddStop", .parent = "GradStopGroup",
      .geometry = {545, 22, 37, 32}, .text = "＋", .hint = "右端の色を写して色を一つ増やします。", .flags = TabStop},
@@ -39,9 +39,22 @@ constexpr ControlSpec kGradientPage[] = {
     {.kind = Kind::Button, .name = "GradDeletePreset", .parent = "GradStopGroup",
      .geometry = {328, 62, 57, 25}, .text = "削除", .hint = "選んでいる保存したプリセットを消します。",
      .flags = TabStop},
+    {.kind = Kind::Button, .name = "GradImportPalette", .parent = "GradStopGroup",
+     .geometry = {400, 62, 81, 25}, .text = "読み込み...",
+     .hint = "GIMP パレット（.gpl）の色を読み込みます。GIMP、Inkscape、Krita などで作ったパレットが使えます。",
+     .flags = TabStop},
+    {.kind = Kind::Button, .name = "GradExportPalette", .parent = "GradStopGroup",
+     .geometry = {488, 62, 81, 25}, .text = "書き出し...",
+     .hint = "今の色を GIMP パレット（.gpl）に書き出します。", .flags = TabStop},
+    {.kind = Kind::Label, .name = "GradBlendLabel", .parent = "GradStopGroup",
+     .geometry = {16, 98, 57, 12}, .text = "色の混ぜ方", .flags = AlignLeft},
+    {.kind = Kind::List, .name = "GradBlend", .parent = "GradStopGroup",
+     .geometry = {80, 94, 161, 22},
+     .hint = "色と色の間をどう混ぜるかです。OKLab は明るさがなめらかに変わり、OKLCH は間の色も鮮やかです。",
+     .flags = TabStop, .items = "RGB\nOKLab（なめらか）\nOKLCH（あざやか）"},
 
     {.kind = Kind::GroupBox, .name = "GradLookGroup", .parent = "GradientPage",
-     .geometry = {8, 184, 641, 81}, .text = "文字の形", .font = Font::UIGothic12},
+     .geometry = {8, 212, 641, 81}, .text = "文字の形", .font = Font::UIGothic12},
     {.kind = Kind::Label, .name = "GradSizeLabel", .parent = "GradLookGroup",
      .geometry = {16, 26, 53, 12}, .text = "文字サイズ", .flags = AlignLeft},
     {.kind = Kind::Combo, .name = "GradSize", .parent = "GradLookGroup",
@@ -71,7 +84,7 @@ constexpr ControlSpec kGradientPage[] = {
      .hint = "上限バイト数に収まるように、1色の文字数を最小限だけ増やします。", .flags = TabStop},
 
     {.kind = Kind::GroupBox, .name = "GradOutputGroup", .parent = "GradientPage",
-     .geometry = {8, 272, 641, 185}, .text = "吐き出しタグ", .font = Font::UIGothic12},
+     .geometry = {8, 300, 641, 157}, .text = "吐き出しタグ", .font = Font::UIGothic12},
     {.kind = Kind::Edit, .name = "GradOutput", .parent = "GradOutputGroup",
      .geometry = {16, 22, 609, 20},
      .hint = "掲示板で使えるように生成されたタグはここに書き出されます。",
@@ -82,7 +95,7 @@ constexpr ControlSpec kGradientPage[] = {
      .geometry = {472, 48, 153, 25}, .text = "クリップボードへコピー",
      .hint = "吐き出しタグをクリップボードにコピーします。後は掲示板にでもペーストしてください。", .flags = TabStop},
     {.kind = Kind::Panel, .name = "GradPreview", .parent = "GradOutputGroup",
-     .geometry = {16, 80, 609, 93}, .font = Font::PGothic16, .flags = Lowered | AlignLeft},
+     .geometry = {16, 80, 609, 65}, .font = Font::PGothic16, .flags = Lowered | AlignLeft},
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace config {
 
@@ -28,6 +29,9 @@ const QString kLineLimitKey = QStringLiteral("preview/lineLimit");
 const QString kDarkKey = QStringLiteral("preview/dark");
 const QString kOpenKey = QStringLiteral("preview/open");
 const QString kExportFolderKey = QStringLiteral("export/folder");
+const QString kBlendKey = QStringLiteral("gradient/blend");
+const QString kPresetBlendKey = QStringLiteral("blend");
+const QString kPaletteFolderKey = QStringLiteral("gradient/paletteFolder");
 const QString kPlaceKeys[] = {QStringLiteral("windows/main"), QStringLiteral("windows/usage"),
                               QStringLiteral("windows/preview")};
 
@@ -95,6 +99,28 @@ bool readFlag(const QSettings& file, const QString& key)
     return value.typeId() == QMetaType::QString && value.toString() == QLatin1String("true");
 }
 
+// The blend modes as the file names them.
+constexpr std::pair<tags::BlendMode, const char*> kBlendNames[] = {
+    {tags::BlendMode::Rgb, "rgb"}, {tags::BlendMode::OkLab, "oklab"}, {tags::BlendMode::OkLch, "oklch"}};
+
+QString blendName(tags::BlendMode blend)
+{
+    for (const auto& [mode, name] : kBlendNames)
+        if (mode == blend)
+            return QLatin1String(name);
+    return QLatin1String(kBlendNames[0].second);
+}
+
+// A missing or unknown name reads as RGB, the blend of files written before there were others.
+tags::BlendMode readBlend(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QString)
+        for (const auto& [mode, name] : kBlendNames)
+            if (value.toString() == QLatin1String(name))
+                return mode;
+    return tags::BlendMode::Rgb;
+}
+
 // The history's colours in order; one that is no colour, or that came before, is left out.
 // More than the history holds is no list the program wrote.
 QList<QColor> readColorHistory(const QSettings& file)
@@ -143,7 +169,7 @@ QList<GradientPreset> readPresets(QSettings& file)
             continue;
         const auto sameName = [&](const GradientPreset& p) { return p.name == name.toString(); };
         if (std::none_of(presets.cbegin(), presets.cend(), sameName))
-            presets.append({name.toString(), *colors});
+            presets.append({name.toString(), *colors, readBlend(file.value(kPresetBlendKey))});
     }
     file.endArray();
     return presets;
@@ -171,9 +197,9 @@ QString folderName(const QString& folder)
     return QDir::cleanPath(folder);
 }
 
-QString readFolder(const QSettings& file)
+QString readFolder(const QSettings& file, const QString& key)
 {
-    const QVariant value = file.value(kExportFolderKey);
+    const QVariant value = file.value(key);
     return value.typeId() == QMetaType::QString ? folderName(value.toString()) : QString();
 }
 
@@ -236,7 +262,9 @@ void KeptSettings::read()
     m_previewOpen = readFlag(file, kOpenKey);
     for (std::size_t i = 0; i < m_places.size(); ++i)
         m_places[i] = readPlace(file, kPlaceKeys[i]);
-    m_exportFolder = readFolder(file);
+    m_exportFolder = readFolder(file, kExportFolderKey);
+    m_gradientBlend = readBlend(file.value(kBlendKey));
+    m_paletteFolder = readFolder(file, kPaletteFolderKey);
 }
 
 // The settings go to a new file beside the old one, which takes the old one's place only
@@ -261,6 +289,7 @@ bool KeptSettings::writeFile() const
             file.setArrayIndex(i);
             file.setValue(kPresetNameKey, m_presets[i].name);
             file.setValue(kPresetColorsKey, colorTexts(m_presets[i].colors));
+            file.setValue(kPresetBlendKey, blendName(m_presets[i].blend));
         }
         file.endArray();
         file.setValue(kBudgetKey, m_gradientBudget);
@@ -273,6 +302,9 @@ bool KeptSettings::writeFile() const
                 file.setValue(kPlaceKeys[i], *m_places[i]);
         if (!m_exportFolder.isEmpty())
             file.setValue(kExportFolderKey, m_exportFolder);
+        file.setValue(kBlendKey, blendName(m_gradientBlend));
+        if (!m_paletteFolder.isEmpty())
+            file.setValue(kPaletteFolderKey, m_paletteFolder);
         file.sync();
         if (file.status() != QSettings::NoError)
             return false;
@@ -351,12 +383,13 @@ bool KeptSettings::isPresetName(const QString& name)
     });
 }
 
-bool KeptSettings::saveGradientPreset(const QString& name, const QList<QColor>& colors)
+bool KeptSettings::saveGradientPreset(const QString& name, const QList<QColor>& colors,
+                                      tags::BlendMode blend)
 {
     if (!isPresetName(name) || colors.size() < kFewestPresetColors ||
         colors.size() > kMostPresetColors)
         return false;
-    GradientPreset preset{name, {}};
+    GradientPreset preset{name, {}, blend};
     for (const QColor& color : colors) {
         if (!color.isValid())
             return false;
@@ -432,6 +465,18 @@ void KeptSettings::setExportFolder(const QString& folder)
     const QString name = folderName(folder);
     if (!name.isEmpty())
         change(m_exportFolder, name);
+}
+
+void KeptSettings::setGradientBlend(tags::BlendMode blend)
+{
+    change(m_gradientBlend, blend);
+}
+
+void KeptSettings::setPaletteFolder(const QString& folder)
+{
+    const QString name = folderName(folder);
+    if (!name.isEmpty())
+        change(m_paletteFolder, name);
 }
 
 }  // namespace config

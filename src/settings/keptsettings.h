@@ -1,10 +1,13 @@
 #pragma once
 // What the program keeps between runs: the colour history, the gradient presets, the preview's
-// limits and background, the gradient budget, where the windows stood and the export folder.
+// limits and background, the gradient budget and blend, where the windows stood, and the
+// export and palette folders.
 // They live in the program's own INI file under the XDG configuration folder. Reading never
 // fails: a value that is missing, of the wrong type or out of range gives its first-run value
 // and the others are kept. A write goes to a new file that then takes the old one's place, so
 // a failed write leaves the earlier settings whole. A file that cannot be read is not replaced.
+
+#include "tags/colorblend.h"
 
 #include <QColor>
 #include <QList>
@@ -27,6 +30,7 @@ enum class KeptWindow { Main, Usage, Preview };
 struct GradientPreset {
     QString name;
     QList<QColor> colors;
+    tags::BlendMode blend = tags::BlendMode::Rgb;  // a file from before blend modes: RGB
 
     friend bool operator==(const GradientPreset&, const GradientPreset&) = default;
 };
@@ -81,7 +85,9 @@ public:
     // Adds the preset, or replaces the colours of the one with that name in its place. False,
     // and nothing changes, when the name is not a preset name, the colours are fewer than
     // kFewestPresetColors or more than kMostPresetColors, or kMostPresets are kept already.
-    bool saveGradientPreset(const QString& name, const QList<QColor>& colors);
+    // The blend is kept with the colours.
+    bool saveGradientPreset(const QString& name, const QList<QColor>& colors,
+                            tags::BlendMode blend = tags::BlendMode::Rgb);
     // False when there is no preset of that name.
     bool deleteGradientPreset(const QString& name);
 
@@ -92,6 +98,10 @@ public:
     void setPreviewLineLimit(int lines);
     int gradientBudget() const { return m_gradientBudget; }
     void setGradientBudget(int bytes);
+
+    // How the gradient page mixes its colours.
+    tags::BlendMode gradientBlend() const { return m_gradientBlend; }
+    void setGradientBlend(tags::BlendMode blend);
 
     bool previewDark() const { return m_previewDark; }
     void setPreviewDark(bool dark);
@@ -107,6 +117,9 @@ public:
     // The folder of the last export; empty when none is kept.
     QString exportFolder() const { return m_exportFolder; }
     void setExportFolder(const QString& folder);
+    // The folder of the last GIMP palette read or written; empty when none is kept.
+    QString paletteFolder() const { return m_paletteFolder; }
+    void setPaletteFolder(const QString& folder);
 
     // Writes the file when something has changed since the last write. A failure leaves the
     // earlier file as it was, and the first one of the run is told to the user in a message
@@ -133,6 +146,8 @@ private:
     bool m_previewOpen = false;
     std::array<std::optional<QRect>, 3> m_places;
     QString m_exportFolder;
+    tags::BlendMode m_gradientBlend = tags::BlendMode::Rgb;
+    QString m_paletteFolder;
 
     bool m_unwritten = false;
     bool m_fileUnreadable = false;  // then it is not replaced either: it may hold what we lack

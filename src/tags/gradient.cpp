@@ -176,35 +176,18 @@ void CheckStops(const GradientInput& input)
         throw std::invalid_argument("a gradient needs at least one colour stop");
 }
 
-// Rounds half up, as std::round does for the channels (never below 0), without a library call:
-// the fit works out tens of thousands of step colours. value - whole is exact.
-std::uint32_t RoundHalfUp(double value)
-{
-    if (!(value > 0))
-        return 0;
-    const auto whole = static_cast<std::uint32_t>(value);
-    return whole + (value - whole >= 0.5 ? 1 : 0);
-}
-
 // The colour of step `step` of `steps`, as 0xRRGGBB. The last step's t is exactly 1, so it
 // takes the last stop's colour exactly, and the first step the first stop's.
-std::uint32_t StepColour(const std::vector<std::uint32_t>& stops, std::size_t step,
-                         std::size_t steps)
+std::uint32_t StepColour(const GradientInput& input, std::size_t step, std::size_t steps)
 {
+    const std::vector<std::uint32_t>& stops = input.stops;
     const std::size_t k = stops.size();
     if (k == 1)
         return stops.front() & 0xFFFFFFu;
     const double t = steps <= 1 ? 0.0 : double(step) / double(steps - 1);
     const double x = t * double(k - 1);
     const std::size_t j = std::min(static_cast<std::size_t>(x), k - 2);  // x >= 0: the floor
-    const double u = x - double(j);
-    std::uint32_t colour = 0;
-    for (int shift : {16, 8, 0}) {
-        const double from = (stops[j] >> shift) & 0xFFu;
-        const double to = (stops[j + 1] >> shift) & 0xFFu;
-        colour |= std::min(RoundHalfUp(from + (to - from) * u), 255u) << shift;
-    }
-    return colour;
+    return blendColours(stops[j], stops[j + 1], x - double(j), input.blend);
 }
 
 // The colour element of a run, made once: each run writes its own six digits into the open
@@ -302,7 +285,7 @@ std::string GradientTag(const GradientInput& input)
             continue;
         }
         if (const std::size_t step = colouredIndex++ / group; step != colourStep) {
-            colour = StepColour(input.stops, step, steps);
+            colour = StepColour(input, step, steps);
             colourStep = step;
         }
         if (runOpen && colour == runColour) {
@@ -367,9 +350,9 @@ std::vector<std::size_t> GradientByteCounts(const GradientInput& input, const By
         if (steps != colourChanges.size()) {
             colourChanges.assign(steps, false);
             changeCount = 0;
-            std::uint32_t previous = StepColour(input.stops, 0, steps);
+            std::uint32_t previous = StepColour(input, 0, steps);
             for (std::size_t step = 1; step < steps; ++step) {
-                const std::uint32_t colour = StepColour(input.stops, step, steps);
+                const std::uint32_t colour = StepColour(input, step, steps);
                 colourChanges[step] = colour != previous;
                 changeCount += colour != previous;
                 previous = colour;

@@ -3,6 +3,7 @@
 // a list of stops, and the group size that brings the finished tag within a byte limit.
 // Pure functions on UTF-8 text; the caller finds the grapheme clusters.
 
+#include "tags/colorblend.h"
 #include "tags/post.h"
 
 #include <cstddef>
@@ -33,6 +34,7 @@ struct GradientInput {
     int group = 1;           // coloured units a colour step; below 1 counts as 1
     Dialect dialect = Dialect::FontHtml;  // the markup the tag is written in
     int largestPercent = 200;             // BBCodePercent's largest size, as in styleMarkup
+    BlendMode blend = BlendMode::Rgb;  // how a step's colour is mixed from the stops around it
 };
 
 // The finished tag; empty for an empty text.
