@@ -5,6 +5,7 @@
 
 #include "forms/colorchoice.h"
 #include "forms/tagpage.h"
+#include "tags/post.h"
 
 #include <QString>
 
@@ -36,8 +37,9 @@ public:
     static constexpr int kMaxStops = 8;
 
     // The stops' colours are chosen through chooseColor; the user's presets and the budget are
-    // kept in settings.
-    GradientPage(forms::ColorChooser chooseColor, config::KeptSettings& settings);
+    // kept in settings; copy puts the output on the clipboard.
+    GradientPage(forms::ColorChooser chooseColor, config::KeptSettings& settings,
+                 forms::ClipboardWriter copy = forms::copyToClipboard, QWidget* parent = nullptr);
 
     void reset() override;
 
@@ -82,5 +84,5 @@ private:
     QPushButton* m_copyButton = nullptr;
 
     std::vector<std::uint32_t> m_stops;
-    int m_pointSize = 12;  // the size last chosen that is a number
+    int m_pointSize = tags::kNormalPointSize;  // the size last chosen that is a number
 };

@@ -186,8 +186,7 @@ constexpr std::string_view kRunOpenEnd = "\">";
 void AppendRunOpen(std::string& out, std::uint32_t rgb)
 {
     out += kRunOpenStart;
-    // ColorHexText takes red in the lowest byte.
-    out += ColorHexText((rgb >> 16 & 0xFFu) | (rgb & 0xFF00u) | (rgb & 0xFFu) << 16);
+    out += colorHexText(rgb);
     out += kRunOpenEnd;
 }
 
@@ -199,10 +198,9 @@ struct Wrappers {
 // The size and style tags around the whole text.
 Wrappers WrappersOf(const GradientInput& input)
 {
-    const std::string sizeAttribute = SizeAttributeText(input.pointSize);
+    const std::string sizeAttribute = sizeAttributeText(input.pointSize);
     const bool sized = sizeAttribute != ">";
-    const StyleTextsResult styles =
-        StyleTexts(input.bold, input.italic, input.underline, input.strike);
+    const StyleTexts styles = styleTexts(input.bold, input.italic, input.underline, input.strike);
     Wrappers wrappers;
     if (sized)
         wrappers.open = "<font " + sizeAttribute;
