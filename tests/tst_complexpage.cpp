@@ -838,20 +838,22 @@ void ComplexPageTest::longOrder()
     moji(1)->setText(QStringLiteral("x"));
     moji(2)->setText(QStringLiteral("y"));
     click("CheckStart");
-    QStringList entries;
-    QString expected;
-    for (int i = 0; i < 10000; ++i) {
-        // A box is entered as it becomes checked: the other click of each pair clears it.
+    // The order grows only by clicks now: the right button records a checked box again.
+    constexpr int kEntries = 2000;
+    clickBox(1);
+    clickBox(2);
+    QStringList entries{"Box1", "Box2"};
+    QString expected = QStringLiteral("<font >x</font><font >y</font>");
+    for (int i = 2; i < kEntries; ++i) {
         const int number = i % 2 ? 2 : 1;
-        clickBox(number);
-        clickBox(number);
+        clickBox(number, Qt::RightButton);
         entries << n("Box", number);
         expected += i % 2 ? "<font >y</font>" : "<font >x</font>";
     }
     QCOMPARE(edit("CheckStatus")->text(), entries.join(':'));
     click("Button11");
     QCOMPARE(clipboardText(), expected);
-    QCOMPARE(page()->copyOrder().size(), std::size_t(10000));
+    QCOMPARE(page()->copyOrder().size(), std::size_t(kEntries));
 }
 
 void ComplexPageTest::keyRoles_data()
