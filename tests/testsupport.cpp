@@ -1,5 +1,11 @@
 #include "testsupport.h"
 
+#include "forms/complexpage.h"
+#include "forms/stringpage.h"
+#include "tags/tags.h"
+
+#include <sstream>
+
 #include "settings/keptsettings.h"
 #include "widgets/platform.h"
 #include "widgets/translations.h"
@@ -71,6 +77,49 @@ void pickFromList(QComboBox* combo, const QString& entry)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
     QTRY_VERIFY(!list->isVisible());
     QCOMPARE(combo->currentText(), entry);
+}
+
+TagParts tagParts(const tags::Style& style)
+{
+    const tags::StyleTexts styles =
+        tags::styleTexts(style.bold, style.italic, style.underline, style.strike);
+    const std::string color =
+        style.color ? tags::colorAttributeText(tags::colorHexText(*style.color)) : std::string();
+    return {QString::fromStdString(color),
+            QString::fromStdString(tags::sizeAttributeText(style.pointSize)),
+            QString::fromStdString(styles.open), QString::fromStdString(styles.close)};
+}
+
+QString stringPageValues(const MainWindow* form)
+{
+    std::ostringstream out;
+    const auto* strings = form->findChild<const StringPage*>(QStringLiteral("TabSheet1"));
+    for (int slot = 0; slot < StringPage::kSlotCount; ++slot)
+        out << "slot " << slot << ' ' << strings->appliedStyle(slot) << " pending "
+            << strings->pendingStyle(slot) << '\n';
+    return QString::fromStdString(out.str());
+}
+
+QString complexPageValues(const MainWindow* form)
+{
+    std::ostringstream out;
+    const auto* complex = form->findChild<const ComplexPage*>(QStringLiteral("TabSheet3"));
+    out << "copy order mode " << complex->copyOrderMode() << ", selection changed "
+        << complex->selectionChanged() << ", selection";
+    for (int number : complex->selection())
+        out << ' ' << number;
+    out << ", order";
+    for (int number : complex->copyOrder())
+        out << ' ' << number;
+    out << '\n';
+    for (int number = 1; number <= ComplexPage::kFieldCount; ++number)
+        out << "field " << number << ' ' << complex->fieldStyle(number) << '\n';
+    return QString::fromStdString(out.str());
+}
+
+QString pageValues(const MainWindow* form)
+{
+    return stringPageValues(form) + complexPageValues(form);
 }
 
 QString clipboardText()

@@ -3,6 +3,7 @@
 // controls by name, reading the clipboard.
 
 #include "forms/mainwindow.h"
+#include "tags/post.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -48,6 +49,23 @@ T* find(const QObject* root, const char* name)
 
 // Picks an entry of a combo's list with the mouse, as a user does.
 void pickFromList(QComboBox* combo, const QString& entry);
+
+// The parts of a font tag that a style gives, as the tags write them: the colour attribute
+// ("color=\"#RRGGBB\" " or nothing), the size attribute that closes the start tag, and the open
+// and close style tags.
+struct TagParts {
+    QString color;
+    QString size;
+    QString open;
+    QString close;
+};
+TagParts tagParts(const tags::Style& style);
+
+// The values the string and the complex page hold, each as one readable text, for comparing a
+// window's state before and after.
+QString stringPageValues(const MainWindow* form);
+QString complexPageValues(const MainWindow* form);
+QString pageValues(const MainWindow* form);  // both
 
 QString clipboardText();
 void setClipboardText(const QString& text);

@@ -4,7 +4,9 @@
 // or does nothing, changes nothing it should not, and a large case comes out exactly as a tag
 // built here, independently of the program.
 
+#include "forms/complexpage.h"
 #include "forms/mainwindow.h"
+#include "forms/stringpage.h"
 #include "widgets/textarea.h"
 #include "testsupport.h"
 
@@ -174,6 +176,8 @@ QHash<QString, QString> BadInputTest::texts() const
         all.insert(memo->objectName(), memo->toPlainText());
     for (auto* combo : m_form->findChildren<QComboBox*>())
         all.insert(combo->objectName(), combo->currentText());
+    all.insert(QStringLiteral("(string page)"), testsupport::stringPageValues(m_form));
+    all.insert(QStringLiteral("(complex page)"), testsupport::complexPageValues(m_form));
     return all;
 }
 
@@ -241,8 +245,9 @@ void BadInputTest::numberField()
     QCOMPARE(number->text(), QString::number(clamped));
     int rgb[3] = {0, 0, 0};
     rgb[channel] = clamped;
-    QCOMPARE(edit("colorTag2")->text(), QString::asprintf("color=\"#%02X%02X%02X\" ", rgb[0], rgb[1], rgb[2]));
-    compareTexts(before, {"Edit20", "Edit21", "Edit22", "colorTag2"});
+    QCOMPARE(testsupport::tagParts(w<ComplexPage>("TabSheet3")->fieldStyle(2)).color,
+             QString::asprintf("color=\"#%02X%02X%02X\" ", rgb[0], rgb[1], rgb[2]));
+    compareTexts(before, {"Edit20", "Edit21", "Edit22", "(complex page)"});
 }
 
 // ---- Texts pasted into the size combos: ComboBox1 to ComboBox3 and ComboBox5
@@ -270,8 +275,12 @@ void BadInputTest::pastedSize()
     // The slot's or field's preview and size text, first set to 24 points by a pick.
     const int slot = combo.back().digitValue();
     const QString preview = complex ? QStringLiteral("moji4") : QStringLiteral("MemoEdit%1").arg(slot);
-    const QString sizeField = complex ? QStringLiteral("sizeTag4")
-                                      : QStringList{"Edit3", "Edit6", "Edit9"}.value(slot - 1);
+    const QString sizeField = complex ? QStringLiteral("(complex page)") : QStringLiteral("(string page)");
+    const auto sizeText = [&] {
+        const tags::Style style = complex ? w<ComplexPage>("TabSheet3")->fieldStyle(4)
+                                          : w<StringPage>("TabSheet1")->appliedStyle(slot - 1);
+        return testsupport::tagParts(style).size;
+    };
     if (complex) {
         w<QTabWidget>("PageControl1")->setCurrentIndex(2);
         focusByClick(edit("moji4"));
@@ -279,7 +288,7 @@ void BadInputTest::pastedSize()
     }
     edit(preview)->setText(QStringLiteral("abcあ"));
     testsupport::pickFromList(w<QComboBox>(combo), QStringLiteral("24"));
-    QCOMPARE(edit(sizeField)->text(), QStringLiteral("size=\"+3\">"));
+    QCOMPARE(sizeText(), QStringLiteral("size=\"+3\">"));
     const QHash<QString, QString> before = texts();
 
     // Its context menu's Paste: the keyboard cannot reach the edit part.
@@ -290,13 +299,13 @@ void BadInputTest::pastedSize()
 
     if (value == kRejected) {
         QCOMPARE(m_modals->messages, QStringList{kNotAnInteger.arg(pasted)});
-        QCOMPARE(edit(sizeField)->text(), QStringLiteral("size=\"+3\">"));
+        QCOMPARE(sizeText(), QStringLiteral("size=\"+3\">"));
         QCOMPARE(edit(preview)->font().pointSize(), 24);
         compareTexts(before, {combo});
         return;
     }
     QCOMPARE(m_modals->messages, QStringList());
-    QCOMPARE(edit(sizeField)->text(),
+    QCOMPARE(sizeText(),
              value == 36 ? QStringLiteral("size=\"+4\">") : QStringLiteral(">"));
     // A size below one point cannot be shown: the preview keeps its size.
     QCOMPARE(edit(preview)->font().pointSize(), value > 0 ? value : 24);
@@ -497,9 +506,7 @@ void BadInputTest::longCopyOrder()
     click(QStringLiteral("Button11"));
     QCOMPARE(m_modals->messages, QStringList());
     QCOMPARE(clipboardText(), expected);
-    QCOMPARE(edit("Edit5")->text(), expected);
-    QCOMPARE(w<QPlainTextEdit>("copymemo")->document()->blockCount(), kEntries);
-    QCOMPARE(w<QPlainTextEdit>("MemoTemp")->document()->blockCount(), kEntries);
+    QCOMPARE(w<ComplexPage>("TabSheet3")->copyOrder().size(), std::size_t(kEntries));
 }
 
 // ---- An output tag of ten thousand appends

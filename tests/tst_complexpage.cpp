@@ -1,6 +1,7 @@
 // The complex tag page: its controls, the colour mixer, the selection with size and style,
 // the copy order with the default and cancel roles of CheckStart, and the complex tag.
 
+#include "forms/complexpage.h"
 #include "forms/mainwindow.h"
 #include "widgets/buttons.h"
 #include "testsupport.h"
@@ -93,9 +94,18 @@ private:
     QLineEdit* edit(const QString& name) const { return w<QLineEdit>(name); }
     QCheckBox* box(int number) const { return w<QCheckBox>(n("Box", number)); }
     QLineEdit* moji(int number) const { return edit(n("moji", number)); }
-    QString work(const char* family, int number) const { return edit(n(family, number))->text(); }
-    bool copyOrderMode() const { return m_form->property("CopyOrderMode").toBool(); }
-    bool selectionDirty() const { return m_form->property("SelectionDirty").toBool(); }
+    ComplexPage* page() const { return w<ComplexPage>("TabSheet3"); }
+    // A part of field number's font tag: "color", "size", "open" or "close".
+    QString work(const char* part, int number) const
+    {
+        const testsupport::TagParts parts = testsupport::tagParts(page()->fieldStyle(number));
+        const std::string_view which = part;
+        return which == "color" ? parts.color : which == "size" ? parts.size
+                                            : which == "open"  ? parts.open
+                                                               : parts.close;
+    }
+    bool copyOrderMode() const { return page()->copyOrderMode(); }
+    bool selectionDirty() const { return page()->selectionChanged(); }
     QString checkStartKind() const
     {
         return widgets::buttonKind(w<QPushButton>("CheckStart"));
@@ -339,12 +349,12 @@ void ComplexPageTest::colourReachesOnlySelectedFields()
         setBars(bars[i], bars[i + 1], bars[i + 2]);
     const QColor mixed(bars[bars.size() - 3], bars[bars.size() - 2], bars.back());
     for (int number = 1; number <= 6; ++number) {
-        QCOMPARE(work("colorTag", number), colorTags[number - 1]);
+        QCOMPARE(work("color", number), colorTags[number - 1]);
         QCOMPARE(moji(number)->palette().color(QPalette::Text),
                  checked.contains(number) ? mixed : windowText);
         // Only the colour: size and style stay as they were.
-        QCOMPARE(work("sizeTag", number), QStringLiteral(">"));
-        QCOMPARE(work("AstyleTag", number), QString());
+        QCOMPARE(work("size", number), QStringLiteral(">"));
+        QCOMPARE(work("open", number), QString());
     }
     QCOMPARE(edit("Edit20")->text(), QString::number(mixed.red()));
     QCOMPARE(edit("Edit21")->text(), QString::number(mixed.green()));
@@ -355,11 +365,11 @@ void ComplexPageTest::checkingABoxDoesNotColourItsField()
 {
     setBars(0, 0, 255);
     clickBox(2);
-    QCOMPARE(work("colorTag", 2), QString());
+    QCOMPARE(work("color", 2), QString());
     QCOMPARE(moji(2)->palette().color(QPalette::Text), moji(1)->palette().color(QPalette::Text));
     // The next change of a bar brings the colour.
     w<QSlider>("TrackBar2")->setValue(1);
-    QCOMPARE(work("colorTag", 2), QStringLiteral("color=\"#0001FF\" "));
+    QCOMPARE(work("color", 2), QStringLiteral("color=\"#0001FF\" "));
 }
 
 void ComplexPageTest::numberField_data()
@@ -404,7 +414,7 @@ void ComplexPageTest::numberField()
     auto* bar = w<QSlider>(bars[field.back().digitValue()]);
     clickBox(1);
     bar->setValue(barBefore);
-    const QString tagBefore = work("colorTag", 1);
+    const QString tagBefore = work("color", 1);
 
     QLineEdit* number = edit(field);
     focusByClick(number);
@@ -420,9 +430,9 @@ void ComplexPageTest::numberField()
     QCOMPARE(number->text(), textAfter);
     QCOMPARE(m_modals->messages, error.isEmpty() ? QStringList() : QStringList{error});
     if (barAfter == barBefore)
-        QCOMPARE(work("colorTag", 1), tagBefore);
+        QCOMPARE(work("color", 1), tagBefore);
     else
-        QVERIFY(work("colorTag", 1) != tagBefore);
+        QVERIFY(work("color", 1) != tagBefore);
 }
 
 // ---- Selection, size and style
@@ -445,15 +455,13 @@ void ComplexPageTest::selectionInFieldOrder()
         clickBox(number);
     QVERIFY(selectionDirty());
     // The rebuild waits for the next attribute change.
-    QCOMPARE(m_form->selectedFields()[0], nullptr);
+    QCOMPARE(page()->selection(), std::vector<int>());
     click("Button10");
     QVERIFY(!selectionDirty());
-    const std::array<QLineEdit*, 7> expected{moji(2), moji(5), moji(6)};
-    QCOMPARE(m_form->selectedFields(), expected);
+    QCOMPARE(page()->selection(), (std::vector<int>{2, 5, 6}));
     clickBox(5);
     click("Button10");
-    const std::array<QLineEdit*, 7> after{moji(2), moji(6)};
-    QCOMPARE(m_form->selectedFields(), after);
+    QCOMPARE(page()->selection(), (std::vector<int>{2, 6}));
 }
 
 void ComplexPageTest::sizeChange_data()
@@ -495,7 +503,7 @@ void ComplexPageTest::sizeChange()
     for (const QString& size : sizes)
         pick(size);
     for (int number = 1; number <= 6; ++number) {
-        QCOMPARE(work("sizeTag", number), sizeTags[number - 1]);
+        QCOMPARE(work("size", number), sizeTags[number - 1]);
         if (points[number - 1] == 0)
             QCOMPARE(moji(number)->font(), original);
         else
@@ -529,7 +537,7 @@ void ComplexPageTest::pastedSize()
     setClipboardText(pasted);
     part->selectAll();
     part->paste();
-    QCOMPARE(work("sizeTag", 5), sizeTag);
+    QCOMPARE(work("size", 5), sizeTag);
     if (points == 0) {
         QCOMPARE(moji(5)->font(), original);
         // Nothing happened at all: the selection still waits to be rebuilt.
@@ -565,8 +573,8 @@ void ComplexPageTest::styleUpdate()
     const int last = updates.back();
     for (int number = 1; number <= 6; ++number) {
         const bool selected = number == 1 || number == 4;
-        QCOMPARE(work("AstyleTag", number), selected ? open : QString());
-        QCOMPARE(work("BstyleTag", number), selected ? close : QString());
+        QCOMPARE(work("open", number), selected ? open : QString());
+        QCOMPARE(work("close", number), selected ? close : QString());
         const QFont font = moji(number)->font();
         QCOMPARE(font.bold(), selected && (last & 1));
         QCOMPARE(font.italic(), selected && (last & 2));
@@ -581,14 +589,14 @@ void ComplexPageTest::styleBoxesAloneChangeNothing()
     clickBox(2);
     for (const char* name : {"CheckBox19", "CheckBox20", "CheckBox21", "CheckBox22"})
         QTest::mouseClick(w<QCheckBox>(name), Qt::LeftButton);
-    QCOMPARE(work("AstyleTag", 2), QString());
+    QCOMPARE(work("open", 2), QString());
     QVERIFY(!moji(2)->font().bold());
     // Checking a box gives its field neither the current size nor the styles.
     applyStyles(true, false, false, false);
     pick("24");
     clickBox(3);
-    QCOMPARE(work("AstyleTag", 3), QString());
-    QCOMPARE(work("sizeTag", 3), QStringLiteral(">"));
+    QCOMPARE(work("open", 3), QString());
+    QCOMPARE(work("size", 3), QStringLiteral(">"));
 }
 
 // ---- Copy order
@@ -662,7 +670,7 @@ void ComplexPageTest::pageEntryKeepsTheSelection()
     focusByClick(moji(2));
     QVERIFY(selectionDirty());
     setBars(0, 255, 0);
-    QCOMPARE(work("colorTag", 4), QStringLiteral("color=\"#00FF00\" "));
+    QCOMPARE(work("color", 4), QStringLiteral("color=\"#00FF00\" "));
 
     // In the clear state the button stays usable when the page is entered again.
     click("CheckStart");
@@ -720,7 +728,7 @@ void ComplexPageTest::orderRecording()
     // Whatever changed the boxes, the selection follows them.
     setBars(0, 0, 9);
     for (int number = 1; number <= 6; ++number)
-        QCOMPARE(work("colorTag", number).isEmpty(), !checkedAfter.contains(number));
+        QCOMPARE(work("color", number).isEmpty(), !checkedAfter.contains(number));
 }
 
 void ComplexPageTest::workedExample_data()
@@ -756,10 +764,7 @@ void ComplexPageTest::workedExample()
     QCOMPARE(edit("CheckStatus")->text(), entries.join(':'));
     click("Button11");
     QCOMPARE(clipboardText(), tag);
-    QCOMPARE(edit("Edit5")->text(), tag);
-    QCOMPARE(w<QPlainTextEdit>("copymemo")->toPlainText(), entries.join('\n'));
-    QCOMPARE(w<QPlainTextEdit>("MemoTemp")->document()->blockCount(), 2);
-    QCOMPARE(w<QPlainTextEdit>("MemoTemp")->toPlainText().remove('\n'), tag);
+    QCOMPARE(page()->copyOrder(), std::vector<int>(order.begin(), order.end()));
     QVERIFY(m_modals->messages.isEmpty());
 }
 
@@ -814,8 +819,7 @@ void ComplexPageTest::generationLeavesEntryOnAndCanBeExtended()
     moji(4)->setText(QStringLiteral("new"));
     click("Button11");
     QVERIFY(clipboardText().endsWith(QStringLiteral("<font >66</font><font >new</font>")));
-    QCOMPARE(w<QPlainTextEdit>("MemoTemp")->document()->blockCount(), 6);
-    QCOMPARE(w<QPlainTextEdit>("copymemo")->document()->blockCount(), 6);
+    QCOMPARE(page()->copyOrder(), (std::vector<int>{2, 1, 3, 5, 6, 4}));
 }
 
 void ComplexPageTest::emptyOrderShowsMessageAndKeepsClipboard()
@@ -826,8 +830,6 @@ void ComplexPageTest::emptyOrderShowsMessageAndKeepsClipboard()
     click("Button11");
     QCOMPARE(m_modals->messages, QStringList{kEmptyOrderMessage});
     QCOMPARE(clipboardText(), QStringLiteral("held before"));
-    QCOMPARE(edit("Edit5")->text(), QString());
-    QCOMPARE(w<QPlainTextEdit>("MemoTemp")->toPlainText(), QString());
 }
 
 void ComplexPageTest::longOrder()
@@ -836,17 +838,22 @@ void ComplexPageTest::longOrder()
     moji(1)->setText(QStringLiteral("x"));
     moji(2)->setText(QStringLiteral("y"));
     click("CheckStart");
-    QStringList entries;
-    QString expected;
-    for (int i = 0; i < 10000; ++i) {
-        entries << (i % 2 ? "Box2" : "Box1");
+    // The order grows only by clicks now: the right button records a checked box again.
+    constexpr int kEntries = 2000;
+    clickBox(1);
+    clickBox(2);
+    QStringList entries{"Box1", "Box2"};
+    QString expected = QStringLiteral("<font >x</font><font >y</font>");
+    for (int i = 2; i < kEntries; ++i) {
+        const int number = i % 2 ? 2 : 1;
+        clickBox(number, Qt::RightButton);
+        entries << n("Box", number);
         expected += i % 2 ? "<font >y</font>" : "<font >x</font>";
     }
-    edit("CheckStatus")->setText(entries.join(':'));
+    QCOMPARE(edit("CheckStatus")->text(), entries.join(':'));
     click("Button11");
     QCOMPARE(clipboardText(), expected);
-    QCOMPARE(w<QPlainTextEdit>("copymemo")->document()->blockCount(), 10000);
-    QCOMPARE(w<QPlainTextEdit>("MemoTemp")->document()->blockCount(), 10000);
+    QCOMPARE(page()->copyOrder().size(), std::size_t(kEntries));
 }
 
 void ComplexPageTest::keyRoles_data()

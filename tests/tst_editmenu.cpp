@@ -91,24 +91,24 @@ void EditMenuTest::clickRecordsTheFieldsTag()
     if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
         widget = memo->viewport();
     QTest::mouseClick(widget, Qt::LeftButton);
-    QCOMPARE(m_form->property("FocusedTag").toInt(), tag);
+    QCOMPARE(m_form->focusedFieldNumber(), tag);
 }
 
 void EditMenuTest::straightFromFieldToField()
 {
     showPage(2);
     QTest::mouseClick(w("moji1"), Qt::LeftButton);
-    QCOMPARE(m_form->property("FocusedTag").toInt(), 11);
+    QCOMPARE(m_form->focusedFieldNumber(), 11);
     QTest::mouseClick(w("moji2"), Qt::LeftButton);
-    QCOMPARE(m_form->property("FocusedTag").toInt(), 12);
+    QCOMPARE(m_form->focusedFieldNumber(), 12);
 }
 
 void EditMenuTest::leavingForAButtonRecordsNothing()
 {
     QTest::mouseClick(w("MemoEdit1"), Qt::LeftButton);
-    QCOMPARE(m_form->property("FocusedTag").toInt(), 1);
+    QCOMPARE(m_form->focusedFieldNumber(), 1);
     QTest::mouseClick(w("Button5"), Qt::LeftButton);  // copy of the output tag
-    QCOMPARE(m_form->property("FocusedTag").toInt(), 0);
+    QCOMPARE(m_form->focusedFieldNumber(), 0);
     w<QLineEdit>("MemoEdit1")->setText(QStringLiteral("abc"));
     w<QLineEdit>("MemoEdit1")->selectAll();
     setClipboardText(QStringLiteral("clip"));
@@ -122,10 +122,10 @@ void EditMenuTest::leavingForAButtonRecordsNothing()
 void EditMenuTest::tabKeyRecordsTheFieldEntered()
 {
     w("MemoEdit1")->setFocus(Qt::MouseFocusReason);
-    QCOMPARE(m_form->property("FocusedTag").toInt(), 1);
+    QCOMPARE(m_form->focusedFieldNumber(), 1);
     QTest::keyClick(w("MemoEdit1"), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), w("MemoEdit2"));
-    QCOMPARE(m_form->property("FocusedTag").toInt(), 2);
+    QCOMPARE(m_form->focusedFieldNumber(), 2);
 }
 
 void EditMenuTest::programFocusRecordsTheFieldEntered()
@@ -133,18 +133,18 @@ void EditMenuTest::programFocusRecordsTheFieldEntered()
     showPage(1);
     QTest::mouseClick(w("RadioButton2"), Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), w("TextLinkEdt2"));
-    QCOMPARE(m_form->property("FocusedTag").toInt(), 6);
+    QCOMPARE(m_form->focusedFieldNumber(), 6);
     QTest::mouseClick(w("RadioButton1"), Qt::LeftButton);
-    QCOMPARE(m_form->property("FocusedTag").toInt(), 5);
+    QCOMPARE(m_form->focusedFieldNumber(), 5);
 }
 
 void EditMenuTest::pageSwitchLeavesTheField()
 {
     QTest::mouseClick(w("MemoEdit3"), Qt::LeftButton);
-    QCOMPARE(m_form->property("FocusedTag").toInt(), 3);
+    QCOMPARE(m_form->focusedFieldNumber(), 3);
     trigger("N5");
     QVERIFY(!w("MemoEdit3")->hasFocus());
-    const int tag = m_form->property("FocusedTag").toInt();
+    const int tag = m_form->focusedFieldNumber();
     QWidget* focused = QApplication::focusWidget();
     QCOMPARE(tag, focused ? focused->property("Tag").toInt() : 0);
     QVERIFY(tag != 3);
@@ -155,9 +155,9 @@ void EditMenuTest::otherWindowAndBackIsNotLeaving()
     QTest::mouseClick(w("MemoEdit2"), Qt::LeftButton);
     QWidget other;
     testsupport::showAndActivate(&other);
-    QCOMPARE(m_form->property("FocusedTag").toInt(), 2);
+    QCOMPARE(m_form->focusedFieldNumber(), 2);
     testsupport::showAndActivate(m_form);
-    QCOMPARE(m_form->property("FocusedTag").toInt(), 2);
+    QCOMPARE(m_form->focusedFieldNumber(), 2);
     QCOMPARE(QApplication::focusWidget(), w("MemoEdit2"));
 }
 
@@ -184,8 +184,7 @@ void EditMenuTest::copyActsOnTheFieldNotTheButtonWithTheSameTag()
     edit->selectAll();
     setClipboardText(QString());
     trigger("Copy1");
-    QCOMPARE(clipboardText(), QStringLiteral("slot three"));
-    QCOMPARE(w<QLineEdit>("MailLinkRes")->text(), QString());  // Button14 did not run
+    QCOMPARE(clipboardText(), QStringLiteral("slot three"));  // not Button14's mail link tag
 }
 
 void EditMenuTest::commandsDoNothingWithoutATag_data()
@@ -202,7 +201,7 @@ void EditMenuTest::commandsDoNothingWithoutATag()
     showPage(2);
     auto* edit = m_form->findChild<QLineEdit*>(field);
     QTest::mouseClick(edit, Qt::LeftButton);
-    QCOMPARE(m_form->property("FocusedTag").toInt(), 0);
+    QCOMPARE(m_form->focusedFieldNumber(), 0);
     const QString before = edit->text();
     edit->selectAll();
     setClipboardText(QStringLiteral("9"));
@@ -217,7 +216,7 @@ void EditMenuTest::pasteSeveralLinesIntoTheEditArea()
     showPage(2);
     auto* memo = w<QPlainTextEdit>("Memo1");
     QTest::mouseClick(memo->viewport(), Qt::LeftButton);
-    QCOMPARE(m_form->property("FocusedTag").toInt(), 17);
+    QCOMPARE(m_form->focusedFieldNumber(), 17);
     memo->setPlainText(QStringLiteral("start"));
     memo->moveCursor(QTextCursor::End);
     setClipboardText(QStringLiteral("one\ntwo\nthree"));
@@ -249,7 +248,7 @@ void EditMenuTest::menuBarFromTheKeyboardKeepsTheSelection()
     edit->setSelection(2, 2);
     // Alt or F10 gives the menu bar the keyboard focus with this reason.
     m_form->menuBar()->setFocus(Qt::MenuBarFocusReason);
-    QCOMPARE(m_form->property("FocusedTag").toInt(), 1);
+    QCOMPARE(m_form->focusedFieldNumber(), 1);
     QCOMPARE(edit->selectedText(), QStringLiteral("cd"));
     trigger("Cut1");
     QCOMPARE(edit->text(), QStringLiteral("abef"));

@@ -1,7 +1,9 @@
 // The main window at start: its frame, menu, pages, working fields and members, and the
 // platform pieces every page relies on.
 
+#include "forms/complexpage.h"
 #include "forms/mainwindow.h"
+#include "forms/stringpage.h"
 #include "forms/usagewindow.h"
 #include "widgets/platform.h"
 #include "testsupport.h"
@@ -28,11 +30,8 @@ private slots:
     void menuCaptions_data();
     void menuCaptions();
     void pageCaptions();
-    void workingFieldsAtStart_data();
-    void workingFieldsAtStart();
-    void workingFieldsNeverShownOrFocused();
-    void constants();
-    void members();
+    void noHiddenControlHoldsState();
+    void valuesAtStart();
     void pageMenuSwitchesOnlyThePage();
     void pageSwitchTakesTheFocusAlong_data();
     void pageSwitchTakesTheFocusAlong();
@@ -59,7 +58,6 @@ void FrameTest::windowSettings()
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QCOMPARE(form.width(), 665);
     QCOMPARE(form.centralWidget()->height(), 488);
-    QVERIFY(!find(&form, "PageControl2")->isVisible());
 }
 
 void FrameTest::menuCaptions_data()
@@ -109,63 +107,34 @@ void FrameTest::pageCaptions()
     QVERIFY(separator && separator->isSeparator());
 }
 
-void FrameTest::workingFieldsAtStart_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
-    for (const char* name : {"Edit3", "Edit6", "Edit9", "sizeTag1", "sizeTag2", "sizeTag3",
-                             "sizeTag4", "sizeTag5", "sizeTag6"})
-        QTest::newRow(name) << QString::fromLatin1(name) << ">";
-    for (const char* name : {"Edit4", "Edit11", "Edit7", "Edit12", "Edit10", "Edit13",
-                             "TextLinkRes", "ImageLinkRes", "MailLinkRes", "colorTag1",
-                             "colorTag6", "AstyleTag1", "AstyleTag6", "BstyleTag1", "BstyleTag6",
-                             "Edit5"})
-        QTest::newRow(name) << QString::fromLatin1(name) << "";
-}
-
-void FrameTest::workingFieldsAtStart()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, text);
-    MainWindow form;
-    auto* edit = form.findChild<QLineEdit*>(name);
-    QVERIFY2(edit, qPrintable(name));
-    QCOMPARE(edit->text(), text);
-    QVERIFY(edit->maxLength() > 1'000'000);
-}
-
-void FrameTest::workingFieldsNeverShownOrFocused()
+// The pages hold their state as values: none of the original's storage controls exists.
+void FrameTest::noHiddenControlHoldsState()
 {
     MainWindow form;
-    form.show();
-    for (QWidget* hidden : find(&form, "PageControl2")->findChildren<QWidget*>()) {
-        QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
-        hidden->setFocus();
-        QVERIFY(!hidden->hasFocus());
+    for (const char* name :
+         {"PageControl2", "TabSheet4", "TabSheet5", "TabSheet6", "FontTag_Start", "FontTag_end",
+          "br_tag_label", "col1", "col3", "Edit3", "Edit4", "Edit11", "Edit13", "TextLinkRes",
+          "ImageLinkRes", "MailLinkRes", "colorTag1", "sizeTag6", "AstyleTag1", "BstyleTag6",
+          "copymemo", "MemoTemp", "Edit5"})
+        QVERIFY2(!form.findChild<QObject*>(QString::fromLatin1(name)), name);
+}
+
+void FrameTest::valuesAtStart()
+{
+    MainWindow form;
+    QCOMPARE(form.focusedFieldNumber(), 0);
+    const auto* strings = find<StringPage>(&form, "TabSheet1");
+    for (int slot = 0; slot < StringPage::kSlotCount; ++slot) {
+        QCOMPARE(strings->appliedStyle(slot), tags::Style{});
+        QCOMPARE(strings->pendingStyle(slot), tags::Style{});
     }
-    for (auto* memo : {find<QPlainTextEdit>(&form, "copymemo"),
-                       find<QPlainTextEdit>(&form, "MemoTemp")})
-        QVERIFY(memo && memo->toPlainText().isEmpty());
-}
-
-void FrameTest::constants()
-{
-    MainWindow form;
-    QCOMPARE(find<QLabel>(&form, "FontTag_Start")->text(), QStringLiteral("<font "));
-    QCOMPARE(find<QLabel>(&form, "FontTag_end")->text(), QStringLiteral("</font>"));
-    QCOMPARE(find<QLabel>(&form, "br_tag_label")->text(), QStringLiteral("<br>"));
-    form.show();
-    QVERIFY(!find(&form, "FontTag_Start")->isVisible());
-}
-
-void FrameTest::members()
-{
-    MainWindow form;
-    QCOMPARE(form.property("FocusedTag").toInt(), 0);
-    QCOMPARE(form.property("CopyOrderMode").toBool(), false);
-    QCOMPARE(form.property("SelectionDirty").toBool(), false);
-    for (QLineEdit* entry : form.selectedFields())
-        QVERIFY(!entry);
+    const auto* complex = find<ComplexPage>(&form, "TabSheet3");
+    QCOMPARE(complex->copyOrderMode(), false);
+    QCOMPARE(complex->selectionChanged(), false);
+    QCOMPARE(complex->selection(), std::vector<int>());
+    QCOMPARE(complex->copyOrder(), std::vector<int>());
+    for (int number = 1; number <= ComplexPage::kFieldCount; ++number)
+        QCOMPARE(complex->fieldStyle(number), tags::Style{});
 }
 
 void FrameTest::pageMenuSwitchesOnlyThePage()
@@ -181,7 +150,7 @@ void FrameTest::pageMenuSwitchesOnlyThePage()
     QCOMPARE(pages->currentIndex(), 2);
     form.findChild<QAction*>("N4")->trigger();
     QCOMPARE(pages->currentIndex(), 0);
-    QCOMPARE(find<QLineEdit>(&form, "Edit3")->text(), QStringLiteral(">"));
+    QCOMPARE(find<StringPage>(&form, "TabSheet1")->appliedStyle(0), tags::Style{});
 }
 
 // Whichever control of the page in front has the focus, a page switch from the menu leaves it

@@ -344,7 +344,7 @@ void GradientPageTest::editMenuActsOnTheText()
     QCOMPARE(text()->property("Tag").toInt(), 18);
     text()->setFocus();
     commit(text(), QStringLiteral("あいう"));
-    QCOMPARE(m_form->property("FocusedTag").toInt(), 18);
+    QCOMPARE(m_form->focusedFieldNumber(), 18);
     text()->selectAll();
     m_form->findChild<QAction*>("Cut1")->trigger();
     QCOMPARE(clipboardText(), QStringLiteral("あいう"));

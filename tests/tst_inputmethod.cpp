@@ -97,9 +97,9 @@ QStringList stateOf(const QWidget* window)
         if (const auto* combo = qobject_cast<const QComboBox*>(field))
             state << name + QLatin1Char('#') + QString::number(combo->currentIndex());
     }
-    for (const char* property : {"FocusedTag", "SelectionDirty", "CopyOrderMode"})
-        state << QString::fromLatin1(property) + QLatin1Char('=') +
-                     window->property(property).toString();
+    if (const auto* form = qobject_cast<const MainWindow*>(window))
+        state << QStringLiteral("focused field %1").arg(form->focusedFieldNumber())
+              << testsupport::pageValues(form);
     return state;
 }
 

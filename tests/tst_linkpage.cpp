@@ -66,7 +66,7 @@ private slots:
     void checkedRadioButtonRunsNothing();
     void keyboardChoiceRunsTheHandlerToo_data();
     void keyboardChoiceRunsTheHandlerToo();
-    void eachButtonOverwritesOnlyItsResult();
+    void eachButtonCopiesItsOwnTag();
     void fieldTags_data();
     void fieldTags();
     void headingsLieOverTheGroups_data();
@@ -79,43 +79,42 @@ void LinkPageTest::tagFromFields_data()
     QTest::addColumn<QStringList>("inputs");  // texts of kInputs, in order
     QTest::addColumn<bool>("image");           // RadioButton2 chosen
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("tag");
     QTest::addColumn<int>("length");
 
     const QStringList empty(6);
-    QTest::newRow("text link, empty") << empty << false << "Button12" << "TextLinkRes"
+    QTest::newRow("text link, empty") << empty << false << "Button12"
                                       << R"(<a href=""></a>)" << 15;
-    QTest::newRow("text link with image, empty") << empty << true << "Button12" << "TextLinkRes"
+    QTest::newRow("text link with image, empty") << empty << true << "Button12"
                                                  << R"(<a href=""><img src=""></a>)" << 27;
-    QTest::newRow("image link, empty") << empty << false << "Button13" << "ImageLinkRes"
+    QTest::newRow("image link, empty") << empty << false << "Button13"
                                        << R"(<img src="">)" << 12;
-    QTest::newRow("mail link, empty") << empty << false << "Button14" << "MailLinkRes"
+    QTest::newRow("mail link, empty") << empty << false << "Button14"
                                       << R"(<a href="mailto:"></a>)" << 22;
 
     const QStringList filled{"文字", "http://x/p.gif", "http://x/", "http://x/i.png",
                              "メール", "a@x.jp"};
-    QTest::newRow("text link") << filled << false << "Button12" << "TextLinkRes"
+    QTest::newRow("text link") << filled << false << "Button12"
                                << R"(<a href="http://x/">文字</a>)" << 26;
     QTest::newRow("text link with image")
-        << filled << true << "Button12" << "TextLinkRes"
+        << filled << true << "Button12"
         << R"(<a href="http://x/"><img src="http://x/p.gif"></a>)" << 50;
-    QTest::newRow("image link") << filled << false << "Button13" << "ImageLinkRes"
+    QTest::newRow("image link") << filled << false << "Button13"
                                 << R"(<img src="http://x/i.png">)" << 26;
     // The address comes from the lower field, the text from the upper one.
-    QTest::newRow("mail link") << filled << false << "Button14" << "MailLinkRes"
+    QTest::newRow("mail link") << filled << false << "Button14"
                                << R"(<a href="mailto:a@x.jp">メール</a>)" << 31;
 
     // Blanks, quotes and angle brackets go in as typed: a quote ends the attribute early.
     const QStringList raw{" <b>x</b> ", R"(p"q)", R"( a" b )", R"(i".png)", "  ", R"(m"@x)"};
-    QTest::newRow("text link, raw") << raw << false << "Button12" << "TextLinkRes"
+    QTest::newRow("text link, raw") << raw << false << "Button12"
                                     << R"(<a href=" a" b "> <b>x</b> </a>)" << 31;
     QTest::newRow("text link with image, raw")
-        << raw << true << "Button12" << "TextLinkRes"
+        << raw << true << "Button12"
         << R"(<a href=" a" b "><img src="p"q"></a>)" << 36;
-    QTest::newRow("image link, raw") << raw << false << "Button13" << "ImageLinkRes"
+    QTest::newRow("image link, raw") << raw << false << "Button13"
                                      << R"(<img src="i".png">)" << 18;
-    QTest::newRow("mail link, raw") << raw << false << "Button14" << "MailLinkRes"
+    QTest::newRow("mail link, raw") << raw << false << "Button14"
                                     << R"(<a href="mailto:m"@x">  </a>)" << 28;
 }
 
@@ -124,7 +123,6 @@ void LinkPageTest::tagFromFields()
     QFETCH(QStringList, inputs);
     QFETCH(bool, image);
     QFETCH(QString, button);
-    QFETCH(QString, result);
     QFETCH(QString, tag);
     QFETCH(int, length);
 
@@ -137,7 +135,6 @@ void LinkPageTest::tagFromFields()
         click(form, "RadioButton2");
     click(form, qPrintable(button));
 
-    QCOMPARE(text(form, qPrintable(result)), tag);
     QCOMPARE(testsupport::clipboardText(), tag);
     QCOMPARE(testsupport::clipboardText().size(), length);
 }
@@ -191,7 +188,6 @@ void LinkPageTest::radioChoiceDecidesTheContentAndKeepsTheOtherText()
     QCOMPARE(text(form, "TextLinkEdt2"), QStringLiteral("pic.gif"));
     click(form, "Button12");
     QCOMPARE(testsupport::clipboardText(), QStringLiteral(R"(<a href="u">word</a>)"));
-    QCOMPARE(text(form, "TextLinkRes"), QStringLiteral(R"(<a href="u">word</a>)"));
 }
 
 void LinkPageTest::checkedRadioButtonRunsNothing()
@@ -244,30 +240,25 @@ void LinkPageTest::keyboardChoiceRunsTheHandlerToo()
     QVERIFY(form.findChild<QWidget*>(chosen)->isEnabled());
     QVERIFY(!form.findChild<QWidget*>(other)->isEnabled());
     QVERIFY(form.findChild<QWidget*>(chosen)->hasFocus());
-    QCOMPARE(form.property("FocusedTag").toInt(), focusedTag);
+    QCOMPARE(form.focusedFieldNumber(), focusedTag);
 }
 
-void LinkPageTest::eachButtonOverwritesOnlyItsResult()
+void LinkPageTest::eachButtonCopiesItsOwnTag()
 {
     MainWindow form;
     showLinkPage(form);
     QTest::keyClicks(find(&form, "TextLinkEdt1"), "t");
     QTest::keyClicks(find(&form, "ImageLinkEdt"), "i");
     QTest::keyClicks(find(&form, "MailLinkEdt2"), "m");
+    // Each button copies its own tag, made from its own fields.
     click(form, "Button12");
+    QCOMPARE(testsupport::clipboardText(), QStringLiteral(R"(<a href="">t</a>)"));
     click(form, "Button13");
+    QCOMPARE(testsupport::clipboardText(), QStringLiteral(R"(<img src="i">)"));
     click(form, "Button14");
-    QCOMPARE(text(form, "TextLinkRes"), QStringLiteral(R"(<a href="">t</a>)"));
-    QCOMPARE(text(form, "ImageLinkRes"), QStringLiteral(R"(<img src="i">)"));
-    QCOMPARE(text(form, "MailLinkRes"), QStringLiteral(R"(<a href="mailto:m"></a>)"));
-    QCOMPARE(testsupport::clipboardText(), text(form, "MailLinkRes"));
-
-    // A new image link replaces only its own result, and the clipboard holds it alone.
+    QCOMPARE(testsupport::clipboardText(), QStringLiteral(R"(<a href="mailto:m"></a>)"));
     QTest::keyClicks(find(&form, "ImageLinkEdt"), "2");
     click(form, "Button13");
-    QCOMPARE(text(form, "ImageLinkRes"), QStringLiteral(R"(<img src="i2">)"));
-    QCOMPARE(text(form, "TextLinkRes"), QStringLiteral(R"(<a href="">t</a>)"));
-    QCOMPARE(text(form, "MailLinkRes"), QStringLiteral(R"(<a href="mailto:m"></a>)"));
     QCOMPARE(testsupport::clipboardText(), QStringLiteral(R"(<img src="i2">)"));
 }
 

@@ -1,7 +1,9 @@
 // Reset of the page in front: exactly the controls of that page change, to their start values,
 // and everything else, on that page and the others, stays as the user left it.
 
+#include "forms/complexpage.h"
 #include "forms/mainwindow.h"
+#include "forms/stringpage.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -52,10 +54,8 @@ QMap<QString, QString> snapshot(const MainWindow* form)
         if (!widget->objectName().isEmpty())
             states.insert(widget->objectName(), stateOf(widget));
     states.insert(QStringLiteral("(members)"),
-                  QStringLiteral("%1 %2 %3")
-                      .arg(form->property("CopyOrderMode").toBool())
-                      .arg(form->property("SelectionDirty").toBool())
-                      .arg(form->property("FocusedTag").toInt()));
+                  testsupport::complexPageValues(form) + QString::number(form->focusedFieldNumber()));
+    states.insert(QStringLiteral("(string page)"), testsupport::stringPageValues(form));
     return states;
 }
 
@@ -167,7 +167,7 @@ void ResetTest::changesOnlyThePageInFront_data()
     QTest::newRow("string page")
         << 0
         << (numbered("MemoEdit", 1, 3) + numbered("CheckBox", 1, 12) + numbered("ComboBox", 1, 3) +
-            QStringList{"Edit4", "Edit7", "Edit11", "Edit12", "Edit10", "Edit13"});
+            QStringList{"(string page)"});
     QTest::newRow("link page")
         << 1
         << QStringList{"TextLinkEdt1", "TextLinkEdt2", "TextLinkEdt3", "ImageLinkEdt",
@@ -210,8 +210,12 @@ void ResetTest::stringPageStartValues()
     for (const QString& name : numbered("MemoEdit", 1, 3) + numbered("CheckBox", 1, 12) +
                                    numbered("ComboBox", 1, 3))
         QCOMPARE(after.value(name), start.value(name));
-    for (const char* name : {"Edit4", "Edit7", "Edit11", "Edit12", "Edit10", "Edit13"})
-        QCOMPARE(w<QLineEdit>(name)->text(), QString());
+    // The styles go; the colour and size chosen stay.
+    const auto* page = w<StringPage>("TabSheet1");
+    for (int slot = 0; slot < StringPage::kSlotCount; ++slot) {
+        const tags::Style style = page->appliedStyle(slot);
+        QCOMPARE(style, (tags::Style{.color = style.color, .pointSize = style.pointSize}));
+    }
 }
 
 void ResetTest::stringTagKeepsColourAndSizeChosenBefore()
@@ -236,7 +240,6 @@ void ResetTest::linkPageKeepsTheRadioChoice()
     QVERIFY(w<QRadioButton>("RadioButton2")->isChecked());
     QVERIFY(w("TextLinkEdt2")->isEnabled());
     QVERIFY(!w("TextLinkEdt1")->isEnabled());
-    QVERIFY(!w<QLineEdit>("MailLinkRes")->text().isEmpty());
     for (const char* name : {"TextLinkEdt1", "TextLinkEdt2", "TextLinkEdt3", "ImageLinkEdt",
                              "MailLinkEdt1", "MailLinkEdt2"})
         QCOMPARE(w<QLineEdit>(name)->text(), QString());
@@ -247,7 +250,7 @@ void ResetTest::complexPageEndsCopyOrderEntry()
     const MainWindow pristine;
     const auto start = snapshot(&pristine);
     fillEveryPage();
-    QVERIFY(m_form->property("CopyOrderMode").toBool());
+    QVERIFY(w<ComplexPage>("TabSheet3")->copyOrderMode());
     reset();
     const auto after = snapshot(m_form);
     for (const QString& name : numbered("moji", 1, 6) + numbered("TrackBar", 1, 3) +
@@ -259,12 +262,12 @@ void ResetTest::complexPageEndsCopyOrderEntry()
     QCOMPARE(checkStart->toolTip(), QStringLiteral("ココを押してからﾁｪｯｸﾎﾞｯｸｽをｺﾋﾟｰ順に押してください"));
     QCOMPARE(w<QLineEdit>("CheckStatus")->text(), QString());
     QVERIFY(!w("Button11")->isEnabled());
-    QVERIFY(!m_form->property("CopyOrderMode").toBool());
+    QVERIFY(!w<ComplexPage>("TabSheet3")->copyOrderMode());
     for (const QString& name : numbered("Box", 1, 6))
         QVERIFY(!w<QCheckBox>(name)->isChecked());
     QCOMPARE(w<QPlainTextEdit>("Memo1")->toPlainText(), QStringLiteral("edit area\nline two"));
     // The boxes were cleared before the bars moved: no field took the colour black.
-    QCOMPARE(w<QLineEdit>("colorTag2")->text(), QStringLiteral("color=\"#FF0040\" "));
+    QCOMPARE(w<ComplexPage>("TabSheet3")->fieldStyle(2).color, std::optional<std::uint32_t>(0xFF0040));
 }
 
 void ResetTest::colourChangeRunsOnlyForBarsAwayFromZero_data()

@@ -6,6 +6,7 @@
 #include "forms/colorchoice.h"
 #include "settings/keptsettings.h"
 #include "forms/mainwindow.h"
+#include "forms/stringpage.h"
 #include "settings/windowplace.h"
 #include "testsupport.h"
 
@@ -710,7 +711,8 @@ void SettingsTest::failedWriteInTheWindowGoesOn()
     find<QPushButton>(&form, "Button2")->click();
     QCOMPARE(modals.messages.size(), 1);
     QCOMPARE(modals.messageTitles[0], QStringLiteral("Quorrel for BBS"));
-    QCOMPARE(find<QLineEdit>(&form, "col2")->text(), QStringLiteral("color=\"#654321\" "));
+    QCOMPARE(find<StringPage>(&form, "TabSheet1")->appliedStyle(1).color,
+             std::optional<std::uint32_t>(0x654321));
     QCOMPARE(settings.colorHistory(), colors({"#654321", "#123456"}));
     QVERIFY(form.close());
     QCOMPARE(modals.messages.size(), 1);

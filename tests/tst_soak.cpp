@@ -13,10 +13,12 @@
 // QUORREL_SOAK_SEEDS names other seeds). Besides the fixed seeds every run walks new ones, drawn
 // afresh and printed at the start, so that each `make test` goes where none went before.
 
+#include "forms/complexpage.h"
 #include "forms/gradientpage.h"
 #include "settings/keptsettings.h"
 #include "forms/mainwindow.h"
 #include "forms/previewwindow.h"
+#include "forms/stringpage.h"
 #include "forms/usagewindow.h"
 #include "forms/versionwindow.h"
 #include "widgets/buttons.h"
@@ -226,19 +228,20 @@ const QStringList kTagged = {
     "GradText"};
 
 // Every text the window holds that an event could wrongly change: the user's fields, the
-// combos, the order, and all working fields; on the gradient page also its stops ("GradStops"),
-// its check boxes and its numbers.
+// combos, the order, and the parts of each string slot's and complex field's tag as the pages'
+// values give them (see Walk::tagPart); on the gradient page also its stops ("GradStops"), its
+// check boxes and its numbers.
 const QStringList kTracked = {
     "MemoEdit1", "MemoEdit2", "MemoEdit3", "Edit1", "ComboBox1", "ComboBox2", "ComboBox3",
     "ComboBox4", "col1", "col2", "col3", "Edit3", "Edit4", "Edit11", "Edit6", "Edit7", "Edit12",
     "Edit9", "Edit10", "Edit13", "TextLinkEdt1", "TextLinkEdt2", "TextLinkEdt3", "ImageLinkEdt",
-    "MailLinkEdt1", "MailLinkEdt2", "TextLinkRes", "ImageLinkRes", "MailLinkRes", "moji1",
+    "MailLinkEdt1", "MailLinkEdt2", "moji1",
     "moji2", "moji3", "moji4", "moji5", "moji6", "CheckStatus", "Edit20", "Edit21", "Edit22",
     "ComboBox5", "Memo1", "colorTag1", "colorTag2", "colorTag3", "colorTag4", "colorTag5",
     "colorTag6", "sizeTag1", "sizeTag2", "sizeTag3", "sizeTag4", "sizeTag5", "sizeTag6",
     "AstyleTag1", "AstyleTag2", "AstyleTag3", "AstyleTag4", "AstyleTag5", "AstyleTag6",
     "BstyleTag1", "BstyleTag2", "BstyleTag3", "BstyleTag4", "BstyleTag5", "BstyleTag6",
-    "copymemo", "MemoTemp", "Edit5", "GradText", "GradStops", "GradPreset", "GradSize",
+    "GradText", "GradStops", "GradPreset", "GradSize",
     "GradBold", "GradItalic", "GradUnderline", "GradStrike", "GradSkipBlanks", "GradGroup",
     "GradBudget", "GradOutput"};
 
@@ -258,7 +261,6 @@ const QHash<QString, QStringList> kEffects = {
     {"ComboBox2", {"ComboBox2", "Edit6"}},
     {"ComboBox3", {"ComboBox3", "Edit9"}},
     {"ComboBox4", {"ComboBox4"}},
-    {"Button11", {"copymemo", "MemoTemp", "Edit5"}},
     {"CheckStart", {"CheckStatus"}},
     {"Box1", {"CheckStatus"}},
     {"Box2", {"CheckStatus"}},
@@ -266,9 +268,6 @@ const QHash<QString, QStringList> kEffects = {
     {"Box4", {"CheckStatus"}},
     {"Box5", {"CheckStatus"}},
     {"Box6", {"CheckStatus"}},
-    {"Button12", {"TextLinkRes"}},
-    {"Button13", {"ImageLinkRes"}},
-    {"Button14", {"MailLinkRes"}},
     {"GradText", {"GradOutput"}},
     {"GradStop1", {"GradStops", "GradOutput"}},
     {"GradStop2", {"GradStops", "GradOutput"}},
@@ -652,6 +651,13 @@ private:
     void checkPreview(const QString& at, const QString& editArea);
     void checkKeptSettings();
     QHash<QString, QString> snapshot() const;
+    // A tracked text: a control's, or a part of a slot's or field's tag.
+    QString trackedText(const QString& name) const;
+    // The part of a string slot's or complex field's tag that a tracked name stands for, as the
+    // page's values give it: "col1", "Edit3", "Edit4", "Edit11" are slot 1's colour, size, open
+    // and close styles (slot 2: col2, Edit6, Edit7, Edit12; slot 3: col3, Edit9, Edit10,
+    // Edit13); "colorTag1", "sizeTag1", "AstyleTag1", "BstyleTag1" are field 1's.
+    std::optional<QString> tagPart(const QString& name) const;
 
     std::mt19937 m_random;
     QString m_folder;
@@ -953,9 +959,36 @@ QHash<QString, QString> Walk::snapshot() const
 {
     QHash<QString, QString> texts;
     for (const QString& name : kTracked)
-        texts.insert(name, name == QLatin1String("GradStops") ? stopsText(m_gradient->stops())
-                                                              : textOf(w<QObject>(name)));
+        texts.insert(name, trackedText(name));
     return texts;
+}
+
+QString Walk::trackedText(const QString& name) const
+{
+    if (name == QLatin1String("GradStops"))
+        return stopsText(m_gradient->stops());
+    if (const std::optional<QString> part = tagPart(name))
+        return *part;
+    return textOf(w<QObject>(name));
+}
+
+std::optional<QString> Walk::tagPart(const QString& name) const
+{
+    const auto pick = [](const tags::Style& style, int part) {
+        const testsupport::TagParts parts = testsupport::tagParts(style);
+        return part == 0 ? parts.color : part == 1 ? parts.size : part == 2 ? parts.open : parts.close;
+    };
+    static const QHash<QString, std::pair<int, int>> slotParts = {
+        {"col1", {0, 0}}, {"Edit3", {0, 1}}, {"Edit4", {0, 2}},  {"Edit11", {0, 3}},
+        {"col2", {1, 0}}, {"Edit6", {1, 1}}, {"Edit7", {1, 2}},  {"Edit12", {1, 3}},
+        {"col3", {2, 0}}, {"Edit9", {2, 1}}, {"Edit10", {2, 2}}, {"Edit13", {2, 3}}};
+    if (const auto found = slotParts.constFind(name); found != slotParts.cend())
+        return pick(w<StringPage>("TabSheet1")->appliedStyle(found->first), found->second);
+    static const QString families[] = {"colorTag", "sizeTag", "AstyleTag", "BstyleTag"};
+    for (int part = 0; part < 4; ++part)
+        if (name.size() == families[part].size() + 1 && name.startsWith(families[part]))
+            return pick(w<ComplexPage>("TabSheet3")->fieldStyle(name.back().digitValue()), part);
+    return std::nullopt;
 }
 
 // Right after a colour change, which runs before this on a bar's move, the number fields show
@@ -972,7 +1005,7 @@ void Walk::checkNumbersShowBars()
     // ... and every checked field has taken the colour.
     const QString color = colorForm(QColor(rgb[0], rgb[1], rgb[2]));
     for (int n : checkedBoxes())
-        check(edit(QStringLiteral("colorTag%1").arg(n))->text() == color,
+        check(trackedText(QStringLiteral("colorTag%1").arg(n)) == color,
               QStringLiteral("colorTag%1 has not taken the colour during \"%2\"").arg(n).arg(m_current));
 }
 
@@ -1148,9 +1181,9 @@ void Walk::checkStyles(const QString& text, const QString& open, const QString& 
                        const Styles& styles)
 {
     const QFont font = edit(text)->font();
-    check(edit(open)->text() == styles.open && edit(close)->text() == styles.close,
+    check(trackedText(open) == styles.open && trackedText(close) == styles.close,
           QStringLiteral("%1/%2 are \"%3\"/\"%4\", not \"%5\"/\"%6\"")
-              .arg(open, close, edit(open)->text(), edit(close)->text(), styles.open, styles.close));
+              .arg(open, close, trackedText(open), trackedText(close), styles.open, styles.close));
     check(font.bold() == styles.chosen[0] && font.italic() == styles.chosen[1] &&
               font.underline() == styles.chosen[2] && font.strikeOut() == styles.chosen[3],
           text + ": the font does not show the styles");
@@ -1202,7 +1235,7 @@ void Walk::expectOutcome(const QString& button, Expect& e)
             static const char* fields[3][5] = {{"col1", "Edit3", "Edit4", "MemoEdit1", "Edit11"},
                                                {"col2", "Edit6", "Edit7", "MemoEdit2", "Edit12"},
                                                {"col3", "Edit9", "Edit10", "MemoEdit3", "Edit13"}};
-            const auto f = [&](int i) { return edit(fields[slot][i])->text(); };
+            const auto f = [&](int i) { return trackedText(fields[slot][i]); };
             if (!f(3).isEmpty())
                 ++outcomes["append"];
             const QString expected =
@@ -1235,12 +1268,11 @@ void Walk::expectOutcome(const QString& button, Expect& e)
             QString expected;
             for (const QString& entry : order.split(QLatin1Char(':'))) {
                 const QString n = entry.right(1);
-                expected += tagOf(edit("colorTag" + n)->text(), edit("sizeTag" + n)->text(),
-                                  edit("AstyleTag" + n)->text(), edit("moji" + n)->text(),
-                                  edit("BstyleTag" + n)->text());
+                expected += tagOf(trackedText("colorTag" + n), trackedText("sizeTag" + n),
+                                  trackedText("AstyleTag" + n), edit("moji" + n)->text(),
+                                  trackedText("BstyleTag" + n));
             }
             ++outcomes["complex tag"];
-            check(edit("Edit5")->text() == expected, "Button11: complex tag not as built");
             check(testsupport::clipboardText() == expected, "Button11: clipboard differs");
             m_lastCopied = expected;
         };
@@ -1297,7 +1329,7 @@ void Walk::expectOutcome(const QString& button, Expect& e)
                   "the radio button did not make its field the one in use");
         };
     } else if (button.startsWith(QLatin1String("Box"))) {
-        const bool recording = m_form->property("CopyOrderMode").toBool();
+        const bool recording = w<ComplexPage>("TabSheet3")->copyOrderMode();
         const QString order = edit("CheckStatus")->text();
         e.after = [this, button, recording, order] {
             const bool checked = w<QCheckBox>(button)->isChecked();
@@ -1307,18 +1339,18 @@ void Walk::expectOutcome(const QString& button, Expect& e)
             check(edit("CheckStatus")->text() == expected, button + ": copy order not as clicked");
         };
     } else if (button == QLatin1String("CheckStart")) {
-        const bool recording = m_form->property("CopyOrderMode").toBool();
+        const bool recording = w<ComplexPage>("TabSheet3")->copyOrderMode();
         e.after = [this, recording] {
-            check(m_form->property("CopyOrderMode").toBool() == !recording &&
+            check(w<ComplexPage>("TabSheet3")->copyOrderMode() == !recording &&
                       edit("CheckStatus")->text().isEmpty() && checkedBoxes().isEmpty(),
                   "CheckStart: not toggled");
         };
     } else if (button == QLatin1String("Button1") || button == QLatin1String("Button2") ||
                button == QLatin1String("Button3")) {
         const QString field = "col" + button.right(1);
-        const QString was = edit(field)->text();
+        const QString was = trackedText(field);
         e.after = [this, field, was] {
-            check(edit(field)->text() == (m_acceptedColor ? colorForm(*m_acceptedColor) : was),
+            check(trackedText(field) == (m_acceptedColor ? colorForm(*m_acceptedColor) : was),
                   field + ": not the colour accepted");
         };
     } else if (button.startsWith(QLatin1String("GradStop"))) {
@@ -1434,12 +1466,12 @@ void Walk::pickFromCombo(Expect& e, QString name)
         }
         if (name == QLatin1String("ComboBox5"))
             for (int n : numbers)
-                check(edit(QStringLiteral("sizeTag%1").arg(n))->text() == sizeForm(entry.toInt()),
+                check(trackedText(QStringLiteral("sizeTag%1").arg(n)) == sizeForm(entry.toInt()),
                       QStringLiteral("ComboBox5: sizeTag%1 not as picked").arg(n));
         if (name == QLatin1String("ComboBox1") || name == QLatin1String("ComboBox2") ||
             name == QLatin1String("ComboBox3")) {
             const char* sizeFields[] = {"Edit3", "Edit6", "Edit9"};
-            check(edit(sizeFields[name.right(1).toInt() - 1])->text() == sizeForm(entry.toInt()),
+            check(trackedText(sizeFields[name.right(1).toInt() - 1]) == sizeForm(entry.toInt()),
                   name + ": size text not as picked");
         }
     };
@@ -1666,7 +1698,7 @@ void Walk::expectKeyRole(const KeyStroke& key, QWidget* target, Expect& e)
         (key.modifiers & ~Qt::KeypadModifier))
         return;
     const QString focused = nameOf(target);
-    const bool clearState = m_form->property("CopyOrderMode").toBool();
+    const bool clearState = w<ComplexPage>("TabSheet3")->copyOrderMode();
     const bool toggles =
         focused != QLatin1String("Memo1") &&
         ((escape && !clearState) ||
@@ -1674,7 +1706,7 @@ void Walk::expectKeyRole(const KeyStroke& key, QWidget* target, Expect& e)
           focused != QLatin1String("Button11")) ||
          (enter && focused == QLatin1String("CheckStart")));  // Enter presses a focused button
     e.after = [this, toggles, clearState, focused] {
-        check(m_form->property("CopyOrderMode").toBool() == (clearState != toggles),
+        check(w<ComplexPage>("TabSheet3")->copyOrderMode() == (clearState != toggles),
               QStringLiteral("CheckStart %1 the key in %2").arg(toggles ? "missed" : "took", focused));
     };
 }
@@ -1728,7 +1760,7 @@ void Walk::editMenu(Expect& e)
     const QString item = QString::fromLatin1(items[below(4)]);
     if (item == QLatin1String("Paste1") && chance(50))
         testsupport::setClipboardText(randomText());
-    const int tag = m_form->property("FocusedTag").toInt();
+    const int tag = m_form->focusedFieldNumber();
     m_current = QStringLiteral("menu %1 (FocusedTag %2)").arg(item).arg(tag);
     const QString clipboard = testsupport::clipboardText();
     if (tag <= 0 || tag >= kTagged.size()) {
@@ -1791,7 +1823,7 @@ void Walk::reset(Expect& e)
                 !field.startsWith(QLatin1String("Edit2")) &&
                 (!field.startsWith(QLatin1String("Grad")) || field == QLatin1String("GradText") ||
                  field == QLatin1String("GradOutput")))
-                check(textOf(w<QObject>(field)).isEmpty(), "N3 left a text in " + field);
+                check(trackedText(field).isEmpty(), "N3 left a text in " + field);
         // The text fields look as at start: 12 points, no style, the window-text colour.
         static const QStringList looks[4] = {{"MemoEdit1", "MemoEdit2", "MemoEdit3"}, {},
                                              {"moji1", "moji2", "moji3", "moji4", "moji5", "moji6"},
@@ -1809,7 +1841,7 @@ void Walk::reset(Expect& e)
                 check(!w<QCheckBox>(QStringLiteral("Box%1").arg(n))->isChecked(),
                       "N3 left a box checked");
             check(!w<QWidget>("Button11")->isEnabled(), "N3 left Button11 enabled");
-            check(m_form->property("CopyOrderMode").toBool() == false, "N3 left copy order on");
+            check(w<ComplexPage>("TabSheet3")->copyOrderMode() == false, "N3 left copy order on");
         }
         // The gradient page as at start: two stops, red to blue, the normal size, no style,
         // blanks skipped, one character a step; its budget stays (checked with every text).
@@ -2123,26 +2155,10 @@ void Walk::checkAll(const Expect& e, const QHash<QString, QString>& before)
         check(m_styleForms.contains(open + '|' + close),
               QStringLiteral("AstyleTag%1/BstyleTag%1 are \"%2\"/\"%3\"").arg(n).arg(open, close) + at);
     }
-    const std::tuple<const char*, const char*, const char*> results[] = {
-        {"TextLinkRes", "<a href=\"", "</a>"},
-        {"ImageLinkRes", "<img src=\"", "\">"},
-        {"MailLinkRes", "<a href=\"mailto:", "</a>"},
-        {"Edit5", "<font ", "</font>"}};
-    for (const auto& [name, start, end] : results) {
-        const QString& text = now[name];
-        check(text.isEmpty() || (text.startsWith(QLatin1String(start)) && text.endsWith(QLatin1String(end))),
-              QStringLiteral("%1 is \"%2\"").arg(name, shorten(text)) + at);
-    }
-    check(w<QLabel>("FontTag_Start")->text() == QLatin1String("<font ") &&
-              w<QLabel>("FontTag_end")->text() == QLatin1String("</font>") &&
-              w<QLabel>("br_tag_label")->text() == QLatin1String("<br>"),
-          "a tag constant changed" + at);
-    check(!w<QWidget>("PageControl2")->isVisibleTo(m_form) && !w<QWidget>("col1")->isVisibleTo(m_form),
-          "a working field is shown" + at);
     check(m_form->size() == m_windowSize, "the window changed its size" + at);
 
     // The copy order: empty, or entries Box1 to Box6 joined by ":"; empty while entry is off.
-    const bool orderMode = m_form->property("CopyOrderMode").toBool();
+    const bool orderMode = w<ComplexPage>("TabSheet3")->copyOrderMode();
     static const QRegularExpression orderForm(QStringLiteral("^(Box[1-6](:Box[1-6])*)?$"));
     const QString order = now["CheckStatus"];
     check(orderForm.match(order).hasMatch(), "CheckStatus is \"" + shorten(order) + '"' + at);
@@ -2168,7 +2184,7 @@ void Walk::checkAll(const Expect& e, const QHash<QString, QString>& before)
               QStringLiteral("Button11 enabled %1 with CopyOrderMode %2").arg(w<QWidget>("Button11")->isEnabled()).arg(orderMode) + at);
 
     // FocusedTag is the focused field's Tag, or 0.
-    const int focusedTag = m_form->property("FocusedTag").toInt();
+    const int focusedTag = m_form->focusedFieldNumber();
     const int expectedTag =
         focused && (qobject_cast<QLineEdit*>(focused) || qobject_cast<QPlainTextEdit*>(focused))
             ? widgets::fieldNumberOf(focused) : 0;
@@ -2181,13 +2197,13 @@ void Walk::checkAll(const Expect& e, const QHash<QString, QString>& before)
           "the focus is on the hidden " + nameOf(focused) + at);
 
     // The selection lists the checked boxes' fields whenever it is not marked for rebuilding.
-    if (!m_form->property("SelectionDirty").toBool()) {
-        std::array<QLineEdit*, 7> expected{};
-        std::size_t count = 0;
+    const auto* complex = w<ComplexPage>("TabSheet3");
+    if (!complex->selectionChanged()) {
+        std::vector<int> expected;
         for (int n = 1; n <= 6; ++n)
             if (w<QCheckBox>(QStringLiteral("Box%1").arg(n))->isChecked())
-                expected[count++] = edit(QStringLiteral("moji%1").arg(n));
-        check(m_form->selectedFields() == expected, "SelectedFields differ from the checked boxes" + at);
+                expected.push_back(n);
+        check(complex->selection() == expected, "the selection differs from the checked boxes" + at);
     }
 
     // The bars stay within 0 to 255 (the number fields are checked as each bar moves).

@@ -2,6 +2,7 @@
 // output tag they are appended to, and the clipboard it is copied to.
 
 #include "forms/mainwindow.h"
+#include "forms/stringpage.h"
 #include "testsupport.h"
 
 #include <QAbstractItemView>
@@ -82,6 +83,19 @@ private:
     T* w(const QString& name) { return m_form->findChild<T*>(name); }
     QLineEdit* edit(const QString& name) { return w<QLineEdit>(name); }
     QString output() { return edit("Edit1")->text(); }
+    // A part of a slot's tag as the page's values give it: "col1", "Edit3" are slot 1's colour
+    // and size attributes (slot 2: col2, Edit6; slot 3: col3, Edit9).
+    QString part(const QString& name)
+    {
+        static const QStringList colors{"col1", "col2", "col3"};
+        static const QStringList sizes{"Edit3", "Edit6", "Edit9"};
+        const bool color = colors.contains(name);
+        const int slot = color ? colors.indexOf(name) : sizes.indexOf(name);
+        Q_ASSERT_X(slot >= 0, "part", qPrintable(name));
+        const testsupport::TagParts parts =
+            testsupport::tagParts(w<StringPage>("TabSheet1")->appliedStyle(slot));
+        return color ? parts.color : parts.size;
+    }
     void click(const QString& name) { QTest::mouseClick(w(name), Qt::LeftButton); }
 
     // The user opens the combo's list and clicks an entry with the mouse.
@@ -162,11 +176,7 @@ void StringPageTest::slotsAtStart()
             !text->font().strikeOut());
     QCOMPARE(text->palette().color(QPalette::Text), text->palette().color(QPalette::WindowText));
 
-    // The colour field lies hidden in the group box.
-    QLineEdit* color = edit(slotName("col", slot));
-    QVERIFY(color && group->isAncestorOf(color));
-    QVERIFY(!color->isVisible());
-    QCOMPARE(color->text(), QString());
+    QCOMPARE(part(slotName("col", slot)), QString());
 
     auto* size = w<QComboBox>(slotName("ComboBox", slot));
     QVERIFY(group->isAncestorOf(size));
@@ -289,7 +299,7 @@ void StringPageTest::appendedTag()
     // The other slots are untouched.
     for (int other = 1; other <= 3; ++other)
         if (other != slot)
-            QCOMPARE(edit(slotName("col", other))->text(), QString());
+            QCOMPARE(part(slotName("col", other)), QString());
 }
 
 void StringPageTest::styleUpdate_data()
@@ -367,8 +377,8 @@ void StringPageTest::cancelledColourChangesNothing()
     QCOMPARE(edit("MemoEdit1")->palette().color(QPalette::Text), QColor(Qt::red));
     const QPalette plain = edit("MemoEdit2")->palette();
     QCOMPARE(plain.color(QPalette::Text), plain.color(QPalette::WindowText));
-    QCOMPARE(edit("col2")->text(), QString());
-    QCOMPARE(edit("col3")->text(), QString());
+    QCOMPARE(part("col2"), QString());
+    QCOMPARE(part("col3"), QString());
 
     edit("MemoEdit1")->setText(QStringLiteral("abc"));
     append(1);
@@ -387,23 +397,23 @@ void StringPageTest::sizeRunsOnlyOnTheUsersChange()
     QTest::mouseClick(edit("MemoEdit2"), Qt::LeftButton);
     QTRY_VERIFY(edit("MemoEdit2")->hasFocus());
     QCOMPARE(combo->currentText(), QStringLiteral("24"));
-    QCOMPARE(edit("Edit6")->text(), QStringLiteral(">"));
+    QCOMPARE(part("Edit6"), QStringLiteral(">"));
     QCOMPARE(edit("MemoEdit2")->font().pixelSize(), 16);
 
     paste("ComboBox2", QStringLiteral("14"));
-    QCOMPARE(edit("Edit6")->text(), QStringLiteral("size=\"+1\">"));
+    QCOMPARE(part("Edit6"), QStringLiteral("size=\"+1\">"));
     QCOMPARE(edit("MemoEdit2")->font().pointSize(), 14);
 
     // Picking the entry the combo already shows runs the handler too.
     pick("ComboBox2", QStringLiteral("36"));
     combo->setEditText(QStringLiteral("12"));
-    QCOMPARE(edit("Edit6")->text(), QStringLiteral("size=\"+4\">"));
+    QCOMPARE(part("Edit6"), QStringLiteral("size=\"+4\">"));
     pick("ComboBox2", QStringLiteral("12"));
-    QCOMPARE(edit("Edit6")->text(), QStringLiteral(">"));
+    QCOMPARE(part("Edit6"), QStringLiteral(">"));
     QCOMPARE(edit("MemoEdit2")->font().pointSize(), 12);
     // The other slots keep their sizes.
-    QCOMPARE(edit("Edit3")->text(), QStringLiteral(">"));
-    QCOMPARE(edit("Edit9")->text(), QStringLiteral(">"));
+    QCOMPARE(part("Edit3"), QStringLiteral(">"));
+    QCOMPARE(part("Edit9"), QStringLiteral(">"));
     QCOMPARE(edit("MemoEdit3")->font().pixelSize(), 16);
 }
 
@@ -425,14 +435,14 @@ void StringPageTest::sizeNotAnInteger()
     paste("ComboBox3", pasted);
     QCOMPARE(m_modals->messages, QStringList{"'" + pasted + "' は整数ではありません."});
     QCOMPARE(m_modals->messageTitles, QStringList{"Quorrel for BBS"});
-    QCOMPARE(edit("Edit9")->text(), QStringLiteral("size=\"+3\">"));
+    QCOMPARE(part("Edit9"), QStringLiteral("size=\"+3\">"));
     QCOMPARE(edit("MemoEdit3")->font().pointSize(), 24);
 
     // Deleting the text through the context menu is a change too: an empty text is no integer.
     w<QComboBox>("ComboBox3")->lineEdit()->selectAll();
     w<QComboBox>("ComboBox3")->lineEdit()->del();
     QCOMPARE(m_modals->messages.value(1), QStringLiteral("'' は整数ではありません."));
-    QCOMPARE(edit("Edit9")->text(), QStringLiteral("size=\"+3\">"));
+    QCOMPARE(part("Edit9"), QStringLiteral("size=\"+3\">"));
 }
 
 void StringPageTest::pastedSizeOutsideTheList_data()
@@ -458,7 +468,7 @@ void StringPageTest::pastedSizeOutsideTheList()
     preview->setText(QStringLiteral("abcあ"));
     paste("ComboBox1", pasted);
     QCOMPARE(m_modals->messages, QStringList());
-    QCOMPARE(edit("Edit3")->text(), sizeText);
+    QCOMPARE(part("Edit3"), sizeText);
     if (points > 0)
         QCOMPARE(preview->font().pointSize(), points);
     else
@@ -577,7 +587,7 @@ void StringPageTest::lockedCombos()
     QCOMPARE(box->currentText(), before);
     QCOMPARE(box->currentIndex(), index);
     for (const char* sizeField : {"Edit3", "Edit6", "Edit9"})
-        QCOMPARE(edit(sizeField)->text(), QStringLiteral(">"));
+        QCOMPARE(part(sizeField), QStringLiteral(">"));
     for (int slot = 1; slot <= 3; ++slot)
         QCOMPARE(edit(slotName("MemoEdit", slot))->font().pixelSize(), 16);
     QCOMPARE(output(), QString());
@@ -587,7 +597,7 @@ void StringPageTest::lockedCombos()
         QTest::keyClick(target, Qt::Key_Escape);
         QTRY_VERIFY(!box->view()->isVisible());
         QCOMPARE(box->currentText(), before);
-        QCOMPARE(edit("Edit3")->text(), QStringLiteral(">"));
+        QCOMPARE(part("Edit3"), QStringLiteral(">"));
     }
 }
 

@@ -1,10 +1,15 @@
 // The tag rules, one table of cases per rule.
 
 #include "tags/tags.h"
+#include "tags/writer.h"
+
+#include <sstream>
 
 #include <QTest>
 
 using namespace tags;
+
+Q_DECLARE_METATYPE(tags::Piece)
 
 class TagRulesTest : public QObject {
     Q_OBJECT
@@ -17,10 +22,9 @@ private slots:
     void colorAttributeEndsInOneBlank();
     void styleTexts_data();
     void styleTexts();
-    void removeStyleTag_data();
-    void removeStyleTag();
-    void composeFontTag_data();
-    void composeFontTag();
+    void fontHtml_data();
+    void fontHtml();
+    void postIsItsPiecesInOrder();
 };
 
 void TagRulesTest::sizeAttribute_data()
@@ -52,34 +56,35 @@ void TagRulesTest::sizeAttribute()
     QFETCH(int, points);
     QFETCH(QString, relative);
     QFETCH(QString, attribute);
-    QCOMPARE(QString::fromStdString(RelativeSize(points)), relative);
-    QCOMPARE(QString::fromStdString(SizeAttributeText(points)), attribute);
+    QCOMPARE(QString::fromStdString(relativeSize(points)), relative);
+    QCOMPARE(QString::fromStdString(sizeAttributeText(points)), attribute);
 }
 
 void TagRulesTest::colorHex_data()
 {
     QTest::addColumn<uint>("value");
     QTest::addColumn<QString>("hex");
-    QTest::newRow("pure red, lowest byte") << 0x0000FFu << "FF0000";
-    QTest::newRow("orange") << 0x0080FFu << "FF8000";
-    QTest::newRow("pure blue, third byte") << 0xFF0000u << "0000FF";
+    QTest::newRow("pure red") << 0xFF0000u << "FF0000";
+    QTest::newRow("orange") << 0xFF8000u << "FF8000";
+    QTest::newRow("pure blue") << 0x0000FFu << "0000FF";
     QTest::newRow("pure green") << 0x00FF00u << "00FF00";
     QTest::newRow("black") << 0x000000u << "000000";
     QTest::newRow("white") << 0xFFFFFFu << "FFFFFF";
-    QTest::newRow("A0C000") << 0x00C0A0u << "A0C000";
-    QTest::newRow("small values keep their zeros") << 0x010203u << "030201";
+    QTest::newRow("A0C000") << 0xA0C000u << "A0C000";
+    QTest::newRow("small values keep their zeros") << 0x010203u << "010203";
+    QTest::newRow("a top byte is ignored") << 0xFF123456u << "123456";
 }
 
 void TagRulesTest::colorHex()
 {
     QFETCH(uint, value);
     QFETCH(QString, hex);
-    QCOMPARE(QString::fromStdString(ColorHexText(value)), hex);
+    QCOMPARE(QString::fromStdString(colorHexText(value)), hex);
 }
 
 void TagRulesTest::colorAttributeEndsInOneBlank()
 {
-    const std::string text = ColorAttributeText(ColorHexText(0x0000FF));
+    const std::string text = colorAttributeText(colorHexText(0xFF0000));
     QCOMPARE(QString::fromStdString(text), QStringLiteral("color=\"#FF0000\" "));
     QCOMPARE(text.size(), std::size_t(16));
 }
@@ -92,20 +97,19 @@ void TagRulesTest::styleTexts_data()
     QTest::addColumn<bool>("strike");
     QTest::addColumn<QString>("open");
     QTest::addColumn<QString>("close");
-    QTest::addColumn<uint>("styles");
-    QTest::newRow("none") << false << false << false << false << "" << "" << 0u;
-    QTest::newRow("bold") << true << false << false << false << "<b>" << "</b>" << uint(Bold);
+    QTest::newRow("none") << false << false << false << false << "" << "";
+    QTest::newRow("bold") << true << false << false << false << "<b>" << "</b>";
     QTest::newRow("strike only") << false << false << false << true << "<strike>" << "</strike>"
-                                 << uint(StrikeOut);
+                                ;
     QTest::newRow("bold and strike") << true << false << false << true << "<b><strike>"
-                                     << "</strike></b>" << uint(Bold | StrikeOut);
+                                     << "</strike></b>";
     QTest::newRow("italic and strike") << false << true << false << true << "<i><strike>"
-                                       << "</strike></i>" << uint(Italic | StrikeOut);
+                                       << "</strike></i>";
     QTest::newRow("bold and underline") << true << false << true << false << "<b><u>"
-                                        << "</u></b>" << uint(Bold | Underline);
+                                        << "</u></b>";
     QTest::newRow("all four nest") << true << true << true << true << "<b><i><u><strike>"
                                    << "</strike></u></i></b>"
-                                   << uint(Bold | Italic | Underline | StrikeOut);
+                                  ;
 }
 
 void TagRulesTest::styleTexts()
@@ -116,84 +120,59 @@ void TagRulesTest::styleTexts()
     QFETCH(bool, strike);
     QFETCH(QString, open);
     QFETCH(QString, close);
-    QFETCH(uint, styles);
-    const StyleTextsResult result = StyleTexts(bold, italic, underline, strike);
+    const tags::StyleTexts result = tags::styleTexts(bold, italic, underline, strike);
     QCOMPARE(QString::fromStdString(result.open), open);
     QCOMPARE(QString::fromStdString(result.close), close);
-    QCOMPARE(uint(result.styles), styles);
 }
 
-void TagRulesTest::removeStyleTag_data()
+void TagRulesTest::fontHtml_data()
 {
-    QTest::addColumn<QString>("openTag");
-    QTest::addColumn<QString>("closeTag");
-    QTest::addColumn<int>("n");
-    QTest::addColumn<QString>("openBefore");
-    QTest::addColumn<QString>("closeBefore");
-    QTest::addColumn<QString>("openAfter");
-    QTest::addColumn<QString>("closeAfter");
-    QTest::newRow("repeated bold") << "<b>" << "</b>" << 3 << "<b><i><b>" << "</i></b>" << "<i>"
-                                   << "</i>";
-    QTest::newRow("strike, length 8") << "<strike>" << "</strike>" << 8 << "<b><strike>"
-                                      << "</strike></b>" << "<b>" << "</b>";
-    QTest::newRow("absent tag leaves the texts") << "<u>" << "</u>" << 3 << "<b><i>"
-                                                 << "</i></b>" << "<b><i>" << "</i></b>";
-    QTest::newRow("empty fields") << "<i>" << "</i>" << 3 << "" << "" << "" << "";
-    QTest::newRow("case-sensitive") << "<b>" << "</b>" << 3 << "<B><b>" << "</b></B>" << "<B>"
-                                    << "</B>";
-    QTest::newRow("a tag formed by a removal goes too") << "<b>" << "</b>" << 3 << "<<b>b>"
-                                                        << "</</b>b>" << "" << "";
-}
-
-void TagRulesTest::removeStyleTag()
-{
-    QFETCH(QString, openTag);
-    QFETCH(QString, closeTag);
-    QFETCH(int, n);
-    QFETCH(QString, openBefore);
-    QFETCH(QString, closeBefore);
-    QFETCH(QString, openAfter);
-    QFETCH(QString, closeAfter);
-    std::string open = openBefore.toStdString();
-    std::string close = closeBefore.toStdString();
-    RemoveStyleTag(openTag.toStdString(), closeTag.toStdString(), std::size_t(n), open, close);
-    QCOMPARE(QString::fromStdString(open), openAfter);
-    QCOMPARE(QString::fromStdString(close), closeAfter);
-}
-
-void TagRulesTest::composeFontTag_data()
-{
-    QTest::addColumn<QString>("color");
-    QTest::addColumn<QString>("size");
-    QTest::addColumn<QString>("open");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("close");
-    QTest::addColumn<QString>("tag");
-    QTest::newRow("plain") << "" << ">" << "" << "abc" << "" << "<font >abc</font>";
+    QTest::addColumn<Piece>("piece");
+    QTest::addColumn<QString>("markup");
+    const auto styled = [](const char* text, Style style) { return Piece(StyledText{text, style}); };
+    QTest::newRow("plain") << styled("abc", {}) << "<font >abc</font>";
     QTest::newRow("complete example")
-        << "color=\"#FF0000\" " << "size=\"+3\">" << "<b><u>" << "abc" << "</u></b>"
+        << styled("abc", {.color = 0xFF0000, .pointSize = 24, .bold = true, .underline = true})
         << "<font color=\"#FF0000\" size=\"+3\"><b><u>abc</u></b></font>";
-    QTest::newRow("red without size") << "color=\"#FF0000\" " << ">" << "" << "" << ""
-                                      << "<font color=\"#FF0000\" ></font>";
-    QTest::newRow("nothing escaped") << "" << ">" << "" << "<a href=\"x\">&amp;" << ""
+    QTest::newRow("red without size, empty text")
+        << styled("", {.color = 0xFF0000}) << "<font color=\"#FF0000\" ></font>";
+    QTest::newRow("black is a colour") << styled("k", {.color = 0}) << "<font color=\"#000000\" >k</font>";
+    QTest::newRow("a size off the list is the normal one")
+        << styled("s", {.pointSize = 13}) << "<font >s</font>";
+    QTest::newRow("all four styles close in reverse")
+        << styled("s", {.bold = true, .italic = true, .underline = true, .strike = true})
+        << "<font ><b><i><u><strike>s</strike></u></i></b></font>";
+    QTest::newRow("nothing escaped") << styled("<a href=\"x\">&amp;", {})
                                      << "<font ><a href=\"x\">&amp;</font>";
-    QTest::newRow("Japanese text") << "" << "size=\"-1\">" << "<i>" << "日本語" << "</i>"
+    QTest::newRow("Japanese text") << styled("日本語", {.pointSize = 9, .italic = true})
                                    << "<font size=\"-1\"><i>日本語</i></font>";
+    QTest::newRow("text link") << Piece(TextLink{"見る", "http://a/?q=1&r=2"})
+                               << "<a href=\"http://a/?q=1&r=2\">見る</a>";
+    QTest::newRow("image link") << Piece(ImageLink{"p.png", "u"})
+                                << "<a href=\"u\"><img src=\"p.png\"></a>";
+    QTest::newRow("image, address as typed") << Piece(Image{" \"<i>\" "})
+                                             << "<img src=\" \"<i>\" \">";
+    QTest::newRow("mail link") << Piece(MailLink{"書く", "a@b"})
+                               << "<a href=\"mailto:a@b\">書く</a>";
+    QTest::newRow("line end") << Piece(LineEnd{}) << "<br>";
 }
 
-void TagRulesTest::composeFontTag()
+void TagRulesTest::fontHtml()
 {
-    QFETCH(QString, color);
-    QFETCH(QString, size);
-    QFETCH(QString, open);
-    QFETCH(QString, text);
-    QFETCH(QString, close);
-    QFETCH(QString, tag);
-    const FontTagBounds bounds{"<font ", "</font>"};
-    QCOMPARE(QString::fromStdString(ComposeFontTag(bounds, color.toStdString(), size.toStdString(),
-                                                   open.toStdString(), text.toStdString(),
-                                                   close.toStdString())),
-             tag);
+    QFETCH(Piece, piece);
+    QFETCH(QString, markup);
+    std::ostringstream shown;
+    shown << piece;
+    QVERIFY2(QString::fromStdString(writePiece(piece)) == markup, shown.str().c_str());
+    QCOMPARE(QString::fromStdString(writePiece(piece, Dialect::FontHtml)), markup);
+}
+
+void TagRulesTest::postIsItsPiecesInOrder()
+{
+    const Post post{StyledText{"a", {.bold = true}}, LineEnd{}, TextLink{"t", "u"}, LineEnd{}};
+    QCOMPARE(QString::fromStdString(writePost(post)),
+             QStringLiteral("<font ><b>a</b></font><br><a href=\"u\">t</a><br>"));
+    QCOMPARE(writePost({}), std::string());
 }
 
 QTEST_APPLESS_MAIN(TagRulesTest)

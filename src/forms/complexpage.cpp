@@ -8,14 +8,13 @@
 #include "widgets/eventhook.h"
 #include "widgets/keylock.h"
 #include "widgets/platform.h"
-#include "tags/tags.h"
+#include "tags/writer.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -38,14 +37,6 @@ constexpr CopyOrderButtonState kClearState{widgets::kKindYes, "ｺﾋﾟｰ順�
 // The reset gives the start state a hint without its final "。", as it always has.
 constexpr const char* kStartHintAfterReset = "ココを押してからﾁｪｯｸﾎﾞｯｸｽをｺﾋﾟｰ順に押してください";
 
-// The field number that a copy-order entry (a box's name, "Box1" to "Box6") stands for: its
-// fourth character; 0 when it is none of them.
-int orderedFieldNumber(const QString& entry)
-{
-    const int n = entry.size() >= 4 ? entry[3].digitValue() : 0;
-    return n >= 1 && n <= ComplexPage::kFieldCount ? n : 0;
-}
-
 // Focus that goes to a menu, a popup or another window has not left the field.
 bool leavesField(const QFocusEvent* event)
 {
@@ -66,34 +57,26 @@ bool withoutModifiers(const QKeyEvent* key)
 
 }  // namespace
 
-ComplexPage::ComplexPage(const forms::TagConstants& constants, QWidget* workingFieldsPage)
-    : m_constants(constants)
+ComplexPage::ComplexPage(forms::ClipboardWriter copy, QWidget* parent)
+    : TagPage(std::move(copy), parent)
 {
     setObjectName(QStringLiteral("TabSheet3"));
-    widgets::Controls controls(widgets::buildControls(this, forms::complexPageLayout()));
-    controls.add(widgets::buildControls(workingFieldsPage, forms::complexWorkingFieldsLayout()));
+    const widgets::Controls controls(widgets::buildControls(this, forms::complexPageLayout()));
     widgets::setTabOrder(this, forms::complexPageTabOrder());
 
     const auto texts = controls.numbered<QLineEdit, kFieldCount>("moji");
     const auto boxes = controls.numbered<widgets::CheckBox, kFieldCount>("Box");
-    const auto colors = controls.numbered<QLineEdit, kFieldCount>("colorTag");
-    const auto sizes = controls.numbered<QLineEdit, kFieldCount>("sizeTag");
-    const auto openStyles = controls.numbered<QLineEdit, kFieldCount>("AstyleTag");
-    const auto closeStyles = controls.numbered<QLineEdit, kFieldCount>("BstyleTag");
     for (std::size_t i = 0; i < m_fields.size(); ++i)
-        m_fields[i] = {texts[i], boxes[i], colors[i], sizes[i], openStyles[i], closeStyles[i]};
+        m_fields[i] = {texts[i], boxes[i], {}};
     m_mixerBars = controls.numbered<QSlider, 3>("TrackBar");
     m_mixerNumbers = controls.numbered<QLineEdit, 3>("Edit", 20);
     m_sizeCombo = controls.get<QComboBox>("ComboBox5");
     m_styleBoxes = controls.numbered<QCheckBox, 4>("CheckBox", 19);
     m_styleButton = controls.get<QPushButton>("Button10");
     m_copyOrderButton = controls.get<QPushButton>("CheckStart");
-    m_copyOrder = controls.get<QLineEdit>("CheckStatus");
+    m_copyOrderView = controls.get<QLineEdit>("CheckStatus");
     m_generateButton = controls.get<QPushButton>("Button11");
     m_editArea = controls.get<QPlainTextEdit>("Memo1");
-    m_orderLines = controls.get<QPlainTextEdit>("copymemo");
-    m_tagLines = controls.get<QPlainTextEdit>("MemoTemp");
-    m_complexTag = controls.get<QLineEdit>("Edit5");
 
     // The page's filters end with the page's own part (see m_hooks).
     const auto hook = [this](QObject* watched, std::function<bool(QObject*, QEvent*)> filter) {
@@ -121,7 +104,7 @@ ComplexPage::ComplexPage(const forms::TagConstants& constants, QWidget* workingF
 
     for (ComplexField& field : m_fields) {
         widgets::connectGuarded(field.box, &QCheckBox::toggled, this,
-                                 &ComplexPage::markSelectionDirty);
+                                 &ComplexPage::markSelectionChanged);
         connect(field.box, &widgets::CheckBox::mouseUp, this,
                 widgets::guarded(this, [this, &field] { addToCopyOrder(field); }));
     }
@@ -158,24 +141,13 @@ ComplexPage::ComplexPage(const forms::TagConstants& constants, QWidget* workingF
     });
 }
 
-ComplexPage::ComplexField* ComplexPage::fieldOf(const QLineEdit* text)
+std::vector<ComplexPage::ComplexField*> ComplexPage::currentSelection()
 {
-    for (ComplexField& field : m_fields)
-        if (field.text == text)
-            return &field;
-    return nullptr;
-}
-
-QList<ComplexPage::ComplexField*> ComplexPage::currentSelection()
-{
-    if (m_selectionDirty)
-        collectSelectedFields();
-    QList<ComplexField*> selection;
-    for (QLineEdit* text : m_selectedFields) {
-        if (!text)
-            break;
-        selection.append(fieldOf(text));
-    }
+    if (m_selectionChanged)
+        collectSelection();
+    std::vector<ComplexField*> selection;
+    for (int number : m_selection)
+        selection.push_back(&m_fields[number - 1]);
     return selection;
 }
 
@@ -187,11 +159,9 @@ void ComplexPage::applyMixerColor()
         m_mixerNumbers[channel]->setText(QString::number(rgb[channel]));
     }
     const QColor color(rgb[0], rgb[1], rgb[2]);
-    const QString attribute = QString::fromStdString(
-        tags::ColorAttributeText(tags::ColorHexText(forms::colorValue(color))));
     for (ComplexField* field : currentSelection()) {
         forms::setTextColor(field->text, color);
-        field->color->setText(attribute);
+        field->style.color = color.rgb() & 0xFFFFFFu;
     }
 }
 
@@ -202,26 +172,23 @@ void ComplexPage::applyChannelNumber(int channel)
     m_mixerBars[channel]->setValue(widgets::parseInteger(m_mixerNumbers[channel]->text()));
 }
 
-void ComplexPage::markSelectionDirty()
+void ComplexPage::markSelectionChanged()
 {
-    m_selectionDirty = true;
+    m_selectionChanged = true;
 }
 
-void ComplexPage::collectSelectedFields()
+void ComplexPage::collectSelection()
 {
-    std::array<QLineEdit*, kFieldCount + 1> selected{};
-    std::size_t count = 0;
-    for (const ComplexField& field : m_fields)
-        if (field.box->isChecked())
-            selected[count++] = field.text;
-    m_selectedFields = selected;
-    m_selectionDirty = false;
+    m_selection.clear();
+    for (int number = 1; number <= kFieldCount; ++number)
+        if (m_fields[number - 1].box->isChecked())
+            m_selection.push_back(number);
+    m_selectionChanged = false;
 }
 
 void ComplexPage::applySize()
 {
     const int points = widgets::parseInteger(m_sizeCombo->currentText());
-    const QString attribute = QString::fromStdString(tags::SizeAttributeText(points));
     for (ComplexField* field : currentSelection()) {
         // A font has no size below one point: such a size leaves the preview as it is.
         if (points > 0) {
@@ -229,21 +196,19 @@ void ComplexPage::applySize()
             font.setPointSize(points);
             field->text->setFont(font);
         }
-        field->size->setText(attribute);
+        field->style.pointSize = points;
     }
 }
 
 void ComplexPage::applyStyles()
 {
-    const tags::StyleTextsResult styles = tags::StyleTexts(
-        m_styleBoxes[0]->isChecked(), m_styleBoxes[1]->isChecked(), m_styleBoxes[2]->isChecked(),
-        m_styleBoxes[3]->isChecked());
-    const QString open = QString::fromStdString(styles.open);
-    const QString close = QString::fromStdString(styles.close);
     for (ComplexField* field : currentSelection()) {
-        forms::setFontStyles(field->text, styles.styles);
-        field->openStyle->setText(open);
-        field->closeStyle->setText(close);
+        tags::Style& style = field->style;
+        style.bold = m_styleBoxes[0]->isChecked();
+        style.italic = m_styleBoxes[1]->isChecked();
+        style.underline = m_styleBoxes[2]->isChecked();
+        style.strike = m_styleBoxes[3]->isChecked();
+        forms::setFontStyles(field->text, style);
     }
 }
 
@@ -259,12 +224,12 @@ void ComplexPage::setCopyOrderMode(bool on, const char* hint)
 
 void ComplexPage::toggleCopyOrder()
 {
-    const bool starting =
-        widgets::buttonKind(m_copyOrderButton) == QLatin1StringView(widgets::kKindNo);
+    const bool starting = !m_copyOrderMode;
     // Each box that was checked reports its change, which marks the selection for rebuilding.
     for (ComplexField& field : m_fields)
         field.box->setChecked(false);
-    m_copyOrder->setText(QString());
+    m_copyOrder.clear();
+    m_copyOrderView->clear();
     setCopyOrderMode(starting, starting ? kClearState.hint : kStartState.hint);
 }
 
@@ -272,44 +237,26 @@ void ComplexPage::addToCopyOrder(ComplexField& field)
 {
     if (!m_copyOrderMode || !field.box->isChecked())
         return;
-    const QString order = m_copyOrder->text();
-    const QString entry = field.box->objectName();
-    m_copyOrder->setText(order.isEmpty() ? entry : order + QLatin1Char(':') + entry);
-}
-
-QString ComplexPage::fontTagOf(const ComplexField& field) const
-{
-    return QString::fromStdString(tags::ComposeFontTag(
-        {m_constants.fontStart->text().toStdString(), m_constants.fontEnd->text().toStdString()},
-        field.color->text().toStdString(), field.size->text().toStdString(),
-        field.openStyle->text().toStdString(), field.text->text().toStdString(),
-        field.closeStyle->text().toStdString()));
+    m_copyOrder.push_back(int(&field - m_fields.data()) + 1);
+    // The user reads the order as the boxes' names, "Box3:Box1".
+    const QString shown = m_copyOrderView->text();
+    const QString name = field.box->objectName();
+    m_copyOrderView->setText(shown.isEmpty() ? name : shown + QLatin1Char(':') + name);
 }
 
 void ComplexPage::generateComplexTag()
 {
-    const QString order = m_copyOrder->text();
-    if (order.isEmpty()) {
+    if (m_copyOrder.empty()) {
         widgets::showMessage(this, QStringLiteral("コピー順を指定してください。"));
         return;
     }
-    // A field's font tag is the same wherever it comes in the order: make each once.
-    std::array<QString, kFieldCount + 1> fontTags;
-    for (int number = 1; number <= kFieldCount; ++number)
-        fontTags[number] = fontTagOf(m_fields[number - 1]);
-
-    const QStringList entries = order.split(QLatin1Char(':'));
-    QStringList lines;
-    lines.reserve(entries.size());
-    for (const QString& entry : entries)
-        if (const int number = orderedFieldNumber(entry))
-            lines.append(fontTags[number]);
-    m_orderLines->setPlainText(entries.join(QLatin1Char('\n')));
-    m_tagLines->setPlainText(lines.join(QLatin1Char('\n')));
-    m_complexTag->setText(lines.join(QString()));
-    m_complexTag->selectAll();
-    m_complexTag->copy();
-    emit copiedToClipboard(m_complexTag->text());
+    tags::Post post;
+    post.reserve(m_copyOrder.size());
+    for (int number : m_copyOrder) {
+        const ComplexField& field = m_fields[number - 1];
+        post.push_back(tags::StyledText{field.text->text().toStdString(), field.style});
+    }
+    copyTag(QString::fromStdString(tags::writePost(post)));
 }
 
 void ComplexPage::enterPage()
@@ -338,8 +285,7 @@ bool ComplexPage::copyOrderKeyRole(QObject* receiver, QEvent* event)
     const auto* key = static_cast<QKeyEvent*>(event);
     if (!withoutModifiers(key) || focused == m_editArea)
         return false;
-    const bool clearState =
-        widgets::buttonKind(m_copyOrderButton) == QLatin1StringView(widgets::kKindYes);
+    const bool clearState = m_copyOrderMode;
     const bool cancel = key->key() == Qt::Key_Escape && !clearState;
     // The other push buttons take Enter themselves.
     const bool takesEnter = focused == m_styleButton || focused == m_generateButton;
@@ -351,7 +297,7 @@ bool ComplexPage::copyOrderKeyRole(QObject* receiver, QEvent* event)
 }
 
 // Moving a bar back to 0 runs the colour change, but the boxes are clear by then, so no field
-// takes the colour. The fields' attribute texts, the edit area and the mixer's number fields
+// takes the colour. The fields' colours, sizes and styles, the edit area and the mixer's number fields
 // stay: the next complex tag still carries each field's earlier colour, size and style.
 void ComplexPage::reset()
 {
@@ -366,6 +312,7 @@ void ComplexPage::reset()
     for (QCheckBox* box : m_styleBoxes)
         box->setChecked(false);
     m_sizeCombo->setEditText(QString::fromLatin1(forms::kNormalSize));
-    m_copyOrder->setText(QString());
+    m_copyOrder.clear();
+    m_copyOrderView->clear();
     setCopyOrderMode(false, kStartHintAfterReset);
 }

@@ -5,10 +5,12 @@
 // complex tag emits and in what order. Below lies the edit area, where a post is put together.
 
 #include "forms/tagpage.h"
+#include "tags/post.h"
 
 #include <QObject>
 
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -29,46 +31,47 @@ class ComplexPage final : public TagPage {
 public:
     static constexpr int kFieldCount = 6;
 
-    // The page's working fields are built into workingFieldsPage.
-    ComplexPage(const forms::TagConstants& constants, QWidget* workingFieldsPage);
+    // copy puts the complex tag on the clipboard.
+    explicit ComplexPage(forms::ClipboardWriter copy = forms::copyToClipboard,
+                         QWidget* parent = nullptr);
 
     void reset() override;
 
+    // Whether the box clicks give the copy order (the order button's clear state).
     bool copyOrderMode() const { return m_copyOrderMode; }
-    bool selectionDirty() const { return m_selectionDirty; }
-    // The complex fields whose selector boxes are checked, ended by a null entry.
-    const std::array<QLineEdit*, kFieldCount + 1>& selectedFields() const { return m_selectedFields; }
+    // The field numbers (1 to 6) in copy order; a field may come more than once.
+    const std::vector<int>& copyOrder() const { return m_copyOrder; }
+    // The numbers of the fields a mixer, size or style change goes to: the fields whose boxes
+    // were checked when last collected. They are collected again at the next change once the
+    // boxes have changed.
+    const std::vector<int>& selection() const { return m_selection; }
+    bool selectionChanged() const { return m_selectionChanged; }
+    // What a field's font tag carries besides its text (field 1 to 6).
+    const tags::Style& fieldStyle(int number) const { return m_fields.at(number - 1).style; }
     QPlainTextEdit* editArea() const { return m_editArea; }
 
 private:
     struct ComplexField {
         QLineEdit* text = nullptr;
         widgets::CheckBox* box = nullptr;
-        // Working fields: the attribute texts of its font tag.
-        QLineEdit* color = nullptr;
-        QLineEdit* size = nullptr;
-        QLineEdit* openStyle = nullptr;
-        QLineEdit* closeStyle = nullptr;
+        tags::Style style;
     };
 
-    QList<ComplexField*> currentSelection();  // collected first while the selection is dirty
+    std::vector<ComplexField*> currentSelection();  // collected first once it has changed
     void applyMixerColor();
     void applyChannelNumber(int channel);  // the number typed beside a bar moves the bar
-    void markSelectionDirty();
-    void collectSelectedFields();
+    void markSelectionChanged();
+    void collectSelection();
     void applySize();
     void applyStyles();
     void toggleCopyOrder();
     void addToCopyOrder(ComplexField& field);  // on a box's mouse-up
     void generateComplexTag();
-    QString fontTagOf(const ComplexField& field) const;
     void enterPage();
     void focusChanged(QWidget* now);  // runs enterPage on entering the page
     bool copyOrderKeyRole(QObject* receiver, QEvent* event);  // Enter and Esc of the order button
     void setCopyOrderMode(bool on, const char* hint);
-    ComplexField* fieldOf(const QLineEdit* text);
 
-    forms::TagConstants m_constants;
     std::array<ComplexField, kFieldCount> m_fields;
     std::array<QSlider*, 3> m_mixerBars{};        // red, green, blue
     std::array<QLineEdit*, 3> m_mixerNumbers{};  // beside each bar
@@ -76,16 +79,13 @@ private:
     std::array<QCheckBox*, 4> m_styleBoxes{};  // bold, italic, underline, strike
     QPushButton* m_styleButton = nullptr;
     QPushButton* m_copyOrderButton = nullptr;
-    QLineEdit* m_copyOrder = nullptr;
+    QLineEdit* m_copyOrderView = nullptr;
     QPushButton* m_generateButton = nullptr;
     QPlainTextEdit* m_editArea = nullptr;
-    // Working fields of the generation.
-    QPlainTextEdit* m_orderLines = nullptr;
-    QPlainTextEdit* m_tagLines = nullptr;
-    QLineEdit* m_complexTag = nullptr;
 
-    std::array<QLineEdit*, kFieldCount + 1> m_selectedFields{};
-    bool m_selectionDirty = false;
+    std::vector<int> m_copyOrder;
+    std::vector<int> m_selection;
+    bool m_selectionChanged = false;
     bool m_copyOrderMode = false;
     bool m_focusOnPage = false;  // where the window's focus was last
     // Owns the page's event filters and its focus connection, so that none of them outlives

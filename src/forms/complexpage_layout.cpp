@@ -112,74 +112,9 @@ constexpr const char* kComplexTabOrder[] = {
     "Button11", "moji1", "moji2", "moji3", "moji4", "moji5", "moji6",
 };
 
-// The hidden working fields.
-constexpr ControlSpec kComplexWorkingFields[] = {
-    // The complex fields' attribute texts, one family per panel, found by field number.
-    {.kind = Kind::Panel, .name = "ColorTagPanel", .parent = "TabSheet6",
-     .geometry = {0, 24, 113, 177}},
-    {.kind = Kind::Label, .name = "ColorPanel", .parent = "ColorTagPanel",
-     .geometry = {4, 4, 101, 16}, .text = "colorTag"},
-    {.kind = Kind::Edit, .name = "colorTag1", .parent = "ColorTagPanel",
-     .geometry = {4, 24, 101, 20}},
-    {.kind = Kind::Edit, .name = "colorTag2", .parent = "ColorTagPanel",
-     .geometry = {4, 50, 101, 20}},
-    {.kind = Kind::Edit, .name = "colorTag3", .parent = "ColorTagPanel",
-     .geometry = {4, 74, 101, 20}},
-    {.kind = Kind::Edit, .name = "colorTag4", .parent = "ColorTagPanel",
-     .geometry = {4, 98, 101, 20}},
-    {.kind = Kind::Edit, .name = "colorTag5", .parent = "ColorTagPanel",
-     .geometry = {4, 122, 101, 20}},
-    {.kind = Kind::Edit, .name = "colorTag6", .parent = "ColorTagPanel",
-     .geometry = {4, 146, 101, 20}},
-    {.kind = Kind::Panel, .name = "SizePanel", .parent = "TabSheet6", .geometry = {0, 216, 113, 177}},
-    {.kind = Kind::Label, .name = "Label8", .parent = "SizePanel", .geometry = {5, 4, 100, 16},
-     .text = "sizeTag"},
-    {.kind = Kind::Edit, .name = "sizeTag1", .parent = "SizePanel", .geometry = {5, 21, 100, 20},
-     .text = ">"},
-    {.kind = Kind::Edit, .name = "sizeTag2", .parent = "SizePanel", .geometry = {5, 45, 100, 20},
-     .text = ">"},
-    {.kind = Kind::Edit, .name = "sizeTag3", .parent = "SizePanel", .geometry = {5, 69, 100, 20},
-     .text = ">"},
-    {.kind = Kind::Edit, .name = "sizeTag4", .parent = "SizePanel", .geometry = {5, 93, 100, 20},
-     .text = ">"},
-    {.kind = Kind::Edit, .name = "sizeTag5", .parent = "SizePanel", .geometry = {5, 117, 100, 20},
-     .text = ">"},
-    {.kind = Kind::Edit, .name = "sizeTag6", .parent = "SizePanel", .geometry = {5, 141, 100, 20},
-     .text = ">"},
-    {.kind = Kind::Panel, .name = "AstylePanel", .parent = "TabSheet6",
-     .geometry = {120, 24, 105, 177}},
-    {.kind = Kind::Label, .name = "Label9", .parent = "AstylePanel", .geometry = {5, 4, 92, 16},
-     .text = "AstyleTag"},
-    {.kind = Kind::Edit, .name = "AstyleTag1", .parent = "AstylePanel", .geometry = {5, 21, 92, 20}},
-    {.kind = Kind::Edit, .name = "AstyleTag2", .parent = "AstylePanel", .geometry = {5, 45, 92, 20}},
-    {.kind = Kind::Edit, .name = "AstyleTag3", .parent = "AstylePanel", .geometry = {5, 69, 92, 20}},
-    {.kind = Kind::Edit, .name = "AstyleTag4", .parent = "AstylePanel", .geometry = {5, 93, 92, 20}},
-    {.kind = Kind::Edit, .name = "AstyleTag5", .parent = "AstylePanel", .geometry = {5, 117, 92, 20}},
-    {.kind = Kind::Edit, .name = "AstyleTag6", .parent = "AstylePanel", .geometry = {5, 141, 92, 20}},
-    {.kind = Kind::Panel, .name = "BstylePanel", .parent = "TabSheet6",
-     .geometry = {120, 216, 105, 177}},
-    {.kind = Kind::Label, .name = "Label10", .parent = "BstylePanel", .geometry = {4, 4, 93, 16},
-     .text = "BstyleTag"},
-    {.kind = Kind::Edit, .name = "BstyleTag1", .parent = "BstylePanel", .geometry = {4, 21, 93, 20}},
-    {.kind = Kind::Edit, .name = "BstyleTag2", .parent = "BstylePanel", .geometry = {4, 45, 93, 20}},
-    {.kind = Kind::Edit, .name = "BstyleTag3", .parent = "BstylePanel", .geometry = {4, 69, 93, 20}},
-    {.kind = Kind::Edit, .name = "BstyleTag4", .parent = "BstylePanel", .geometry = {4, 93, 93, 20}},
-    {.kind = Kind::Edit, .name = "BstyleTag5", .parent = "BstylePanel", .geometry = {4, 117, 93, 20}},
-    {.kind = Kind::Edit, .name = "BstyleTag6", .parent = "BstylePanel", .geometry = {4, 141, 93, 20}},
-
-    // Scratch fields of the complex tag generation.
-    {.kind = Kind::Memo, .name = "copymemo", .parent = "TabSheet6", .geometry = {240, 264, 89, 105},
-     .flags = VScroll},
-    {.kind = Kind::Memo, .name = "MemoTemp", .parent = "TabSheet6", .geometry = {8, 416, 201, 57},
-     .flags = VScroll | HScroll},
-    {.kind = Kind::Edit, .name = "Edit5", .parent = "TabSheet6", .geometry = {16, 496, 257, 20}},
-};
-
 }  // namespace
 
 std::span<const ControlSpec> complexPageLayout() { return kComplexPage; }
 std::span<const char* const> complexPageTabOrder() { return kComplexTabOrder; }
-
-std::span<const ControlSpec> complexWorkingFieldsLayout() { return kComplexWorkingFields; }
 
 }  // namespace forms

@@ -7,17 +7,6 @@
 
 namespace forms {
 
-std::uint32_t colorValue(const QColor& color)
-{
-    return std::uint32_t(color.red()) | std::uint32_t(color.green()) << 8 |
-           std::uint32_t(color.blue()) << 16;
-}
-
-QColor colorFromValue(std::uint32_t value)
-{
-    return QColor(int(value & 0xFFu), int(value >> 8 & 0xFFu), int(value >> 16 & 0xFFu));
-}
-
 void setTextColor(QWidget* field, const QColor& color)
 {
     widgets::stopFollowingThemeColor(field, QPalette::Text);
@@ -26,22 +15,22 @@ void setTextColor(QWidget* field, const QColor& color)
     field->setPalette(palette);
 }
 
-void setFontStyles(QWidget* field, tags::FontStyleSet styles)
+void setFontStyles(QWidget* field, const tags::Style& style)
 {
     QFont font = field->font();
-    font.setBold(styles & tags::Bold);
-    font.setItalic(styles & tags::Italic);
-    font.setUnderline(styles & tags::Underline);
-    font.setStrikeOut(styles & tags::StrikeOut);
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
+    font.setUnderline(style.underline);
+    font.setStrikeOut(style.strike);
     field->setFont(font);
 }
 
 void resetLook(QWidget* field)
 {
     QFont font = field->font();
-    font.setPointSize(12);
+    font.setPointSize(tags::kNormalPointSize);
     field->setFont(font);
-    setFontStyles(field, 0);
+    setFontStyles(field, {});
     useWindowTextColor(field);
 }
 

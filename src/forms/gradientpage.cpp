@@ -86,8 +86,9 @@ QIcon swatch(std::uint32_t rgb, QSize size)
 
 }  // namespace
 
-GradientPage::GradientPage(forms::ColorChooser chooseColor, config::KeptSettings& settings)
-    : m_chooseColor(std::move(chooseColor)), m_settings(settings)
+GradientPage::GradientPage(forms::ColorChooser chooseColor, config::KeptSettings& settings,
+                           forms::ClipboardWriter copy, QWidget* parent)
+    : TagPage(std::move(copy), parent), m_chooseColor(std::move(chooseColor)), m_settings(settings)
 {
     setObjectName(QStringLiteral("GradientPage"));
     const widgets::Controls controls(widgets::buildControls(this, forms::gradientPageLayout()));
@@ -365,8 +366,7 @@ void GradientPage::fitToBudget()
 void GradientPage::copyOutput()
 {
     m_output->selectAll();
-    m_output->copy();
-    emit copiedToClipboard(m_output->text());
+    copyTag(m_output->text());
 }
 
 // The budget stays: it is the board's, not the text's.
@@ -375,7 +375,7 @@ void GradientPage::reset()
     m_text->setText(QString());
     m_presets->setCurrentIndex(0);
     m_sizeCombo->setEditText(QString::fromLatin1(forms::kNormalSize));
-    m_pointSize = 12;
+    m_pointSize = tags::kNormalPointSize;
     for (QCheckBox* box : m_styleBoxes)
         box->setChecked(false);
     m_skipBlanks->setChecked(true);

@@ -5,6 +5,7 @@
 
 #include "forms/colorchoice.h"
 #include "forms/tagpage.h"
+#include "tags/post.h"
 
 #include <QString>
 
@@ -38,8 +39,9 @@ public:
     static constexpr int kMaxStops = 8;
 
     // The stops' colours are chosen through chooseColor; the user's presets and the budget are
-    // kept in settings.
-    GradientPage(forms::ColorChooser chooseColor, config::KeptSettings& settings);
+    // kept in settings; copy puts the output on the clipboard.
+    GradientPage(forms::ColorChooser chooseColor, config::KeptSettings& settings,
+                 forms::ClipboardWriter copy = forms::copyToClipboard, QWidget* parent = nullptr);
 
     void reset() override;
 
@@ -95,7 +97,7 @@ private:
     QPushButton* m_exportPaletteButton = nullptr;
 
     std::vector<std::uint32_t> m_stops;
-    int m_pointSize = 12;  // the size last chosen that is a number
+    int m_pointSize = tags::kNormalPointSize;  // the size last chosen that is a number
     // The palette file last read: its name, offered for the stops while they are its colours.
     QString m_paletteName;
     std::vector<std::uint32_t> m_paletteStops;

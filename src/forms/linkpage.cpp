@@ -6,20 +6,25 @@
 #include "widgets/eventhook.h"
 #include "widgets/platform.h"
 #include "widgets/themecolors.h"
+#include "tags/writer.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
-// The fields' texts go into the tags exactly as typed: nothing is trimmed, escaped or checked.
 namespace {
 
-const QString kAnchorOpen = QStringLiteral("<a href=\"");
-const QString kMailAnchorOpen = QStringLiteral("<a href=\"mailto:");
-const QString kAttributeEnd = QStringLiteral("\">");
-const QString kImageOpen = QStringLiteral("<img src=\"");
-const QString kAnchorClose = QStringLiteral("</a>");
+// The fields' texts go into the tags exactly as typed: nothing is trimmed, escaped or checked.
+std::string typed(const QLineEdit* field)
+{
+    return field->text().toStdString();
+}
+
+QString written(const tags::Piece& piece)
+{
+    return QString::fromStdString(tags::writePiece(piece));
+}
 
 // The field in use has the window colour; the one standing aside the button face. Both follow
 // the theme when it changes.
@@ -38,11 +43,11 @@ bool isArrowKeyPress(const QEvent* event)
 
 }  // namespace
 
-LinkPage::LinkPage(QWidget* workingFieldsPage)
+LinkPage::LinkPage(forms::ClipboardWriter copy, QWidget* parent)
+    : TagPage(std::move(copy), parent)
 {
     setObjectName(QStringLiteral("TabSheet2"));
-    widgets::Controls controls(widgets::buildControls(this, forms::linkPageLayout()));
-    controls.add(widgets::buildControls(workingFieldsPage, forms::linkWorkingFieldsLayout()));
+    const widgets::Controls controls(widgets::buildControls(this, forms::linkPageLayout()));
     widgets::setTabOrder(this, forms::linkPageTabOrder());
 
     m_textContentChoice = controls.get<QRadioButton>("RadioButton1");
@@ -56,9 +61,6 @@ LinkPage::LinkPage(QWidget* workingFieldsPage)
     m_mailText = controls.get<QLineEdit>("MailLinkEdt1");
     m_mailAddress = controls.get<QLineEdit>("MailLinkEdt2");
     m_mailButton = controls.get<QPushButton>("Button14");
-    m_pageLinkResult = controls.get<QLineEdit>("TextLinkRes");
-    m_imageResult = controls.get<QLineEdit>("ImageLinkRes");
-    m_mailResult = controls.get<QLineEdit>("MailLinkRes");
 
     // At start both content fields are enabled; the image address only looks unavailable.
     setFieldBackground(m_linkImageAddress, QPalette::Button);
@@ -105,35 +107,24 @@ void LinkPage::chooseLinkContent(QLineEdit* chosen, QLineEdit* other)
 
 void LinkPage::copyPageLinkTag()
 {
-    const QString content = m_textContentChoice->isChecked()
-                                ? m_linkText->text()
-                                : kImageOpen + m_linkImageAddress->text() + kAttributeEnd;
-    copyTag(m_pageLinkResult,
-            kAnchorOpen + m_linkAddress->text() + kAttributeEnd + content + kAnchorClose);
+    if (m_textContentChoice->isChecked())
+        copyTag(written(tags::TextLink{typed(m_linkText), typed(m_linkAddress)}));
+    else
+        copyTag(written(tags::ImageLink{typed(m_linkImageAddress), typed(m_linkAddress)}));
 }
 
 void LinkPage::copyImageTag()
 {
-    copyTag(m_imageResult, kImageOpen + m_imageAddress->text() + kAttributeEnd);
+    copyTag(written(tags::Image{typed(m_imageAddress)}));
 }
 
 // The address comes from the lower field, the link text from the upper one.
 void LinkPage::copyMailLinkTag()
 {
-    copyTag(m_mailResult, kMailAnchorOpen + m_mailAddress->text() + kAttributeEnd
-                              + m_mailText->text() + kAnchorClose);
+    copyTag(written(tags::MailLink{typed(m_mailText), typed(m_mailAddress)}));
 }
 
-// The result field is the way to the clipboard: its whole text is selected and copied.
-void LinkPage::copyTag(QLineEdit* resultField, const QString& tag)
-{
-    resultField->setText(tag);
-    resultField->selectAll();
-    resultField->copy();
-    emit copiedToClipboard(tag);
-}
-
-// Leaves alone the radio choice, the fields' enabled states and the result fields.
+// Leaves alone the radio choice and the fields' enabled states.
 void LinkPage::reset()
 {
     for (QLineEdit* field : {m_linkText, m_linkImageAddress, m_linkAddress, m_imageAddress,

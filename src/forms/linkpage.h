@@ -9,15 +9,15 @@
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QString;
 
 class LinkPage final : public TagPage {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(LinkPage)
 
 public:
-    // The page's working fields are built into workingFieldsPage.
-    explicit LinkPage(QWidget* workingFieldsPage);
+    // copy puts each tag on the clipboard.
+    explicit LinkPage(forms::ClipboardWriter copy = forms::copyToClipboard,
+                      QWidget* parent = nullptr);
 
     void reset() override;
 
@@ -26,7 +26,6 @@ private:
     void copyPageLinkTag();
     void copyImageTag();
     void copyMailLinkTag();
-    void copyTag(QLineEdit* resultField, const QString& tag);
 
     QRadioButton* m_textContentChoice = nullptr;
     QRadioButton* m_imageContentChoice = nullptr;
@@ -39,8 +38,4 @@ private:
     QLineEdit* m_mailText = nullptr;
     QLineEdit* m_mailAddress = nullptr;
     QPushButton* m_mailButton = nullptr;
-    // Working fields: the tags last made, selected and copied from there.
-    QLineEdit* m_pageLinkResult = nullptr;
-    QLineEdit* m_imageResult = nullptr;
-    QLineEdit* m_mailResult = nullptr;
 };

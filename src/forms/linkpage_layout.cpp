@@ -86,27 +86,9 @@ constexpr const char* kLinkTabOrder[] = {
     "MailLinkEdt1", "MailLinkEdt2", "Button14",
 };
 
-// The hidden result fields, the way each tag goes to the clipboard.
-constexpr ControlSpec kLinkWorkingFields[] = {
-    {.kind = Kind::Panel, .name = "TextLinkNVPanel", .parent = "TabSheet5",
-     .geometry = {0, 8, 345, 137}},
-    {.kind = Kind::Edit, .name = "TextLinkRes", .parent = "TextLinkNVPanel",
-     .geometry = {0, 104, 337, 20}},
-    {.kind = Kind::Panel, .name = "ImageLinkNVPanel", .parent = "TabSheet5",
-     .geometry = {0, 152, 345, 137}},
-    {.kind = Kind::Edit, .name = "ImageLinkRes", .parent = "ImageLinkNVPanel",
-     .geometry = {0, 104, 337, 20}},
-    {.kind = Kind::Panel, .name = "MailLinkNVPanel", .parent = "TabSheet5",
-     .geometry = {0, 312, 345, 137}},
-    {.kind = Kind::Edit, .name = "MailLinkRes", .parent = "MailLinkNVPanel",
-     .geometry = {0, 109, 337, 20}},
-};
-
 }  // namespace
 
 std::span<const ControlSpec> linkPageLayout() { return kLinkPage; }
 std::span<const char* const> linkPageTabOrder() { return kLinkTabOrder; }
-
-std::span<const ControlSpec> linkWorkingFieldsLayout() { return kLinkWorkingFields; }
 
 }  // namespace forms

@@ -28,7 +28,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFocusEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -142,25 +141,20 @@ MainWindow::MainWindow(config::KeptSettings* settings, QWidget* parent)
     client->setObjectName(QStringLiteral("Form1Client"));
     setCentralWidget(client);
 
-    widgets::Controls controls(widgets::buildControls(client, forms::constantsLayout()));
-    controls.add(widgets::buildControls(client, forms::pageControlLayout()));
-    controls.add(widgets::buildControls(client, forms::workingPagesLayout()));
-    const forms::TagConstants constants{controls.get<QLabel>("FontTag_Start"),
-                                        controls.get<QLabel>("FontTag_end"),
-                                        controls.get<QLabel>("br_tag_label")};
+    const widgets::Controls controls(widgets::buildControls(client, forms::pageControlLayout()));
     m_pages = controls.get<QTabWidget>("PageControl1");
 
-    m_stringPage = new StringPage(constants, controls.get<QWidget>("TabSheet4"),
-                                  [this](const QColor& initial) { return chooseColor(initial); });
-    m_linkPage = new LinkPage(controls.get<QWidget>("TabSheet5"));
-    m_complexPage = new ComplexPage(constants, controls.get<QWidget>("TabSheet6"));
+    m_stringPage =
+        new StringPage([this](const QColor& initial) { return chooseColor(initial); });
+    m_linkPage = new LinkPage;
+    m_complexPage = new ComplexPage;
     m_gradientPage = new GradientPage(
         [this](const QColor& initial) { return chooseColor(initial); }, m_settings);
     TagPage* const pages[] = {m_stringPage, m_linkPage, m_complexPage, m_gradientPage};
     for (std::size_t i = 0; i < std::size(pages); ++i)
         m_pages->addTab(pages[i], QString::fromUtf8(kPageRows[i].caption));
 
-    // The numbered text fields report their enter and exit; the working fields carry no number.
+    // The numbered text fields report their enter and exit.
     for (QWidget* field : client->findChildren<QWidget*>()) {
         const int number = widgets::fieldNumberOf(field);
         if (number == 0 || !isTextField(field))
@@ -176,8 +170,7 @@ MainWindow::MainWindow(config::KeptSettings* settings, QWidget* parent)
     connectMenu();
     widgets::centreWhenFirstShown(this);
 
-    // The page control is the whole client area below the menu bar; the working fields that
-    // the definition places right of it stay hidden.
+    // The page control is the whole client area below the menu bar.
     const QSize pageArea = m_pages->size();
     setFixedSize(pageArea.width(), pageArea.height() + menuBar()->sizeHint().height());
 
@@ -196,21 +189,6 @@ MainWindow::MainWindow(config::KeptSettings* settings, QWidget* parent)
 MainWindow::~MainWindow()
 {
     delete centralWidget();
-}
-
-bool MainWindow::copyOrderMode() const
-{
-    return m_complexPage->copyOrderMode();
-}
-
-bool MainWindow::selectionDirty() const
-{
-    return m_complexPage->selectionDirty();
-}
-
-const std::array<QLineEdit*, 7>& MainWindow::selectedFields() const
-{
-    return m_complexPage->selectedFields();
 }
 
 void MainWindow::buildMenu()

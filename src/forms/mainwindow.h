@@ -33,10 +33,6 @@ class StringPage;
 
 class MainWindow final : public QMainWindow {
     Q_OBJECT
-    // The number of the text field in use, for the Edit menu (0 for none).
-    Q_PROPERTY(int FocusedTag READ focusedFieldNumber)
-    Q_PROPERTY(bool CopyOrderMode READ copyOrderMode)
-    Q_PROPERTY(bool SelectionDirty READ selectionDirty)
     Q_DISABLE_COPY_MOVE(MainWindow)
 
 public:
@@ -48,11 +44,8 @@ public:
 
     config::KeptSettings& keptSettings() { return m_settings; }
 
+    // The number of the text field in use, the one the Edit menu acts on (0 for none).
     int focusedFieldNumber() const { return m_focusedFieldNumber; }
-    bool copyOrderMode() const;
-    bool selectionDirty() const;
-    // The complex fields whose selector boxes are checked, ended by a null entry.
-    const std::array<QLineEdit*, 7>& selectedFields() const;
 
     // The two common dialogs, made on first use (they are costly to build at start-up).
     QColorDialog* colorDialog();

@@ -7,39 +7,22 @@
 #include "widgets/keylock.h"
 #include "widgets/platform.h"
 #include "widgets/textappend.h"
-#include "tags/tags.h"
+#include "tags/writer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <algorithm>
 #include <array>
 
-namespace {
-
-// Takes every style tag out of an open-style and a close-style text, one style at a time.
-void removeStyleTags(std::string& open, std::string& close)
-{
-    for (std::size_t i = 0; i < 4; ++i) {
-        std::array<bool, 4> one{};
-        one[i] = true;
-        const tags::StyleTextsResult tag = tags::StyleTexts(one[0], one[1], one[2], one[3]);
-        tags::RemoveStyleTag(tag.open, tag.close, tag.open.size(), open, close);
-    }
-}
-
-}  // namespace
-
-StringPage::StringPage(const forms::TagConstants& constants, QWidget* workingFieldsPage,
-                       forms::ColorChooser chooseColor)
-    : m_constants(constants), m_chooseColor(std::move(chooseColor))
+StringPage::StringPage(forms::ColorChooser chooseColor, forms::ClipboardWriter copy,
+                       QWidget* parent)
+    : TagPage(std::move(copy), parent), m_chooseColor(std::move(chooseColor))
 {
     setObjectName(QStringLiteral("TabSheet1"));
-    widgets::Controls controls(widgets::buildControls(this, forms::stringPageLayout()));
-    controls.add(widgets::buildControls(workingFieldsPage, forms::stringWorkingFieldsLayout()));
+    const widgets::Controls controls(widgets::buildControls(this, forms::stringPageLayout()));
     widgets::setTabOrder(this, forms::stringPageTabOrder());
 
     for (std::size_t i = 0; i < m_slots.size(); ++i) {
@@ -52,10 +35,6 @@ StringPage::StringPage(const forms::TagConstants& constants, QWidget* workingFie
         for (std::size_t style = 0; style < slot.styleBoxes.size(); ++style)
             slot.styleBoxes[style] = controls.get<QCheckBox>(names.styleBoxes[style]);
         slot.styleButton = controls.get<QPushButton>(names.styleButton);
-        slot.colorField = controls.get<QLineEdit>(names.colorField);
-        slot.sizeField = controls.get<QLineEdit>(names.sizeField);
-        slot.openField = controls.get<QLineEdit>(names.openField);
-        slot.closeField = controls.get<QLineEdit>(names.closeField);
     }
     m_slotChooser = controls.get<QComboBox>("ComboBox4");
     m_appendButton = controls.get<QPushButton>("Button4");
@@ -80,17 +59,26 @@ StringPage::StringPage(const forms::TagConstants& constants, QWidget* workingFie
     widgets::connectGuarded(m_clearButton, &QPushButton::clicked, this, &StringPage::clearOutputTag);
 }
 
+tags::Style StringPage::pendingStyle(int slot) const
+{
+    const std::array<QCheckBox*, 4>& boxes = m_slots.at(slot).styleBoxes;
+    tags::Style pending = m_slots.at(slot).applied;
+    pending.bold = boxes[0]->isChecked();
+    pending.italic = boxes[1]->isChecked();
+    pending.underline = boxes[2]->isChecked();
+    pending.strike = boxes[3]->isChecked();
+    return pending;
+}
+
 void StringPage::chooseSlotColor(Slot& slot)
 {
     // The dialog may have moved on before a cancel; it opens on the colour last accepted.
-    const std::optional<QColor> chosen = m_chooseColor(forms::colorFromValue(m_acceptedColor));
+    const std::optional<QColor> chosen = m_chooseColor(m_acceptedColor);
     if (!chosen)
         return;
-    m_acceptedColor = forms::colorValue(*chosen);
-
-    forms::setTextColor(slot.text, forms::colorFromValue(m_acceptedColor));
-    const std::string hex = tags::ColorHexText(m_acceptedColor);
-    slot.colorField->setText(QString::fromStdString(tags::ColorAttributeText(hex)));
+    m_acceptedColor = QColor(chosen->rgb());  // opaque, as the tag writes it
+    forms::setTextColor(slot.text, m_acceptedColor);
+    slot.applied.color = m_acceptedColor.rgb() & 0xFFFFFFu;
 }
 
 void StringPage::changeSlotSize(Slot& slot)
@@ -104,25 +92,14 @@ void StringPage::changeSlotSize(Slot& slot)
         font.setPointSize(points);
         slot.text->setFont(font);
     }
-    slot.sizeField->setText(QString::fromStdString(tags::SizeAttributeText(points)));
+    slot.applied.pointSize = points;
 }
 
+// The ticked boxes become the slot's styles; with none ticked it has none.
 void StringPage::updateSlotStyles(Slot& slot)
 {
-    std::array<bool, 4> chosen{};
-    for (std::size_t i = 0; i < chosen.size(); ++i)
-        chosen[i] = slot.styleBoxes[i]->isChecked();
-
-    tags::StyleTextsResult styles = tags::StyleTexts(chosen[0], chosen[1], chosen[2], chosen[3]);
-    if (styles.styles == 0) {
-        // No box ticked: the earlier style tags are taken out of the slot's texts.
-        styles.open = slot.openField->text().toStdString();
-        styles.close = slot.closeField->text().toStdString();
-        removeStyleTags(styles.open, styles.close);
-    }
-    forms::setFontStyles(slot.text, styles.styles);
-    slot.openField->setText(QString::fromStdString(styles.open));
-    slot.closeField->setText(QString::fromStdString(styles.close));
+    slot.applied = pendingStyle(int(&slot - m_slots.data()));
+    forms::setFontStyles(slot.text, slot.applied);
 }
 
 void StringPage::appendSlotTag()
@@ -139,14 +116,10 @@ void StringPage::appendSlotTag()
     if (text.isEmpty())
         return;
 
-    const std::string tag = tags::ComposeFontTag(
-        {m_constants.fontStart->text().toStdString(), m_constants.fontEnd->text().toStdString()},
-        slot->colorField->text().toStdString(), slot->sizeField->text().toStdString(),
-        slot->openField->text().toStdString(), text.toStdString(),
-        slot->closeField->text().toStdString());
+    const tags::Post tag{tags::StyledText{text.toStdString(), slot->applied}, tags::LineEnd{}};
     // The output tag grows without end: appended, not set anew, so an append costs as much
     // as the tag, not as the whole output.
-    widgets::appendText(m_output, QString::fromStdString(tag) + m_constants.lineBreak->text());
+    widgets::appendText(m_output, QString::fromStdString(tags::writePost(tag)));
 }
 
 // The whole output tag goes to the clipboard as plain text; the tag itself stays as it is.
@@ -154,8 +127,7 @@ void StringPage::copyOutputTag()
 {
     widgets::finishAppends(m_output);
     m_output->selectAll();
-    m_output->copy();
-    emit copiedToClipboard(m_output->text());
+    copyTag(m_output->text());
 }
 
 void StringPage::clearOutputTag()
@@ -163,8 +135,9 @@ void StringPage::clearOutputTag()
     m_output->setText(QString());
 }
 
-// Leaves alone the output tag, the slot chooser, the colour and size texts: the next tag
-// still carries the colour and size chosen before the reset.
+// Leaves alone the output tag, the slot chooser, and the slots' colours and sizes: the next tag
+// still carries the colour and size chosen before the reset, though the combo shows the normal
+// size again.
 void StringPage::reset()
 {
     for (Slot& slot : m_slots)
@@ -176,8 +149,6 @@ void StringPage::reset()
         slot.sizeCombo->setEditText(QString::fromLatin1(forms::kNormalSize));
     for (Slot& slot : m_slots)
         forms::resetLook(slot.text);
-    for (Slot& slot : m_slots) {
-        slot.openField->setText(QString());
-        slot.closeField->setText(QString());
-    }
+    for (Slot& slot : m_slots)
+        slot.applied = {.color = slot.applied.color, .pointSize = slot.applied.pointSize};
 }

@@ -4,11 +4,11 @@
 
 #include "forms/colorchoice.h"
 #include "forms/tagpage.h"
+#include "tags/post.h"
 
-#include <QString>
+#include <QColor>
 
 #include <array>
-#include <cstdint>
 
 class QCheckBox;
 class QComboBox;
@@ -20,12 +20,20 @@ class StringPage final : public TagPage {
     Q_DISABLE_COPY_MOVE(StringPage)
 
 public:
-    // The page's working fields are built into workingFieldsPage; chooseColor asks the user
-    // for a colour in the window's colour dialog.
-    StringPage(const forms::TagConstants& constants, QWidget* workingFieldsPage,
-               forms::ColorChooser chooseColor);
+    static constexpr int kSlotCount = 3;
+
+    // chooseColor asks the user for a colour; copy puts the output tag on the clipboard.
+    explicit StringPage(forms::ColorChooser chooseColor,
+                        forms::ClipboardWriter copy = forms::copyToClipboard,
+                        QWidget* parent = nullptr);
 
     void reset() override;
+
+    // A slot's style as its tag uses it: the colour and size chosen, the styles applied by its
+    // style button (slot 0 to 2).
+    const tags::Style& appliedStyle(int slot) const { return m_slots.at(slot).applied; }
+    // The styles its boxes hold, applied at the next press of its style button.
+    tags::Style pendingStyle(int slot) const;
 
 private:
     struct Slot {
@@ -35,11 +43,7 @@ private:
         QComboBox* sizeCombo = nullptr;
         std::array<QCheckBox*, 4> styleBoxes{};  // bold, italic, underline, strike
         QPushButton* styleButton = nullptr;
-        // Working fields: the colour, size, open-style and close-style texts of its tag.
-        QLineEdit* colorField = nullptr;
-        QLineEdit* sizeField = nullptr;
-        QLineEdit* openField = nullptr;
-        QLineEdit* closeField = nullptr;
+        tags::Style applied;
     };
 
     void chooseSlotColor(Slot& slot);
@@ -49,14 +53,13 @@ private:
     void copyOutputTag();
     void clearOutputTag();
 
-    forms::TagConstants m_constants;
     forms::ColorChooser m_chooseColor;
-    std::array<Slot, 3> m_slots;
+    std::array<Slot, kSlotCount> m_slots;
     QComboBox* m_slotChooser = nullptr;
     QPushButton* m_appendButton = nullptr;
     QPushButton* m_copyButton = nullptr;
     QPushButton* m_clearButton = nullptr;
     QLineEdit* m_output = nullptr;
-    // The colour last accepted in the colour dialog, red in the lowest byte; it opens on it again.
-    std::uint32_t m_acceptedColor = 0;
+    // The colour last accepted in the colour dialog; it opens on it again.
+    QColor m_acceptedColor = Qt::black;
 };

@@ -21,22 +21,16 @@ constexpr StringSlotLayout kSlots[] = {
     {.group = "GroupBox1", .caption = "文字列１", .top = 8, .text = "MemoEdit1", .fieldNumber = 1,
      .colorButton = "Button1", .sizePanel = "Panel18", .sizeLabel = "Label14",
      .sizeCombo = "ComboBox1", .stylePanel = "Panel1", .stylePanelGeometry = {488, 13, 145, 92},
-     .styleBoxes = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4"}, .styleButton = "Button7",
-     .colorField = "col1", .colorFieldGeometry = {72, 88, 121, 20}, .sizeField = "Edit3",
-     .openField = "Edit4", .closeField = "Edit11", .workingFieldTops = {80, 104, 128}},
+     .styleBoxes = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4"}, .styleButton = "Button7"},
     {.group = "GroupBox2", .caption = "文字列２", .top = 128, .text = "MemoEdit2", .fieldNumber = 2,
      .colorButton = "Button2", .sizePanel = "Panel19", .sizeLabel = "Label15",
      .sizeCombo = "ComboBox2", .stylePanel = "Panel2", .stylePanelGeometry = {488, 14, 145, 91},
-     .styleBoxes = {"CheckBox5", "CheckBox6", "CheckBox7", "CheckBox8"}, .styleButton = "Button8",
-     .colorField = "col2", .colorFieldGeometry = {120, 104, 121, 20}, .sizeField = "Edit6",
-     .openField = "Edit7", .closeField = "Edit12", .workingFieldTops = {192, 224, 248}},
+     .styleBoxes = {"CheckBox5", "CheckBox6", "CheckBox7", "CheckBox8"}, .styleButton = "Button8"},
     {.group = "GroupBox3", .caption = "文字列３", .top = 248, .text = "MemoEdit3", .fieldNumber = 3,
      .colorButton = "Button3", .sizePanel = "Panel20", .sizeLabel = "Label16",
      .sizeCombo = "ComboBox3", .stylePanel = "Panel3", .stylePanelGeometry = {488, 13, 145, 92},
      .styleBoxes = {"CheckBox9", "CheckBox10", "CheckBox11", "CheckBox12"},
-     .styleButton = "Button9", .colorField = "col3", .colorFieldGeometry = {136, 104, 121, 20},
-     .sizeField = "Edit9", .openField = "Edit10", .closeField = "Edit13",
-     .workingFieldTops = {320, 344, 368}},
+     .styleButton = "Button9"},
 };
 
 struct StyleBox {
@@ -76,8 +70,6 @@ void addSlot(std::vector<ControlSpec>& page, const StringSlotLayout& slot)
     page.insert(page.end(), {
         {.kind = Kind::Button, .name = slot.styleButton, .parent = slot.stylePanel,
          .geometry = {32, 61, 89, 25}, .text = "スタイル更新", .hint = kStyleHint},
-        {.kind = Kind::Edit, .name = slot.colorField, .parent = slot.group,
-         .geometry = slot.colorFieldGeometry, .flags = Hidden},
     });
 }
 
@@ -123,23 +115,6 @@ std::span<const ControlSpec> stringPageLayout()
         return controls;
     }();
     return page;
-}
-
-// Each slot's size, open-style and close-style texts; the size text starts as ">".
-std::span<const ControlSpec> stringWorkingFieldsLayout()
-{
-    static const std::vector<ControlSpec> fields = [] {
-        std::vector<ControlSpec> controls;
-        for (const StringSlotLayout& slot : kSlots) {
-            const std::array<const char*, 3> names{slot.sizeField, slot.openField, slot.closeField};
-            for (std::size_t i = 0; i < names.size(); ++i)
-                controls.push_back({.kind = Kind::Edit, .name = names[i], .parent = "TabSheet4",
-                                    .geometry = {16, slot.workingFieldTops[i], 121, 20},
-                                    .text = i == 0 ? ">" : ""});
-        }
-        return controls;
-    }();
-    return fields;
 }
 
 std::span<const char* const> stringPageTabOrder() { return kStringPageTabOrder; }

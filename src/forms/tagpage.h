@@ -1,29 +1,32 @@
 #pragma once
-// What every page of the main window has: its reset, and the tag pieces it builds with.
+// What every page of the main window has: its reset, and the way its tags go to the clipboard.
 
+#include <QString>
 #include <QWidget>
 
-class QLabel;
+#include <functional>
 
 namespace forms {
 
-// The hidden labels that hold the pieces every font tag is built from.
-struct TagConstants {
-    const QLabel* fontStart = nullptr;  // "<font "
-    const QLabel* fontEnd = nullptr;    // "</font>"
-    const QLabel* lineBreak = nullptr;  // "<br>"
-};
+// How a page puts a tag on the clipboard.
+using ClipboardWriter = std::function<void(const QString& text)>;
+
+// The system clipboard, as a text field's copy puts it there: an empty text leaves it alone.
+void copyToClipboard(const QString& text);
 
 }  // namespace forms
 
-// A page of the main window's page control. Each page owns its controls, its handlers, its
-// state and the hidden working fields that serve it.
+// A page of the main window's page control. Each page owns its controls, its handlers and its
+// state.
 class TagPage : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TagPage)
 
 public:
-    using QWidget::QWidget;
+    explicit TagPage(forms::ClipboardWriter copy = forms::copyToClipboard, QWidget* parent = nullptr)
+        : QWidget(parent), m_copy(std::move(copy))
+    {
+    }
 
     // The Reset menu's command, for the page in front.
     virtual void reset() = 0;
@@ -31,4 +34,15 @@ public:
 signals:
     // The page has put a tag on the clipboard.
     void copiedToClipboard(const QString& text);
+
+protected:
+    // Puts the tag on the clipboard and tells the window so.
+    void copyTag(const QString& text)
+    {
+        m_copy(text);
+        emit copiedToClipboard(text);
+    }
+
+private:
+    forms::ClipboardWriter m_copy;
 };

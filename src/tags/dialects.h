@@ -1,5 +1,6 @@
 #pragma once
-// One piece of a post written in each board dialect. Pure C++, no Qt.
+// One writer per board dialect, each turning one piece of a post into that dialect's markup.
+// The writer (tags/writer.h) picks among them; call that one.
 
 #include "tags/post.h"
 
@@ -7,7 +8,7 @@
 
 namespace tags {
 
-// <font color size>, <b><i><u><strike>, <a href>, <img src>, <br>: the form written today.
+// <font color size>, <b><i><u><strike>, <a href>, <img src>, <br>: the default board's form.
 std::string writeFontHtml(const Piece& piece);
 
 // <span style="color:#RRGGBB;font-size:P%">, <b><i><u><s>, <a href>, <img src>, <br>.

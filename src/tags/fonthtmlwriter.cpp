@@ -1,0 +1,59 @@
+// The <font> HTML dialect: <font color="#RRGGBB" size="+1"> with <b><i><u><strike> inside.
+// Texts and addresses are written as typed: nothing is escaped or checked.
+
+#include "tags/dialects.h"
+#include "tags/tags.h"
+
+namespace tags {
+
+namespace {
+
+template <class... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+
+// "<font " and the colour attribute, which ends in a blank, then the size attribute, which
+// closes the start tag: a plain text gives "<font >".
+std::string writeStyledText(const StyledText& piece)
+{
+    const Style& style = piece.style;
+    const StyleTexts styles = styleTexts(style.bold, style.italic, style.underline, style.strike);
+    std::string out = "<font ";
+    if (style.color)
+        out += colorAttributeText(colorHexText(*style.color));
+    out += sizeAttributeText(style.pointSize);
+    out += styles.open;
+    out += piece.text;
+    out += styles.close;
+    out += "</font>";
+    return out;
+}
+
+std::string anchor(const std::string& address, const std::string& content)
+{
+    return "<a href=\"" + address + "\">" + content + "</a>";
+}
+
+std::string image(const std::string& address)
+{
+    return "<img src=\"" + address + "\">";
+}
+
+}  // namespace
+
+std::string writeFontHtml(const Piece& piece)
+{
+    return std::visit(
+        Overloaded{
+            [](const StyledText& p) { return writeStyledText(p); },
+            [](const TextLink& p) { return anchor(p.address, p.text); },
+            [](const ImageLink& p) { return anchor(p.address, image(p.image)); },
+            [](const Image& p) { return image(p.address); },
+            [](const MailLink& p) { return anchor("mailto:" + p.address, p.text); },
+            [](const LineEnd&) { return std::string("<br>"); },
+        },
+        piece);
+}
+
+}  // namespace tags

@@ -1,0 +1,32 @@
+#include "tags/writer.h"
+
+#include "tags/dialects.h"
+
+namespace tags {
+
+std::string writePiece(const Piece& piece, Dialect dialect)
+{
+    switch (dialect) {
+    case Dialect::FontHtml:
+        return writeFontHtml(piece);
+    case Dialect::SpanHtml:
+        return writeSpanHtml(piece);
+    case Dialect::BBCodePercent:
+        return writeBBCodePercent(piece);
+    case Dialect::BBCodeLevel:
+        return writeBBCodeLevel(piece);
+    case Dialect::Plain:
+        return writePlain(piece);
+    }
+    return writeFontHtml(piece);
+}
+
+std::string writePost(const Post& post, Dialect dialect)
+{
+    std::string out;
+    for (const Piece& piece : post)
+        out += writePiece(piece, dialect);
+    return out;
+}
+
+}  // namespace tags
