@@ -41,47 +41,17 @@ namespace {
 // The maker's home page, opened by Help > "mirsaホームページへ".
 constexpr const char* kHomePage = "http://www.mirsa.co.jp/";
 
-// The menu bar: a menu row (item null) followed by its items. "-" is a separator.
-struct MenuRow {
-    const char* menu;
-    const char* item;
-    const char* caption;
-};
-constexpr MenuRow kMenuRows[] = {
-    {"File1", nullptr, "ファイル(&F)"},
-    {"File1", "N7", "編集エリアの内容書き出し(&S)..."},
-    {"File1", "Exit1", "終了(&X)"},
-    {"Edit2", nullptr, "編集(&E)"},
-    {"Edit2", "Cut1", "切り取り(&T)"},
-    {"Edit2", "Copy1", "コピー(&C)"},
-    {"Edit2", "Paste1", "貼り付け(&P)"},
-    {"Edit2", "Delete1", "削除(&L)"},
-    {"C1", nullptr, "リセット(&R)"},
-    {"C1", "N3", "アクティブページをリセット(&A)"},
-    {"N2", nullptr, "ページ移動(&M)"},
-    {"N2", "N4", "文字列タグ(&A)"},
-    {"N2", "N5", "リンクタグ(&B)"},
-    {"N2", "N6", "複雑なタグ(&C)"},
-    {"N2", "ShowGradientPage", "グラデーション(&D)"},
-    {"View1", nullptr, "表示(&V)"},
-    {"View1", "ShowPreview", "プレビュー(&P)"},
-    {"Help1", nullptr, "ヘルプ(&H)"},
-    {"Help1", "Tutorial1", "使い方(&C)"},
-    {"Help1", "N1", "バージョン情報(&A)..."},
-    {"Help1", "N9", "-"},
-    {"Help1", "N8", "mirsaホームページへ"},
-};
-
 // The pages in the order of their tabs, each with its tab caption and its Page menu item.
 struct PageRow {
     const char* caption;
-    const char* menuItem;
+    const char* menuItem;      // the item's object name
+    const char* menuCaption;
 };
 constexpr PageRow kPageRows[] = {
-    {" 文字列タグ ", "N4"},
-    {" リンクタグ ", "N5"},
-    {" 複雑なタグ ", "N6"},
-    {" グラデーション ", "ShowGradientPage"},
+    {" 文字列タグ ", "N4", "文字列タグ(&A)"},
+    {" リンクタグ ", "N5", "リンクタグ(&B)"},
+    {" 複雑なタグ ", "N6", "複雑なタグ(&C)"},
+    {" グラデーション ", "ShowGradientPage", "グラデーション(&D)"},
 };
 
 // Focus that goes to a menu, a popup or another window has not left the field: the Edit menu
@@ -166,8 +136,8 @@ MainWindow::MainWindow(config::KeptSettings* settings, QWidget* parent)
         });
     }
 
-    buildMenu();
-    connectMenu();
+    createMenus();
+    connectPages();
     widgets::centreWhenFirstShown(this);
 
     // The page control is the whole client area below the menu bar.
@@ -191,56 +161,68 @@ MainWindow::~MainWindow()
     delete centralWidget();
 }
 
-void MainWindow::buildMenu()
+QMenu* MainWindow::addMenu(const char* name, const char* caption)
 {
-    QMenu* menu = nullptr;
-    for (const MenuRow& row : kMenuRows) {
-        const QString caption = QString::fromUtf8(row.caption);
-        if (!row.item) {
-            menu = menuBar()->addMenu(caption);
-            menu->setObjectName(QString::fromLatin1(row.menu));
-            menu->menuAction()->setObjectName(QString::fromLatin1(row.menu) + "Action");
-            continue;
-        }
-        QAction* action = caption == QLatin1String("-") ? menu->addSeparator()
-                                                        : menu->addAction(caption);
-        action->setObjectName(QString::fromLatin1(row.item));
-        m_actions.insert(action->objectName(), action);
+    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(caption));
+    menu->setObjectName(QLatin1String(name));
+    menu->menuAction()->setObjectName(QLatin1String(name) + QLatin1String("Action"));
+    return menu;
+}
+
+QAction* MainWindow::addAction(QMenu* menu, const char* name, const char* caption,
+                               void (MainWindow::*command)())
+{
+    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    action->setObjectName(QLatin1String(name));
+    if (command)
+        widgets::connectGuarded(action, &QAction::triggered, this, command);
+    return action;
+}
+
+void MainWindow::createMenus()
+{
+    QMenu* file = addMenu("File1", "ファイル(&F)");
+    m_exportAction = addAction(file, "N7", "編集エリアの内容書き出し(&S)...", &MainWindow::exportEditArea);
+    m_exitAction = addAction(file, "Exit1", "終了(&X)");
+    connect(m_exitAction, &QAction::triggered, this, widgets::guarded(this, [this] { close(); }));
+
+    QMenu* edit = addMenu("Edit2", "編集(&E)");
+    m_cutAction = addAction(edit, "Cut1", "切り取り(&T)", &MainWindow::cutSelection);
+    m_copyAction = addAction(edit, "Copy1", "コピー(&C)", &MainWindow::copySelection);
+    m_pasteAction = addAction(edit, "Paste1", "貼り付け(&P)", &MainWindow::pasteClipboard);
+    m_deleteAction = addAction(edit, "Delete1", "削除(&L)", &MainWindow::deleteSelection);
+
+    QMenu* reset = addMenu("C1", "リセット(&R)");
+    m_resetAction = addAction(reset, "N3", "アクティブページをリセット(&A)", &MainWindow::resetCurrentPage);
+
+    QMenu* pages = addMenu("N2", "ページ移動(&M)");
+    for (int page = 0; page < int(std::size(kPageRows)); ++page) {
+        QAction* action = addAction(pages, kPageRows[page].menuItem, kPageRows[page].menuCaption);
+        connect(action, &QAction::triggered, this,
+                widgets::guarded(this, [this, page] { m_pages->setCurrentIndex(page); }));
+        m_pageActions[std::size_t(page)] = action;
     }
-}
 
-QAction* MainWindow::action(const char* name) const
-{
-    QAction* found = m_actions.value(QString::fromLatin1(name));
-    if (!found)
-        qFatal("The menu has no item %s", name);
-    return found;
-}
-
-void MainWindow::connectMenu()
-{
-    const std::pair<const char*, void (MainWindow::*)()> commands[] = {
-        {"N7", &MainWindow::exportEditArea},
-        {"Cut1", &MainWindow::cutSelection},  {"Copy1", &MainWindow::copySelection},
-        {"Paste1", &MainWindow::pasteClipboard}, {"Delete1", &MainWindow::deleteSelection},
-        {"N3", &MainWindow::resetCurrentPage}, {"Tutorial1", &MainWindow::showUsage},
-        {"N1", &MainWindow::showVersion},     {"N8", &MainWindow::openHomePage},
-    };
-    for (const auto& [name, command] : commands)
-        widgets::connectGuarded(action(name), &QAction::triggered, this, command);
-    m_showPreview = action("ShowPreview");
+    QMenu* view = addMenu("View1", "表示(&V)");
+    m_showPreview = addAction(view, "ShowPreview", "プレビュー(&P)");
     m_showPreview->setCheckable(true);
     connect(m_showPreview, &QAction::triggered, this,
             widgets::guarded(this, [this](bool checked) { showOrHidePreview(checked); }));
+
+    QMenu* help = addMenu("Help1", "ヘルプ(&H)");
+    m_usageAction = addAction(help, "Tutorial1", "使い方(&C)", &MainWindow::showUsage);
+    m_versionAction = addAction(help, "N1", "バージョン情報(&A)...", &MainWindow::showVersion);
+    help->addSeparator()->setObjectName(QStringLiteral("N9"));
+    m_homePageAction = addAction(help, "N8", "mirsaホームページへ", &MainWindow::openHomePage);
+}
+
+void MainWindow::connectPages()
+{
     for (TagPage* page : {static_cast<TagPage*>(m_stringPage), static_cast<TagPage*>(m_linkPage),
                           static_cast<TagPage*>(m_complexPage),
                           static_cast<TagPage*>(m_gradientPage)})
         connect(page, &TagPage::copiedToClipboard, this,
                 widgets::guarded(this, [this](const QString& text) { noteCopied(text); }));
-    connect(action("Exit1"), &QAction::triggered, this, widgets::guarded(this, [this] { close(); }));
-    for (int page = 0; page < int(std::size(kPageRows)); ++page)
-        connect(action(kPageRows[page].menuItem), &QAction::triggered, this,
-                widgets::guarded(this, [this, page] { m_pages->setCurrentIndex(page); }));
     connect(m_pages, &QTabWidget::currentChanged, this,
             widgets::guarded(this, [this] { keepFocusOnShownPage(m_pages); }));
 }

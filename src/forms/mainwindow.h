@@ -23,6 +23,7 @@ class KeptSettings;
 class LinkPage;
 class PreviewWindow;
 class QAction;
+class QMenu;
 class QColorDialog;
 class QEvent;
 class QFileDialog;
@@ -65,10 +66,13 @@ protected:
 
 private:
     MainWindow(config::KeptSettings* settings, QWidget* parent);
-    void buildMenu();
-    void connectMenu();
+    QMenu* addMenu(const char* name, const char* caption);
+    // An item of the menu; command, when given, runs guarded when it is chosen.
+    QAction* addAction(QMenu* menu, const char* name, const char* caption,
+                       void (MainWindow::*command)() = nullptr);
+    void createMenus();
+    void connectPages();
     bool trackFocus(QWidget* field, QEvent* event);  // true eats the event
-    QAction* action(const char* name) const;
     QWidget* focusedField() const;
 
     void cutOrCopy(bool cut);
@@ -98,10 +102,20 @@ private:
     ComplexPage* m_complexPage = nullptr;
     GradientPage* m_gradientPage = nullptr;
     PreviewWindow* m_preview = nullptr;  // a window of its own, closed with this one
+    QAction* m_exportAction = nullptr;
+    QAction* m_exitAction = nullptr;
+    QAction* m_cutAction = nullptr;
+    QAction* m_copyAction = nullptr;
+    QAction* m_pasteAction = nullptr;
+    QAction* m_deleteAction = nullptr;
+    QAction* m_resetAction = nullptr;
+    std::array<QAction*, 4> m_pageActions{};  // string, link, complex, gradient
     QAction* m_showPreview = nullptr;
+    QAction* m_usageAction = nullptr;
+    QAction* m_versionAction = nullptr;
+    QAction* m_homePageAction = nullptr;
     QString m_lastCopied;
     bool m_closing = false;  // the program is ending
-    QHash<QString, QAction*> m_actions;
     QHash<int, QWidget*> m_numberedFields;  // the Edit menu's text fields by number
     QColorDialog* m_colorDialog = nullptr;
     QFileDialog* m_saveDialog = nullptr;
