@@ -332,7 +332,7 @@ tags::GradientInput GradientPage::ruleInput() const
 
 void GradientPage::updateOutput()
 {
-    const QString tag = QString::fromStdString(tags::GradientTag(ruleInput()));
+    const QString tag = QString::fromStdString(tags::gradientTag(ruleInput()));
     m_output->setText(tag);
     m_output->setCursorPosition(0);
 
@@ -352,7 +352,7 @@ void GradientPage::fitToBudget()
     if (budget == 0)
         return;
     const tags::GradientFit fit =
-        tags::FitGradientGroup(ruleInput(), std::size_t(budget), text::cp932ByteCount,
+        tags::fitGradientGroup(ruleInput(), std::size_t(budget), text::cp932ByteCount,
                                kLargestGroup);
     if (!fit.fits) {
         widgets::showMessage(this, QStringLiteral("%1 バイトに収まりません（最小 %2 バイト）")
