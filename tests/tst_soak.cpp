@@ -1257,11 +1257,21 @@ void Walk::expectOutcome(const QString& button, Expect& e)
         e.after = [this] { check(edit("Edit1")->text().isEmpty(), "Button6 left a text"); };
     } else if (button == QLatin1String("Button11")) {
         const QString order = edit("CheckStatus")->text();
+        // Outside the copy order the button is only enabled until the focus enters the page;
+        // the press that brings the focus in disables it, and the click never happens.
+        const bool copyOrder = widgets::buttonKind(w<QPushButton>("CheckStart")) == QLatin1String("bkYes");
+        if (!copyOrder && !w("TabSheet3")->isAncestorOf(QApplication::focusWidget())) {
+            e.after = [this, clipboard] {
+                check(!w("Button11")->isEnabled(), "Button11: still enabled after the focus entered the page");
+                check(testsupport::clipboardText() == clipboard, "Button11 changed the clipboard");
+            };
+            return;
+        }
         if (order.isEmpty()) {
             e.after = [this, clipboard] {
                 // The focus leaving a number field may have reported a bad number first.
                 check(m_messages.value(m_messages.size() - 1) == kOrderMessage,
-                      "Button11: no message for no order");
+                      "Button11: no message for no order; messages: " + m_messages.join(" / "));
                 check(testsupport::clipboardText() == clipboard, "Button11 changed the clipboard");
             };
             return;
