@@ -2,12 +2,11 @@
 
 #include "forms/complexpage.h"
 #include "forms/stringpage.h"
-#include "tags/tags.h"
-
-#include <sstream>
-
 #include "settings/keptsettings.h"
+#include "tags/tags.h"
 #include "widgets/platform.h"
+#include "widgets/textappend.h"
+#include "widgets/textarea.h"
 #include "widgets/translations.h"
 
 #include <QAbstractItemView>
@@ -16,9 +15,13 @@
 #include <QColorDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sstream>
 
 namespace testsupport {
 
@@ -120,6 +123,30 @@ QString complexPageValues(const MainWindow* form)
 QString pageValues(const MainWindow* form)
 {
     return stringPageValues(form) + complexPageValues(form);
+}
+
+QString fieldText(QWidget* field)
+{
+    if (const auto* edit = qobject_cast<const QLineEdit*>(field))
+        return edit->text();
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(field)) {
+        widgets::finishPaste(memo);
+        widgets::finishAppends(memo);
+        return widgets::exactText(memo);
+    }
+    qFatal("fieldText: %s is no text field", qPrintable(field ? field->objectName() : "null"));
+}
+
+void setFieldText(QWidget* field, const QString& text)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+        edit->setText(text);
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(field)) {
+        widgets::finishAppends(memo);
+        memo->setPlainText(text);
+    } else {
+        qFatal("setFieldText: %s is no text field", qPrintable(field ? field->objectName() : "null"));
+    }
 }
 
 QString clipboardText()

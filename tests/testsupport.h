@@ -67,6 +67,11 @@ QString stringPageValues(const MainWindow* form);
 QString complexPageValues(const MainWindow* form);
 QString pageValues(const MainWindow* form);  // both
 
+// The text of a text field, single-line or not, as the user sees it once the event loop turns
+// (appends waiting for their layout included).
+QString fieldText(QWidget* field);
+void setFieldText(QWidget* field, const QString& text);
+
 QString clipboardText();
 void setClipboardText(const QString& text);
 

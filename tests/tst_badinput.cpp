@@ -404,7 +404,7 @@ void BadInputTest::largeText()
     if (field == QLatin1String("MemoEdit3"))
         testsupport::pickFromList(w<QComboBox>("ComboBox4"), QStringLiteral("文字列３"));
     pasteInto(field, text);
-    QCOMPARE(edit(field)->text(), text);
+    QCOMPARE(testsupport::fieldText(w(field)), text);
     if (page == 2) {
         const QString box = QStringLiteral("Box") + field.back();
         click(QStringLiteral("CheckStart"));
@@ -415,7 +415,7 @@ void BadInputTest::largeText()
     click(button);
     const QString tag = before + text + after;
     if (page == 0) {
-        QCOMPARE(edit("Edit1")->text(), tag);
+        QCOMPARE(testsupport::fieldText(w("Edit1")), tag);
         click(QStringLiteral("Button5"));
     }
     QCOMPARE(clipboardText(), tag);
@@ -529,7 +529,7 @@ void BadInputTest::manyAppends()
     for (int i = 0; i < kAppends; ++i)
         click(QStringLiteral("Button4"));
     const QString expected = tag.repeated(kAppends);
-    QCOMPARE(edit("Edit1")->text(), expected);
+    QCOMPARE(testsupport::fieldText(w("Edit1")), expected);
     click(QStringLiteral("Button5"));
     QCOMPARE(clipboardText(), expected);
     QCOMPARE(m_modals->messages, QStringList());

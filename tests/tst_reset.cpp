@@ -129,7 +129,7 @@ void ResetTest::fillEveryPage()
     click("Button9");
     testsupport::pickFromList(w<QComboBox>("ComboBox4"), QStringLiteral("文字列３"));
     click("Button4");
-    w<QLineEdit>("Edit1")->setText(w<QLineEdit>("Edit1")->text() + QStringLiteral("typed"));
+    testsupport::setFieldText(w("Edit1"), testsupport::fieldText(w("Edit1")) + QStringLiteral("typed"));
 
     showPage(1);
     for (const char* name : {"TextLinkEdt1", "TextLinkEdt2", "TextLinkEdt3", "ImageLinkEdt",
@@ -228,7 +228,7 @@ void ResetTest::stringTagKeepsColourAndSizeChosenBefore()
     w<QLineEdit>("MemoEdit1")->setText(QStringLiteral("abc"));
     testsupport::pickFromList(w<QComboBox>("ComboBox4"), QStringLiteral("文字列１"));
     click("Button4");
-    QCOMPARE(w<QLineEdit>("Edit1")->text(),
+    QCOMPARE(testsupport::fieldText(w("Edit1")),
              QStringLiteral("<font color=\"#FF0000\" size=\"+3\">abc</font><br>"));
 }
 

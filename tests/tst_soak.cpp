@@ -577,6 +577,8 @@ private:
         return widget;
     }
     QLineEdit* edit(const QString& name) const { return w<QLineEdit>(name); }
+    // The string page's output tag, exact while appends wait for their layout.
+    QString outputTag() const { return widgets::exactText(w<QPlainTextEdit>("Edit1")); }
 
     struct Styles {
         QString open;
@@ -1224,12 +1226,12 @@ void Walk::expectOutcome(const QString& button, Expect& e)
     // tags are built from the fields as the button finds them, after the event.
     if (button == QLatin1String("Button4")) {
         const int slot = kChooserTexts.indexOf(w<QComboBox>("ComboBox4")->currentText());
-        const QString output = edit("Edit1")->text();
+        const QString output = outputTag();
         if (slot < 0 || slot > 2) {
             e.after = [this, output] {
                 check(m_messages.value(m_messages.size() - 1) == kChooseMessage,
                       "Button4: no message for a bad choice");
-                check(edit("Edit1")->text() == output, "Button4 changed the output tag");
+                check(outputTag() == output, "Button4 changed the output tag");
             };
             return;
         }
@@ -1242,19 +1244,19 @@ void Walk::expectOutcome(const QString& button, Expect& e)
                 ++outcomes["append"];
             const QString expected =
                 f(3).isEmpty() ? output : output + tagOf(f(0), f(1), f(2), f(3), f(4)) + "<br>";
-            check(edit("Edit1")->text() == expected, "Button4: output tag not as built");
+            check(outputTag() == expected, "Button4: output tag not as built");
         };
     } else if (button == QLatin1String("Button5")) {
-        const QString output = edit("Edit1")->text();
+        const QString output = outputTag();
         e.after = [this, output, clipboard] {
             check(testsupport::clipboardText() == (output.isEmpty() ? clipboard : output),
                   "Button5: clipboard does not hold the output tag");
-            check(edit("Edit1")->text() == output, "Button5 changed the output tag");
+            check(outputTag() == output, "Button5 changed the output tag");
             if (!output.isEmpty())
                 m_lastCopied = output;
         };
     } else if (button == QLatin1String("Button6")) {
-        e.after = [this] { check(edit("Edit1")->text().isEmpty(), "Button6 left a text"); };
+        e.after = [this] { check(outputTag().isEmpty(), "Button6 left a text"); };
     } else if (button == QLatin1String("Button11")) {
         const QString order = edit("CheckStatus")->text();
         // Outside the copy order the button is only enabled until the focus enters the page;

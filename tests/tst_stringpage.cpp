@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -82,7 +83,7 @@ private:
     template <class T = QWidget>
     T* w(const QString& name) { return m_form->findChild<T*>(name); }
     QLineEdit* edit(const QString& name) { return w<QLineEdit>(name); }
-    QString output() { return edit("Edit1")->text(); }
+    QString output() { return testsupport::fieldText(w("Edit1")); }
     // A part of a slot's tag as the page's values give it: "slot2.colour" is slot 2's colour
     // attribute, "slot2.size" its size attribute.
     QString part(const QString& name)
@@ -208,11 +209,15 @@ void StringPageTest::outputAreaAtStart()
     QCOMPARE(w<QPushButton>("Button4")->toolTip(),
              QStringLiteral("上で作った文字列タグを好きな順に\"吐き出しタグ\"に追加して行けます。"));
     QCOMPARE(w<QPushButton>("Button5")->text(), QStringLiteral("吐き出しﾀｸﾞをｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ"));
-    QLineEdit* out = edit("Edit1");
-    QCOMPARE(out->text(), QString());
+    // One line to look at, but it holds the line breaks some boards' tags end with.
+    auto* out = w<QPlainTextEdit>("Edit1");
+    QCOMPARE(out->toPlainText(), QString());
     QCOMPARE(out->property("Tag").toInt(), 4);
     QCOMPARE(out->focusPolicy(), Qt::ClickFocus);
-    QVERIFY(out->maxLength() > 1'000'000);
+    QCOMPARE(out->geometry(), QRect(82, 6, 535, 20));
+    QCOMPARE(out->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(out->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QVERIFY(out->tabChangesFocus());
 }
 
 void StringPageTest::tabReachesOnlyTheSlotTexts()
@@ -497,7 +502,7 @@ void StringPageTest::appendFailures()
     QFETCH(QString, slotText);
     QFETCH(QStringList, messages);
 
-    edit("Edit1")->setText(QStringLiteral("kept"));
+    testsupport::setFieldText(w("Edit1"), QStringLiteral("kept"));
     edit("MemoEdit1")->setText(slotText);
     paste("ComboBox4", chooser);
     if (chooser.isEmpty())
@@ -525,14 +530,14 @@ void StringPageTest::appendOrder()
 
 void StringPageTest::typedOutputStays()
 {
-    QLineEdit* out = edit("Edit1");
-    QTest::mouseClick(out, Qt::LeftButton);
+    auto* out = w<QPlainTextEdit>("Edit1");
+    QTest::mouseClick(out->viewport(), Qt::LeftButton);
     QTest::keyClicks(out, QStringLiteral("Hi! "));
     edit("MemoEdit1")->setText(QStringLiteral("abc"));
     click("Button4");
     QCOMPARE(output(), QStringLiteral("Hi! <font >abc</font><br>"));
     // Appending goes on after whatever the user left, wherever the cursor is.
-    out->setCursorPosition(0);
+    QTest::keyClick(out, Qt::Key_Home, Qt::ControlModifier);
     QTest::keyClick(out, Qt::Key_Delete);
     click("Button4");
     QCOMPARE(output(), QStringLiteral("i! <font >abc</font><br><font >abc</font><br>"));
@@ -540,8 +545,8 @@ void StringPageTest::typedOutputStays()
 
 void StringPageTest::undoLeavesTheAppendedTags()
 {
-    QLineEdit* out = edit("Edit1");
-    QTest::mouseClick(out, Qt::LeftButton);
+    auto* out = w<QPlainTextEdit>("Edit1");
+    QTest::mouseClick(out->viewport(), Qt::LeftButton);
     QTest::keyClicks(out, QStringLiteral("Hi "));
     edit("MemoEdit1")->setText(QStringLiteral("abc"));
     click("Button4");
@@ -615,7 +620,7 @@ void StringPageTest::copy()
 {
     QFETCH(int, appends);
     QFETCH(QString, typed);
-    edit("Edit1")->setText(typed);
+    testsupport::setFieldText(w("Edit1"), typed);
     edit("MemoEdit1")->setText(QStringLiteral("あいう"));
     for (int i = 0; i < appends; ++i)
         click("Button4");
@@ -623,7 +628,10 @@ void StringPageTest::copy()
     QCOMPARE(tag.size(), typed.size() + appends * QStringLiteral("<font >あいう</font><br>").size());
 
     setClipboardText(QStringLiteral("before"));
-    edit("Edit1")->setSelection(1, 4);  // a part the user selected: the whole tag is copied
+    QTextCursor part = w<QPlainTextEdit>("Edit1")->textCursor();  // a part the user selected:
+    part.setPosition(1);                                             // the whole tag is copied
+    part.setPosition(5, QTextCursor::KeepAnchor);
+    w<QPlainTextEdit>("Edit1")->setTextCursor(part);
     click("Button5");
     QCOMPARE(clipboardText(), tag);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -641,7 +649,7 @@ void StringPageTest::clear_data()
 void StringPageTest::clear()
 {
     QFETCH(QString, before);
-    edit("Edit1")->setText(before);
+    testsupport::setFieldText(w("Edit1"), before);
     setClipboardText(QStringLiteral("on the clipboard"));
 
     click("Button6");

@@ -102,6 +102,14 @@ void keepFocusOnShownPage(QTabWidget* pages)
     pages->setFocus(Qt::TabFocusReason);
 }
 
+// A field that shows nothing yet (appends or a paste still under way) is completed before the
+// Edit menu acts on it.
+void completeText(QPlainTextEdit* field)
+{
+    widgets::finishPaste(field);
+    widgets::finishAppends(field);
+}
+
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -400,17 +408,15 @@ QWidget* MainWindow::focusedField() const
     return m_numberedFields.value(m_focusedFieldNumber);
 }
 
-// A field that shows nothing yet (appends or a paste still under way) is completed first.
 void MainWindow::cutOrCopy(bool cut)
 {
     QWidget* field = focusedField();
     bool copied = false;
     if (auto* edit = qobject_cast<QLineEdit*>(field)) {
-        widgets::finishAppends(edit);
         copied = edit->hasSelectedText() && edit->echoMode() == QLineEdit::Normal;
         cut ? edit->cut() : edit->copy();
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(field)) {
-        widgets::finishPaste(memo);
+        completeText(memo);
         copied = memo->textCursor().hasSelection();
         cut ? memo->cut() : memo->copy();
     }
@@ -483,8 +489,10 @@ void MainWindow::pasteClipboard()
     QWidget* field = focusedField();
     if (auto* edit = qobject_cast<QLineEdit*>(field))
         edit->paste();
-    else if (auto* memo = qobject_cast<QPlainTextEdit*>(field))
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(field)) {
+        completeText(memo);
         memo->paste();
+    }
 }
 
 // Removes the selection only; without one nothing is deleted, and the clipboard is not touched.
@@ -495,7 +503,7 @@ void MainWindow::deleteSelection()
         if (edit->hasSelectedText())
             edit->del();
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(field)) {
-        widgets::finishPaste(memo);
+        completeText(memo);
         memo->textCursor().removeSelectedText();
     }
 }

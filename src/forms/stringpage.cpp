@@ -7,11 +7,13 @@
 #include "widgets/keylock.h"
 #include "widgets/platform.h"
 #include "widgets/textappend.h"
+#include "widgets/textarea.h"
 #include "tags/writer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <algorithm>
@@ -40,7 +42,7 @@ StringPage::StringPage(forms::ColorChooser chooseColor, forms::ClipboardWriter c
     m_appendButton = controls.get<QPushButton>("Button4");
     m_copyButton = controls.get<QPushButton>("Button5");
     m_clearButton = controls.get<QPushButton>("Button6");
-    m_output = controls.get<QLineEdit>("Edit1");
+    m_output = controls.get<QPlainTextEdit>("Edit1");
 
     for (Slot& slot : m_slots) {
         connect(slot.colorButton, &QPushButton::clicked, this,
@@ -125,14 +127,16 @@ void StringPage::appendSlotTag()
 // The whole output tag goes to the clipboard as plain text; the tag itself stays as it is.
 void StringPage::copyOutputTag()
 {
+    widgets::finishPaste(m_output);
     widgets::finishAppends(m_output);
     m_output->selectAll();
-    copyTag(m_output->text());
+    copyTag(widgets::exactText(m_output));
 }
 
 void StringPage::clearOutputTag()
 {
-    m_output->setText(QString());
+    widgets::finishAppends(m_output);
+    m_output->setPlainText(QString());
 }
 
 // Leaves alone the output tag, the slot chooser, and the slots' colours and sizes: the next tag

@@ -13,6 +13,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 
 class StringPage final : public TagPage {
@@ -59,7 +60,7 @@ private:
     QPushButton* m_appendButton = nullptr;
     QPushButton* m_copyButton = nullptr;
     QPushButton* m_clearButton = nullptr;
-    QLineEdit* m_output = nullptr;
+    QPlainTextEdit* m_output = nullptr;  // holds line breaks, which some boards' tags end with
     // The colour last accepted in the colour dialog; it opens on it again.
     QColor m_acceptedColor = Qt::black;
 };

@@ -94,9 +94,9 @@ constexpr ControlSpec kOutputArea[] = {
      .flags = Raised},
     {.kind = Kind::Label, .name = "Label1", .parent = "Panel6", .geometry = {6, 8, 73, 17},
      .text = "吐き出しタグ", .font = Font::PGothic12, .flags = Bold, .color = 0x000000},
-    {.kind = Kind::Edit, .name = "Edit1", .parent = "Panel6", .geometry = {82, 6, 535, 20},
+    {.kind = Kind::Memo, .name = "Edit1", .parent = "Panel6", .geometry = {82, 6, 535, 20},
      .hint = "掲示板で使えるように生成されたタグはここに書き出されます。", .fieldNumber = 4,
-     .font = Font::PGothic12},
+     .font = Font::PGothic12, .flags = OneLine},
 };
 
 constexpr const char* kStringPageTabOrder[] = {"MemoEdit1", "MemoEdit2", "MemoEdit3"};

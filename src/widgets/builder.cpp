@@ -94,6 +94,13 @@ QWidget* create(const ControlSpec& row, QWidget* parent)
             memo->setLineWrapMode(QPlainTextEdit::NoWrap);
             memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         }
+        if (row.flags & OneLine) {
+            memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+            memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            memo->setTabChangesFocus(true);
+            memo->document()->setDocumentMargin(1);  // a line of the field's font fits
+        }
         return memo;
     }
     case Kind::Combo: {

@@ -54,6 +54,9 @@ enum Flag : unsigned {
     Disabled = 1u << 11,
     Bevel2 = 1u << 12,      // raised or lowered bevel 2 pixels wide instead of 1
     Bevel3 = 1u << 13,      // raised or lowered bevel 3 pixels wide instead of 1
+    // memo: looks like a single-line field (no scroll bars, no wrap, Tab moves on) but holds
+    // line breaks
+    OneLine = 1u << 15,
 };
 
 enum class Font {

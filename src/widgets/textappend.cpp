@@ -3,36 +3,43 @@
 #include "widgets/eventhook.h"
 
 #include <QEvent>
-#include <QLineEdit>
 #include <QMetaObject>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextCursor>
 
 namespace widgets {
 
 namespace {
 
-// Appends waiting for their layout: the field lays out nothing (echo mode NoEcho) and paints
-// nothing (a QLineEdit measures its whole text at every paint) until finish() gives it back
-// its echo mode and its painting. That happens when the event loop turns, or earlier when
-// the field is about to take input, which needs the layout. Until then the screen shows the
-// field as it was before the appends.
+// Appends waiting for their layout: they go in inside one edit block of the document, which
+// lays out nothing until the block ends, and the field paints nothing meanwhile. finish() ends
+// the block when the event loop turns, or earlier when the field is about to take focus or
+// input, which need the layout.
 class PendingAppends final : public QObject {
     Q_OBJECT
 
 public:
-    explicit PendingAppends(QLineEdit* field)
-        : QObject(field), m_field(field), m_echoMode(field->echoMode()),
-          m_hints(field->inputMethodHints()), m_updates(field->updatesEnabled())
+    explicit PendingAppends(QPlainTextEdit* field)
+        : QObject(field), m_field(field), m_cursor(field->document()),
+          m_updates(field->updatesEnabled())
     {
         field->installEventFilter(this);
+        field->viewport()->installEventFilter(this);  // the clicks go there
         QMetaObject::invokeMethod(this, &PendingAppends::finish, Qt::QueuedConnection);
         field->setUpdatesEnabled(false);
-        field->setEchoMode(QLineEdit::NoEcho);
+        m_cursor.beginEditBlock();
     }
 
-    static PendingAppends* of(QLineEdit* field)
+    static PendingAppends* of(QPlainTextEdit* field)
     {
         return field->findChild<PendingAppends*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    void append(const QString& more)
+    {
+        m_cursor.movePosition(QTextCursor::End);
+        m_cursor.insertText(more);
     }
 
     void finish()
@@ -43,20 +50,10 @@ public:
         setParent(nullptr);  // of() no longer finds it
         deleteLater();
         m_field->removeEventFilter(this);
-        // Setting the same text drops the undo steps of the appends, as setting the appended
-        // text would have; the cursor and selection stay where they are now.
-        const int cursor = m_field->cursorPosition();
-        const int start = m_field->selectionStart();
-        const int length = m_field->selectionLength();
-        m_field->setText(m_field->text());
-        if (length > 0 && cursor == start)
-            m_field->setSelection(start + length, -length);
-        else if (length > 0)
-            m_field->setSelection(start, length);
-        else
-            m_field->setCursorPosition(cursor);
-        m_field->setEchoMode(m_echoMode);
-        m_field->setInputMethodHints(m_hints);
+        m_field->viewport()->removeEventFilter(this);
+        m_cursor.endEditBlock();
+        m_field->document()->clearUndoRedoStacks();
+        m_field->moveCursor(QTextCursor::End);
         m_field->setUpdatesEnabled(m_updates);  // and repaints the field
     }
 
@@ -69,24 +66,23 @@ protected:
     }
 
 private:
-    QPointer<QLineEdit> m_field;  // it may go first, once this is no longer its child
+    QPointer<QPlainTextEdit> m_field;  // it may go first, once this is no longer its child
+    QTextCursor m_cursor;
     bool m_finished = false;
-    QLineEdit::EchoMode m_echoMode;
-    Qt::InputMethodHints m_hints;
     bool m_updates;
 };
 
 }  // namespace
 
-void appendText(QLineEdit* field, const QString& more)
+void appendText(QPlainTextEdit* field, const QString& more)
 {
-    if (!PendingAppends::of(field))
-        new PendingAppends(field);
-    field->end(false);
-    field->insert(more);
+    PendingAppends* pending = PendingAppends::of(field);
+    if (!pending)
+        pending = new PendingAppends(field);
+    pending->append(more);
 }
 
-void finishAppends(QLineEdit* field)
+void finishAppends(QPlainTextEdit* field)
 {
     if (PendingAppends* pending = PendingAppends::of(field))
         pending->finish();

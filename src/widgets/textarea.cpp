@@ -114,4 +114,11 @@ QString plainText(const QTextBlock& block)
     return text;
 }
 
+QString exactText(const QPlainTextEdit* field)
+{
+    QString text = field->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
+}
+
 }  // namespace widgets

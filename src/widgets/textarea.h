@@ -50,4 +50,8 @@ void finishPaste(QPlainTextEdit* field);
 // read a line at a time instead of copied whole.
 QString plainText(const QTextBlock& block);
 
+// The field's text as it was put in: its lines joined by line feeds, every other character
+// (a no-break space too) as it is.
+QString exactText(const QPlainTextEdit* field);
+
 }  // namespace widgets
