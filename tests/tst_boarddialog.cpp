@@ -2,6 +2,7 @@
 // values changed, boards deleted, SETTING.TXT files read in, and OK and Cancel.
 
 #include "forms/boarddialog.h"
+#include "settings/keptsettings.h"
 #include "testsupport.h"
 
 #include <QCheckBox>
@@ -263,7 +264,7 @@ void BoardDialogTest::addCopiesTheSelectedBoardUnderAFreeName()
 void BoardDialogTest::addAndImportStopAtTheMostUserBoards()
 {
     QList<Board> boards = givenBoards().mid(0, 5);
-    for (int i = 0; i < BoardDialog::kMostUserBoards; ++i)
+    for (int i = 0; i < config::KeptSettings::kMostUserBoards; ++i)
         boards << Board{QStringLiteral("板 %1").arg(i).toStdString()};
     BoardDialog dialog(boards, 0);
     testsupport::ModalScript script;
@@ -330,10 +331,10 @@ void BoardDialogTest::valuesChange_data()
                              << changed(kShitaraba, [](Board& b) { b.dialect = Dialect::BBCodeLevel; });
     QTest::newRow("encoding") << 5 << "BoardEncoding" << "Shift_JIS (CP932)"
                               << changed(kShitaraba, [](Board& b) { b.encoding = Encoding::Cp932; });
-    QTest::newRow("byte limit") << 5 << "BoardByteLimit" << "1000000"
-                                << changed(kShitaraba, [](Board& b) { b.byteLimit = 1'000'000; });
+    QTest::newRow("byte limit") << 5 << "BoardByteLimit" << "100000"
+                                << changed(kShitaraba, [](Board& b) { b.byteLimit = 100'000; });
     QTest::newRow("byte limit beyond the largest") << 5 << "BoardByteLimit" << "9999999"
-                                                   << changed(kShitaraba, [](Board& b) { b.byteLimit = 999'999; });
+                                                   << changed(kShitaraba, [](Board& b) { b.byteLimit = 99'999; });
     QTest::newRow("no line limit") << 5 << "BoardLineLimit" << "0"
                                    << changed(kShitaraba, [](Board& b) { b.lineLimit = 0; });
     QTest::newRow("largest percent") << 6 << "BoardLargestPercent" << "150"
@@ -457,9 +458,9 @@ void BoardDialogTest::settingTxtMakesABoardOrIsRefused_data()
     QTest::newRow("a name taken")
         << QByteArray("BBS_TITLE=したらば\nBBS_MESSAGE_COUNT=2048\n") << "SETTING.TXT"
         << Board{"したらば (2)", Dialect::Plain, Encoding::Cp932, 2048, 0, 200, true} << QString();
-    QTest::newRow("the most lines")
+    QTest::newRow("more lines than are kept")
         << QByteArray("BBS_LINE_NUMBER=1000000\n") << "SETTING.TXT"
-        << Board{"ura", Dialect::Plain, Encoding::Cp932, 0, 1'000'000, 200, true} << QString();
+        << Board{"ura", Dialect::Plain, Encoding::Cp932, 0, 1000, 200, true} << QString();
     QTest::newRow("no counts") << QByteArray("BBS_TITLE=x\r\n") << "SETTING.TXT" << Board{}
                                << "%1 には BBS_MESSAGE_COUNT も BBS_LINE_NUMBER もありません。";
     QTest::newRow("junk count") << QByteArray("BBS_MESSAGE_COUNT=lots\n") << "setting.txt" << Board{}

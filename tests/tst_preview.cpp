@@ -1,6 +1,7 @@
 // The preview window: a post rendered as the board shows it, nothing loaded or followed, the
 // counters against the board's limits, the characters CP932 cannot hold, and the window itself.
 
+#include "tags/board.h"
 #include "text/boardhtml.h"
 #include "forms/previewwindow.h"
 #include "text/cp932.h"
@@ -26,6 +27,8 @@
 #include <memory>
 
 using testsupport::find;
+
+Q_DECLARE_METATYPE(tags::Board)
 
 namespace {
 
@@ -132,6 +135,8 @@ private slots:
     void counters_data();
     void counters();
     void limitChangeRecounts();
+    void followsTheBoard_data();
+    void followsTheBoard();
     void unmappableList_data();
     void unmappableList();
     void unmappableLine_data();
@@ -554,6 +559,67 @@ void PreviewTest::limitChangeRecounts()
     QCOMPARE(lines->text(), QStringLiteral("なし"));
 }
 
+void PreviewTest::followsTheBoard_data()
+{
+    QTest::addColumn<tags::Board>("board");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("counter");
+    QTest::addColumn<QString>("lacking");  // the list of what the encoding lacks, if any
+    QTest::addColumn<QString>("shown");    // the text the rendered post reads
+    QTest::addColumn<QString>("boldPiece");  // a piece that shows bold, if any
+
+    const auto& boards = tags::builtInBoards();
+    QTest::newRow("font HTML") << boards[0] << "<b>あ</b>\n😀" << "10 文字 / 20 バイト / 2 行（12 バイト超過）"
+                               << "Shift-JIS にない文字: 😀 → &#x1F600;" << "あ\n😀" << "あ";
+    QTest::newRow("span HTML: UTF-8") << boards[1] << "<b>あ</b>\n😀" << "10 文字 / 16 バイト / 2 行" << ""
+                                      << "あ\n😀" << "あ";
+    QTest::newRow("BBCode %") << boards[2] << "[b]あ[/b] [size=150]x[/size]" << "27 文字 / 29 バイト / 1 行"
+                              << "" << "あ x" << "あ";
+    QTest::newRow("BBCode 1-7: tags of HTML show as typed")
+        << boards[3] << "<b>x</b>" << "8 文字 / 8 バイト / 1 行" << "" << "<b>x</b>" << "";
+    QTest::newRow("no tags: escapes counted as stored") << boards[4] << "<b>\"x\"</b>\n😀"
+        << "12 文字 / 47 バイト / 2 行（39 バイト超過）" << "Shift-JIS にない文字: 😀 → &#128512;"
+        << "<b>\"x\"</b>\n😀" << "";
+    tags::Board euc{"EUC", tags::Dialect::FontHtml, tags::Encoding::EucJpMs, 0, 0, 200, false};
+    QTest::newRow("EUC-JP, lacking characters lost") << euc << "😀あ" << "2 文字 / 3 バイト / 1 行（1 文字が「?」になります）"
+                                                     << "EUC-JP にない文字: 😀 → ?" << "😀あ" << "";
+}
+
+// The board's name shows, its limits are the boxes' values, its dialect renders the post and
+// its encoding and escapes count it.
+void PreviewTest::followsTheBoard()
+{
+    QFETCH(tags::Board, board);
+    QFETCH(QString, text);
+    QFETCH(QString, counter);
+    QFETCH(QString, lacking);
+    QFETCH(QString, shown);
+    QFETCH(QString, boldPiece);
+
+    m_window->setClipText(text);
+    if (board.byteLimit != 0)
+        board.byteLimit = 8;  // the limit in force is the board's
+    m_window->setBoard(board);
+    QCOMPARE(label("PreviewBoard"), QStringLiteral("掲示板: ") + QString::fromStdString(board.name));
+    QCOMPARE(find<QSpinBox>(m_window.get(), "PreviewByteLimit")->value(), board.byteLimit);
+    QCOMPARE(find<QSpinBox>(m_window.get(), "PreviewLineLimit")->value(), board.lineLimit);
+    QCOMPARE(label("PreviewClipCount"), counter);
+    QCOMPARE(label("PreviewClipUnmappable"), lacking);
+    QCOMPARE(find<QLabel>(m_window.get(), "PreviewClipUnmappable")->isVisibleTo(m_window.get()),
+             !lacking.isEmpty());
+    QCOMPARE(clipView()->document()->toPlainText(), shown);
+    if (!boldPiece.isEmpty())
+        QVERIFY(formatOf(*clipView()->document(), boldPiece).fontWeight() >= QFont::Bold);
+
+    // A change in the boxes is the board's, reported for keeping.
+    QSignalSpy changed(m_window.get(), &PreviewWindow::limitsChanged);
+    find<QSpinBox>(m_window.get(), "PreviewLineLimit")->setValue(5);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed.at(0).at(0).toInt(), board.byteLimit);
+    QCOMPARE(changed.at(0).at(1).toInt(), 5);
+    QCOMPARE(m_window->board().lineLimit, 5);
+}
+
 void PreviewTest::unmappableList_data()
 {
     QTest::addColumn<QString>("text");
@@ -801,31 +867,50 @@ void PreviewTest::showAndHideAreReported()
 
 void PreviewTest::placedBesideTheMainWindow_data()
 {
-    QTest::addColumn<bool>("roomOnTheRight");
-    QTest::newRow("to the right") << true;
-    QTest::newRow("to the left when the right has no room") << false;
+    // The room the main window leaves on the screen at its left and right, in percent of the
+    // preview's width.
+    QTest::addColumn<int>("roomLeft");
+    QTest::addColumn<int>("roomRight");
+    QTest::addColumn<QString>("where");
+    QTest::newRow("to the right") << 0 << 120 << "right";
+    QTest::newRow("to the left when the right has no room") << 120 << 0 << "left";
+    QTest::newRow("the main window moves when neither side has room") << 50 << 60 << "right, main moved";
+    QTest::newRow("below when both cannot stand side by side") << 25 << 25 << "below";
 }
 
 void PreviewTest::placedBesideTheMainWindow()
 {
-    QFETCH(bool, roomOnTheRight);
+    QFETCH(int, roomLeft);
+    QFETCH(int, roomRight);
+    QFETCH(QString, where);
     m_window->hide();
     QWidget main;
     main.resize(300, 200);
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     const QRect screen = main.screen()->availableGeometry();
-    main.move(roomOnTheRight ? screen.left() : screen.right() - main.frameGeometry().width() + 1,
-              screen.top());
     PreviewWindow window(&main);
-    window.resize(200, 150);
+    window.resize(200, 150);  // as small as its controls let it be
+    const int previewWidth = std::max(200, window.minimumSizeHint().width()) + 2;  // and a frame
+    roomLeft = roomLeft * previewWidth / 100;
+    roomRight = roomRight * previewWidth / 100;
+    const int frameWidth = main.frameGeometry().width() - main.width();
+    main.resize(screen.width() - roomLeft - roomRight - frameWidth, 200);
+    main.move(screen.left() + roomLeft, screen.top());
+    const QRect before = main.frameGeometry();
     window.show();  // placed beside its parent on its first show
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QRect beside = window.frameGeometry();
     const QRect mainFrame = main.frameGeometry();
     QVERIFY(!beside.intersects(mainFrame));
     QVERIFY(screen.contains(beside.topLeft()));
-    QCOMPARE(beside.left() > mainFrame.left(), roomOnTheRight);
+    if (where == QLatin1String("below")) {
+        QCOMPARE(beside.top(), mainFrame.bottom() + 1);
+    } else {
+        QCOMPARE(beside.left() > mainFrame.left(), where != QLatin1String("left"));
+        QCOMPARE(mainFrame == before, where != QLatin1String("right, main moved"));
+        QVERIFY(screen.contains(mainFrame));
+    }
     // Afterwards it opens where it was left.
     window.hide();
     window.move(beside.topLeft() + QPoint(10, 10));

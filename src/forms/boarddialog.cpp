@@ -1,5 +1,6 @@
 #include "forms/boarddialog.h"
 
+#include "settings/keptsettings.h"
 #include "text/settingtxt.h"
 #include "widgets/platform.h"
 
@@ -53,11 +54,11 @@ int builtInCount()
 }
 
 // A number field of the board values: 0 reads "なし" where it means no limit.
-QSpinBox* newLimitField(const char* name, const QString& suffix, QWidget* parent)
+QSpinBox* newLimitField(const char* name, const QString& suffix, int largest, QWidget* parent)
 {
     auto* field = new QSpinBox(parent);
     field->setObjectName(QString::fromLatin1(name));
-    field->setRange(0, BoardDialog::kLargestLimit);
+    field->setRange(0, largest);
     field->setSpecialValueText(QStringLiteral("なし"));
     field->setSuffix(suffix);
     field->setAccelerated(true);
@@ -107,8 +108,10 @@ void BoardDialog::buildControls()
     m_encoding->setObjectName(QStringLiteral("BoardEncoding"));
     for (const EncodingCaption& encoding : kEncodings)
         m_encoding->addItem(QString::fromLatin1(encoding.caption), int(encoding.encoding));
-    m_byteLimit = newLimitField("BoardByteLimit", QStringLiteral(" バイト"), this);
-    m_lineLimit = newLimitField("BoardLineLimit", QStringLiteral(" 行"), this);
+    m_byteLimit = newLimitField("BoardByteLimit", QStringLiteral(" バイト"),
+                                config::KeptSettings::kPreviewByteLimit.highest, this);
+    m_lineLimit = newLimitField("BoardLineLimit", QStringLiteral(" 行"),
+                                config::KeptSettings::kPreviewLineLimit.highest, this);
     m_largestPercent = new QSpinBox(this);
     m_largestPercent->setObjectName(QStringLiteral("BoardLargestPercent"));
     // At 100 no size is written at all; more than ten times the normal size no board shows.
@@ -324,9 +327,9 @@ void BoardDialog::changeValues()
 // Whether another user board fits in the list; says so when it does not.
 bool BoardDialog::roomForAnother()
 {
-    if (m_boards.size() - builtInCount() < kMostUserBoards)
+    if (m_boards.size() - builtInCount() < config::KeptSettings::kMostUserBoards)
         return true;
-    widgets::showMessage(this, QStringLiteral("掲示板は %1 個までしか追加できません。").arg(kMostUserBoards));
+    widgets::showMessage(this, QStringLiteral("掲示板は %1 個までしか追加できません。").arg(config::KeptSettings::kMostUserBoards));
     return false;
 }
 
@@ -392,9 +395,9 @@ void BoardDialog::importSettingTxt()
         return;
     }
     tags::Board board = *read.board;
-    // A line count may be up to twice what the field holds.
-    board.byteLimit = std::min(board.byteLimit, kLargestLimit);
-    board.lineLimit = std::min(board.lineLimit, kLargestLimit);
+    // The limits as far as the settings keep them.
+    board.byteLimit = std::min(board.byteLimit, config::KeptSettings::kPreviewByteLimit.highest);
+    board.lineLimit = std::min(board.lineLimit, config::KeptSettings::kPreviewLineLimit.highest);
     appendBoard(std::move(board));
 }
 

@@ -32,10 +32,6 @@ public:
     // Where the board in use is now; 0 once it was deleted.
     int boardInUse() const { return m_inUse; }
 
-    // The most user boards the list holds.
-    static constexpr int kMostUserBoards = 100;
-    // The largest byte or line limit.
-    static constexpr int kLargestLimit = 1'000'000;
 
     void done(int result) override;
 

@@ -237,8 +237,11 @@ void MainWindow::createMenus()
 
     m_boardMenu = addMenu("Board1", "掲示板(&B)");
     fillBoardMenu();
-    connect(m_boardList, &config::BoardList::boardsChanged, this,
-            widgets::guarded(this, [this] { fillBoardMenu(); }));
+    // A change of the boards may change the one in use: its name or its limits.
+    connect(m_boardList, &config::BoardList::boardsChanged, this, widgets::guarded(this, [this] {
+                fillBoardMenu();
+                useCurrentBoard();
+            }));
     connect(m_boardList, &config::BoardList::currentChanged, this,
             widgets::guarded(this, [this] { useCurrentBoard(); }));
 
@@ -299,6 +302,8 @@ void MainWindow::useCurrentBoard()
                           static_cast<TagPage*>(m_complexPage),
                           static_cast<TagPage*>(m_gradientPage)})
         page->setBoard(board);
+    if (m_preview)
+        m_preview->setBoard(board);
     const QList<QAction*> items = m_boardMenu->actions();
     const int current = m_boardList->currentIndex();
     int index = 0;
@@ -449,14 +454,14 @@ PreviewWindow* MainWindow::previewWindow()
         });
         // The board's limits and the page colour are the user's, kept between runs.
         const widgets::Controls controls(m_preview->findChildren<QObject*>());
-        auto* byteLimit = controls.get<QSpinBox>("PreviewByteLimit");
-        auto* lineLimit = controls.get<QSpinBox>("PreviewLineLimit");
         auto* dark = controls.get<QCheckBox>("PreviewDark");
-        byteLimit->setValue(m_settings.previewByteLimit());
-        lineLimit->setValue(m_settings.previewLineLimit());
         dark->setChecked(m_settings.previewDark());
-        connect(byteLimit, &QSpinBox::valueChanged, &m_settings, &config::KeptSettings::setPreviewByteLimit);
-        connect(lineLimit, &QSpinBox::valueChanged, &m_settings, &config::KeptSettings::setPreviewLineLimit);
+        // The limits shown are the board's in use, and a change there is kept for that board.
+        m_preview->setBoard(m_boardList->current());
+        connect(m_preview, &PreviewWindow::limitsChanged, this,
+                widgets::guarded(this, [this](int bytes, int lines) {
+                    m_boardList->setLimits(m_boardList->currentIndex(), bytes, lines);
+                }));
         connect(dark, &QCheckBox::toggled, &m_settings, &config::KeptSettings::setPreviewDark);
         config::keepWindowPlace(m_preview, m_settings, config::KeptWindow::Preview);
     }

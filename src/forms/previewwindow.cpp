@@ -1,7 +1,8 @@
 #include "forms/previewwindow.h"
 
+#include "settings/keptsettings.h"
 #include "text/boardhtml.h"
-#include "text/cp932.h"
+#include "text/encoder.h"
 #include "widgets/platform.h"
 #include "widgets/textarea.h"
 #include "widgets/themecolors.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
@@ -90,8 +92,6 @@ void BoardView::doSetSource(const QUrl& name, QTextDocument::ResourceType)
 
 namespace {
 
-constexpr int kStartByteLimit = 2048;
-constexpr int kStartLineLimit = 32;
 // The unmappable characters listed at most; the rest are counted.
 constexpr qsizetype kMostListed = 20;
 
@@ -117,6 +117,19 @@ void appendShown(QString& shown, QStringView piece)
     shown += piece.first(std::min(room, piece.size()));
 }
 
+QString encodingName(tags::Encoding encoding)
+{
+    switch (encoding) {
+    case tags::Encoding::Cp932:
+        return QStringLiteral("Shift-JIS");
+    case tags::Encoding::EucJpMs:
+        return QStringLiteral("EUC-JP");
+    case tags::Encoding::Utf8:
+        break;
+    }
+    return QStringLiteral("UTF-8");
+}
+
 QLabel* dataLabel(const QString& name, QWidget* parent)
 {
     auto* label = new QLabel(parent);
@@ -129,19 +142,25 @@ QLabel* dataLabel(const QString& name, QWidget* parent)
 
 }  // namespace
 
+// Counted as the board stores the post. Pieces cut between lines add up: each piece's bytes and
+// the characters its encoding lacks are its own.
 class PreviewWindow::Tally {
 public:
+    explicit Tally(const text::ByteForm& form) : m_form(form) {}
+
     void add(QStringView piece)
     {
         m_characters += widgets::codePointCount(piece);
-        m_bytes += text::cp932Size(piece, text::kExportLineFeed);
+        const text::TextCount count = text::countText(piece, m_form);
+        m_bytes += count.bytes;
+        m_lost += count.lost;
         // A line breaks at LF, at CR LF and at a CR alone, as a browser sends the post.
         for (const QChar c : piece) {
             if (c == u'\r' || (c == u'\n' && !m_afterCr))
                 ++m_breaks;
             m_afterCr = c == u'\r';
         }
-        for (auto& [character, reference] : text::cp932Unmappable(piece))
+        for (auto& [character, reference] : text::lackingCharacters(piece, m_form))
             if (!m_listed.contains(character)) {
                 m_listed.insert(character);
                 m_unmappable.append({character, reference});
@@ -151,11 +170,14 @@ public:
     Figures figures() const
     {
         // No line in an empty text; one more than its line breaks in any other.
-        return {m_characters, m_bytes, m_characters == 0 ? 0 : m_breaks + 1, m_unmappable};
+        return {m_characters, m_bytes, m_characters == 0 ? 0 : m_breaks + 1, m_lost,
+                m_unmappable};
     }
 
 private:
+    text::ByteForm m_form;
     qsizetype m_characters = 0;
+    qsizetype m_lost = 0;
     std::size_t m_bytes = 0;
     qsizetype m_breaks = 0;
     bool m_afterCr = false;
@@ -164,6 +186,7 @@ private:
 };
 
 struct PreviewWindow::Count {
+    explicit Count(const text::ByteForm& form) : tally(form) {}
     QTextBlock next;  // the block to read next
     bool first = true;
     Tally tally;
@@ -178,16 +201,17 @@ PreviewWindow::PreviewWindow(QWidget* parent)
     setFont(widgets::designFont(widgets::kPGothic, 12));
     resize(440, 620);
 
+    m_boardName = new QLabel(this);
+    m_boardName->setObjectName(QStringLiteral("PreviewBoard"));
+    m_boardName->setTextFormat(Qt::PlainText);  // a user's board name is shown as typed
     m_dark = new QCheckBox(QStringLiteral("暗い背景"), this);
     m_dark->setObjectName(QStringLiteral("PreviewDark"));
     m_byteLimit = new QSpinBox(this);
     m_byteLimit->setObjectName(QStringLiteral("PreviewByteLimit"));
-    m_byteLimit->setRange(0, 100000);
-    m_byteLimit->setValue(kStartByteLimit);
+    m_byteLimit->setRange(0, config::KeptSettings::kPreviewByteLimit.highest);
     m_lineLimit = new QSpinBox(this);
     m_lineLimit->setObjectName(QStringLiteral("PreviewLineLimit"));
-    m_lineLimit->setRange(0, 1000);
-    m_lineLimit->setValue(kStartLineLimit);
+    m_lineLimit->setRange(0, config::KeptSettings::kPreviewLineLimit.highest);
     for (QSpinBox* limit : {m_byteLimit, m_lineLimit}) {
         limit->setSpecialValueText(QStringLiteral("なし"));  // 0: the board sets no limit
         limit->setAccelerated(true);
@@ -215,6 +239,7 @@ PreviewWindow::PreviewWindow(QWidget* parent)
                                      QStringLiteral("PreviewEditArea")));
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_boardName);
     layout->addLayout(options);
     layout->addWidget(sections, 1);
 
@@ -227,10 +252,14 @@ PreviewWindow::PreviewWindow(QWidget* parent)
             widgets::guarded(this, [this] { setDark(m_dark->isChecked()); }));
     for (QSpinBox* limit : {m_byteLimit, m_lineLimit})
         connect(limit, &QSpinBox::valueChanged, this, widgets::guarded(this, [this] {
+                    m_board.byteLimit = m_byteLimit->value();
+                    m_board.lineLimit = m_lineLimit->value();
                     showFigures(m_clip);
                     showFigures(m_editArea);
+                    emit limitsChanged(m_board.byteLimit, m_board.lineLimit);
                 }));
 
+    showBoard();
     setDark(false);
     present(m_clip, {}, {});
     present(m_editArea, {}, {});
@@ -262,6 +291,38 @@ QWidget* PreviewWindow::buildSection(Section& section, const QString& caption, c
     layout->addWidget(section.count);
     layout->addWidget(section.unmappable);
     return box;
+}
+
+void PreviewWindow::setBoard(const tags::Board& board)
+{
+    if (board == m_board)
+        return;
+    const bool counted = board.dialect == m_board.dialect && board.encoding == m_board.encoding &&
+                         board.unicodeKept == m_board.unicodeKept;
+    m_board = board;
+    showBoard();
+    if (counted) {  // only the name or the limits changed
+        showFigures(m_clip);
+        showFigures(m_editArea);
+        return;
+    }
+    m_clip.stale = true;
+    m_editArea.stale = true;
+    m_pause->stop();
+    m_count.reset();
+    if (isVisible()) {
+        updateClip();
+        updateEditArea(kSliceLength);
+    }
+}
+
+void PreviewWindow::showBoard()
+{
+    m_boardName->setText(QStringLiteral("掲示板: ") + QString::fromStdString(m_board.name));
+    const QSignalBlocker bytes(m_byteLimit);
+    const QSignalBlocker lines(m_lineLimit);
+    m_byteLimit->setValue(m_board.byteLimit);
+    m_lineLimit->setValue(m_board.lineLimit);
 }
 
 void PreviewWindow::setClipText(const QString& text)
@@ -334,7 +395,7 @@ void PreviewWindow::updateEditArea(qsizetype budget)
     if (auto* area = qobject_cast<widgets::TextArea*>(m_watched.data()); area && area->pasting())
         return;
     if (!m_count) {
-        m_count = std::make_unique<Count>();
+        m_count = std::make_unique<Count>(text::postedForm(m_board));
         m_count->next = m_watched->document()->begin();
         ++m_countNumber;
     }
@@ -377,7 +438,7 @@ void PreviewWindow::updateClip()
 {
     if (!m_clip.stale)
         return;
-    Tally tally;
+    Tally tally(text::postedForm(m_board));
     tally.add(m_clipText);
     QString shown;
     appendShown(shown, m_clipText);
@@ -403,7 +464,7 @@ void PreviewWindow::present(Section& section, const Figures& figures, const QStr
 void PreviewWindow::render(Section& section)
 {
     const Page& page = m_dark->isChecked() ? kDarkPage : kLightPage;
-    section.view->showHtml(text::boardHtml(section.shown, text::BoardLook{page.link}));
+    section.view->showHtml(text::boardHtml(section.shown, text::BoardLook{page.link}, m_board.dialect));
 }
 
 void PreviewWindow::showFigures(Section& section)
@@ -421,19 +482,23 @@ void PreviewWindow::showFigures(Section& section)
         text += QStringLiteral("（%1 バイト超過）").arg(figures.bytes - byteLimit);
     if (linesOver)
         text += QStringLiteral("（%1 行超過）").arg(figures.lines - lineLimit);
+    if (figures.lost > 0)
+        text += QStringLiteral("（%1 文字が「?」になります）").arg(figures.lost);
     section.count->setText(text);
-    widgets::showOverLimit(section.count, bytesOver || linesOver, kOverLimit);
+    widgets::showOverLimit(section.count, bytesOver || linesOver || figures.lost > 0, kOverLimit);
 
     section.unmappable->setVisible(!figures.unmappable.isEmpty());
-    if (figures.unmappable.isEmpty())
+    if (figures.unmappable.isEmpty()) {
+        section.unmappable->clear();
         return;
+    }
     QStringList listed;
     for (qsizetype i = 0; i < std::min(figures.unmappable.size(), kMostListed); ++i)
         listed << QStringLiteral("%1 → %2").arg(figures.unmappable[i].first,
                                                 figures.unmappable[i].second);
     if (figures.unmappable.size() > kMostListed)
         listed << QStringLiteral("ほか %1 字").arg(figures.unmappable.size() - kMostListed);
-    section.unmappable->setText(QStringLiteral("Shift-JIS にない文字: ") +
+    section.unmappable->setText(encodingName(m_board.encoding) + QStringLiteral(" にない文字: ") +
                                 listed.join(QStringLiteral("、")));
 }
 
@@ -451,22 +516,33 @@ void PreviewWindow::setDark(bool dark)
     }
 }
 
+// Never over the main window: beside it on the side with room, the right first; else beside it
+// with the main window moved so that both fit; else below it.
 void PreviewWindow::placeBeside(QWidget* mainWindow)
 {
     m_placed = true;
     if (!mainWindow)
         return;
-    const QRect main = mainWindow->frameGeometry();
+    QRect main = mainWindow->frameGeometry();
     QScreen* screen = mainWindow->screen();
     const QRect area = screen ? screen->availableGeometry() : main;
     // The frame's size once shown; before the first show only the inside is known.
     const QSize frame = isVisible() ? frameGeometry().size() : size();
-    QPoint at(main.right() + 1, main.top());
-    if (at.x() + frame.width() - 1 > area.right())
-        at.setX(main.left() - frame.width());
-    if (at.x() < area.left())
-        at.setX(area.right() - frame.width() + 1);
-    at.setX(std::max(at.x(), area.left()));
+    QPoint at;
+    if (main.right() + frame.width() <= area.right()) {
+        at = QPoint(main.right() + 1, main.top());
+    } else if (main.left() - frame.width() >= area.left()) {
+        at = QPoint(main.left() - frame.width(), main.top());
+    } else if (main.width() + frame.width() <= area.width()) {
+        const int left = area.right() + 1 - frame.width() - main.width();
+        mainWindow->move(left, main.top());
+        main.moveLeft(left);
+        at = QPoint(main.right() + 1, main.top());
+    } else {
+        at = QPoint(std::clamp(main.left(), area.left(),
+                               std::max(area.left(), area.right() - frame.width() + 1)),
+                    main.bottom() + 1);
+    }
     at.setY(std::clamp(at.y(), area.top(),
                        std::max(area.top(), area.bottom() - frame.height() + 1)));
     move(at);

@@ -4,6 +4,8 @@
 // against the board's limits. A window of its own beside the main window, shown and hidden by
 // the user; it does its work only while it is shown.
 
+#include "tags/board.h"
+
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -60,6 +62,9 @@ public:
     explicit PreviewWindow(QWidget* parent = nullptr);
     ~PreviewWindow() override;
 
+    // The board the post is for: the dialect it is shown in, how it is counted, the limits.
+    void setBoard(const tags::Board& board);
+    const tags::Board& board() const { return m_board; }
     // The text the program last put on the clipboard.
     void setClipText(const QString& text);
     // The edit area whose text the window follows (null: none). A change shows at once in a
@@ -85,6 +90,8 @@ public:
 signals:
     // The window has been shown (true) or hidden (false), by the user or the program.
     void visibilityChanged(bool visible);
+    // The user changed the board's limits in the window (0: none).
+    void limitsChanged(int bytes, int lines);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -95,6 +102,7 @@ private:
         qsizetype characters = 0;  // code points
         std::size_t bytes = 0;     // as the export writes them
         qsizetype lines = 0;
+        qsizetype lost = 0;  // characters written as "?"
         QList<std::pair<QString, QString>> unmappable;
     };
     class Tally;  // the figures of a text given a piece at a time
@@ -103,7 +111,7 @@ private:
         forms::BoardView* view = nullptr;
         QLabel* cut = nullptr;         // says how much of a long text shows
         QLabel* count = nullptr;
-        QLabel* unmappable = nullptr;  // the characters CP932 cannot hold
+        QLabel* unmappable = nullptr;  // the characters the board's encoding lacks
         QString shown;                 // the start of the text, what the view shows
         Figures figures;
         bool stale = true;  // the text has changed since it was last shown
@@ -120,8 +128,11 @@ private:
     void countSlice(qsizetype budget);
     void updateClip();
     void setDark(bool dark);
+    void showBoard();
     void reportVisibility();
 
+    tags::Board m_board = tags::builtInBoards()[0];
+    QLabel* m_boardName = nullptr;
     QCheckBox* m_dark = nullptr;
     QSpinBox* m_byteLimit = nullptr;
     QSpinBox* m_lineLimit = nullptr;
