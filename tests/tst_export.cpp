@@ -79,6 +79,8 @@ private slots:
     void sameFromEveryPage_data();
     void sameFromEveryPage();
     void dialogSettings();
+    void writtenForTheBoard_data();
+    void writtenForTheBoard();
     void suffixAddedToABareName();
     void otherSuffixKept();
     void cancelWritesNothingAndKeepsTheName();
@@ -278,10 +280,41 @@ void ExportTest::dialogSettings()
     QFileDialog* dialog = m_form->saveDialog();
     QCOMPARE(dialog->objectName(), QStringLiteral("SaveDialog1"));
     QCOMPARE(dialog->windowTitle(), QStringLiteral("html書き出し"));
-    QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("htmlﾌｧｲﾙ(*.html)")});
+    QCOMPARE(dialog->nameFilters(),
+             (QStringList{QStringLiteral("htmlﾌｧｲﾙ(*.html)"), QStringLiteral("ﾃｷｽﾄﾌｧｲﾙ(*.txt)")}));
     QCOMPARE(dialog->defaultSuffix(), QStringLiteral("html"));
     QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
     QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
+}
+
+void ExportTest::writtenForTheBoard_data()
+{
+    QTest::addColumn<QString>("board");  // the Board menu's item
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("firstType");
+    const QByteArray utf8("\xE3\x81\x82\xF0\x9F\x98\x80\r\n<b>");
+    QTest::newRow("font HTML: CP932") << "BoardFontHtml" << QByteArray("\x82\xA0&#x1F600;\r\n<b>") << "htmlﾌｧｲﾙ(*.html)";
+    QTest::newRow("span HTML: UTF-8 without a mark") << "BoardSpanHtml" << utf8 << "htmlﾌｧｲﾙ(*.html)";
+    QTest::newRow("BBCode: UTF-8, text first") << "BoardBBCodePercent" << utf8 << "ﾃｷｽﾄﾌｧｲﾙ(*.txt)";
+    QTest::newRow("no tags: CP932, decimal references, not escaped")
+        << "BoardPlain" << QByteArray("\x82\xA0&#128512;\r\n<b>") << "ﾃｷｽﾄﾌｧｲﾙ(*.txt)";
+}
+
+void ExportTest::writtenForTheBoard()
+{
+    QFETCH(QString, board);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, firstType);
+    m_form->findChild<QAction*>(board)->trigger();
+    m_memo->setPlainText(QStringLiteral("あ😀\n<b>"));
+    QFileDialog* dialog = m_form->saveDialog();
+    QCOMPARE(dialog->nameFilters().value(0), firstType);
+    QCOMPARE(dialog->selectedNameFilter(), firstType);
+    QCOMPARE(dialog->defaultSuffix(), firstType.contains(QLatin1String("txt")) ? "txt" : "html");
+    // A bare name takes the first type's suffix.
+    exportTo(m_dir.filePath(QStringLiteral("post")));
+    const QString written = m_dir.filePath(QStringLiteral("post.") + dialog->defaultSuffix());
+    QCOMPARE(readAll(written), bytes);
 }
 
 void ExportTest::suffixAddedToABareName()

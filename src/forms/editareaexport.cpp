@@ -1,6 +1,5 @@
 #include "forms/editareaexport.h"
 
-#include "text/cp932.h"
 #include "widgets/platform.h"
 #include "widgets/textarea.h"
 
@@ -32,7 +31,7 @@ ExportFile::ExportFile(const QString& path)
 // The document is read a line (block) at a time and converted straight into one buffer of
 // about 64 KB that goes to the file whenever it is full: a large edit area is never copied
 // whole on its way out, neither as text nor as bytes.
-void ExportFile::write(const QTextDocument& document)
+void ExportFile::write(const QTextDocument& document, const text::ByteForm& form)
 {
     constexpr qsizetype kSlice = 64 * 1024;
     std::string bytes;
@@ -45,14 +44,14 @@ void ExportFile::write(const QTextDocument& document)
     };
     for (QTextBlock block = document.begin(); written && block.isValid(); block = block.next()) {
         if (block != document.begin())
-            bytes += text::kExportLineFeed;
+            bytes += form.lineEnd;
         const QString line = widgets::plainText(block);
         // A long line goes a slice at a time, a surrogate pair kept whole.
         for (QStringView rest = line; written && !rest.isEmpty();) {
             qsizetype size = std::min(rest.size(), kSlice);
             if (size < rest.size() && rest[size - 1].isHighSurrogate())
                 --size;
-            text::appendCp932(rest.first(size), bytes, text::kExportLineFeed);
+            text::appendEncoded(rest.first(size), form, bytes);
             rest = rest.sliced(size);
             if (bytes.size() >= std::size_t(kSlice))
                 flush();

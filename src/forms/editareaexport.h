@@ -1,5 +1,7 @@
 #pragma once
-// The file the edit area is exported to: Shift-JIS (CP932) with CR LF line ends.
+// The file the edit area is exported to, in the board's encoding with CR LF line ends.
+
+#include "text/encoder.h"
 
 #include <QSaveFile>
 #include <QString>
@@ -14,9 +16,9 @@ public:
     // written.
     explicit ExportFile(const QString& path);
 
-    // Writes the document's plain text and puts the file in place of any earlier one; throws
-    // widgets::Error when the write fails, leaving the earlier file whole.
-    void write(const QTextDocument& document);
+    // Writes the document's plain text in the form and puts the file in place of any earlier
+    // one; throws widgets::Error when the write fails, leaving the earlier file whole.
+    void write(const QTextDocument& document, const text::ByteForm& form);
 
 private:
     QSaveFile m_file;

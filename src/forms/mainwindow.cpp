@@ -6,6 +6,7 @@
 #include "forms/editareaexport.h"
 #include "forms/gradientpage.h"
 #include "settings/boardlist.h"
+#include "text/encoder.h"
 #include "settings/keptsettings.h"
 #include "forms/layouts.h"
 #include "forms/linkpage.h"
@@ -377,16 +378,42 @@ QFileDialog* MainWindow::saveDialog()
         m_saveDialog->setOption(QFileDialog::DontUseNativeDialog);
         m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
         m_saveDialog->setFileMode(QFileDialog::AnyFile);
-        m_saveDialog->setNameFilter(QStringLiteral("htmlﾌｧｲﾙ(*.html)"));
-        m_saveDialog->setDefaultSuffix(QStringLiteral("html"));
+        // A bare name takes the suffix of the file type chosen.
+        connect(m_saveDialog, &QFileDialog::filterSelected, this,
+                widgets::guarded(this, [this](const QString& filter) {
+                    m_saveDialog->setDefaultSuffix(filter.contains(QLatin1String("*.txt"))
+                                                       ? QStringLiteral("txt")
+                                                       : QStringLiteral("html"));
+                }));
         // It opens in the folder of the last export while that is still there.
         const QString folder = m_settings.exportFolder();
         if (!folder.isEmpty() && QFileInfo(folder).isDir())
             m_saveDialog->setDirectory(folder);
-        m_saveDialog->selectFile(QStringLiteral("*.html"));
         m_saveDialog->setSizeGripEnabled(true);
+        m_saveDialog->selectFile(QStringLiteral("*.html"));
     }
+    offerFileTypes();
     return m_saveDialog;
+}
+
+// The file types the export offers, the board's own first: an HTML board's posts are HTML, the
+// others' plain text. They change only with the kind of board, so a type the user chose stays.
+void MainWindow::offerFileTypes()
+{
+    const tags::Dialect dialect = m_boardList->current().dialect;
+    const bool html = dialect == tags::Dialect::FontHtml || dialect == tags::Dialect::SpanHtml;
+    const QString htmlFiles = QStringLiteral("htmlﾌｧｲﾙ(*.html)");
+    const QString textFiles = QStringLiteral("ﾃｷｽﾄﾌｧｲﾙ(*.txt)");
+    const QStringList types = html ? QStringList{htmlFiles, textFiles} : QStringList{textFiles, htmlFiles};
+    if (m_saveDialog->nameFilters() == types)
+        return;
+    m_saveDialog->setNameFilters(types);
+    m_saveDialog->selectNameFilter(types.first());
+    m_saveDialog->setDefaultSuffix(html ? QStringLiteral("html") : QStringLiteral("txt"));
+    // A pattern in the name box becomes the type's own.
+    const QString name = m_saveDialog->selectedFiles().value(0);
+    if (QFileInfo(name).fileName().startsWith(QLatin1Char('*')))
+        m_saveDialog->selectFile(html ? QStringLiteral("*.html") : QStringLiteral("*.txt"));
 }
 
 bool MainWindow::trackFocus(QWidget* field, QEvent* event)
@@ -534,7 +561,7 @@ void MainWindow::exportEditArea()
     forms::ExportFile file(path);
     QPlainTextEdit* editArea = m_complexPage->editArea();
     widgets::finishPaste(editArea);
-    file.write(*editArea->document());
+    file.write(*editArea->document(), text::fileForm(m_boardList->current()));
     m_settings.setExportFolder(QFileInfo(path).absolutePath());
 }
 

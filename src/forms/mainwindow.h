@@ -69,6 +69,7 @@ protected:
 
 private:
     MainWindow(config::KeptSettings* settings, QWidget* parent);
+    void offerFileTypes();
     QMenu* addMenu(const char* name, const char* caption);
     // An item of the menu; command, when given, runs guarded when it is chosen.
     QAction* addAction(QMenu* menu, const char* name, const char* caption,
