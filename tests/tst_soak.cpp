@@ -24,6 +24,8 @@
 #include "widgets/buttons.h"
 #include "text/clusters.h"
 #include "text/cp932.h"
+#include "text/encoder.h"
+#include "tags/board.h"
 #include "widgets/platform.h"
 #include "widgets/textarea.h"
 #include "tags/gradient.h"
@@ -311,6 +313,11 @@ const QString kStartHint = QStringLiteral("ココを押してからﾁｪｯｸ�
 const QString kResetHint = QStringLiteral("ココを押してからﾁｪｯｸﾎﾞｯｸｽをｺﾋﾟｰ順に押してください");
 const QString kClearHint = QStringLiteral("コピー順を一旦クリアします。");
 const QString kChooseMessage = QStringLiteral("左のプルダウンメニューから\n項目を指定してください。");
+// How the default board counts a post; the walk visits the other boards only for an event.
+const text::ByteForm kDefaultForm = text::postedForm(tags::builtInBoards()[0]);
+const char* const kBoardItems[] = {"BoardFontHtml", "BoardSpanHtml", "BoardBBCodePercent",
+                                   "BoardBBCodeLevel", "BoardPlain"};
+
 const QString kOrderMessage = QStringLiteral("コピー順を指定してください。");
 const QString kStreamMessage = QStringLiteral("ストリームへの書き込みエラー.");
 const QString kPresetNameMessage = QStringLiteral("プリセットの名前を入れてください。");
@@ -640,6 +647,7 @@ private:
     QWidget* keyboardTarget() const;
     void keyToFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     void menu(const QString& item);
+    void visitBoard(Expect& e);
 
     void checkAll(const Expect& e, const QHash<QString, QString>& before);
     void checkNumbersShowBars();
@@ -1099,7 +1107,9 @@ void Walk::drawEvent(Expect& e)
         from += weight;
         return roll < from;
     };
-    if (in(19))
+    if (in(1))
+        visitBoard(e);
+    else if (in(18))
         clickControl(e, Qt::LeftButton);
     else if (in(4))
         clickControl(e, Qt::RightButton);
@@ -1643,6 +1653,30 @@ QWidget* Walk::keyboardTarget() const
 }
 
 // A command chosen from the menu bar with the mouse: the window is active by then.
+// Another board for a moment: the pages write for it at once (the gradient, which is written
+// live), nothing typed is lost, the preview names it; then the default board again.
+void Walk::visitBoard(Expect& e)
+{
+    const auto index = std::size_t(below(std::size(kBoardItems)));
+    const QString item = QString::fromLatin1(kBoardItems[index]);
+    const tags::Board& board = tags::builtInBoards()[index];
+    m_current = QStringLiteral("menu %1 and back").arg(item);
+    e.mayChange.insert(QStringLiteral("GradOutput"));
+    menu(item);
+    check(m_form->findChild<QAction*>(item)->isChecked(), item + " is not checked");
+    tags::GradientInput input = gradientInput(gradientState());
+    input.dialect = board.dialect;
+    input.largestPercent = board.largestPercent;
+    check(edit("GradOutput")->text() == QString::fromStdString(tags::gradientTag(input)),
+          "GradOutput is not written for " + item);
+    if (auto* preview = m_form->findChild<PreviewWindow*>(); preview && preview->isVisible())
+        check(w<QLabel>("PreviewBoard")->text() ==
+                  QStringLiteral("掲示板: ") + QString::fromStdString(board.name),
+              "PreviewBoard does not name " + item);
+    menu(QString::fromLatin1(kBoardItems[0]));
+    ++outcomes["board visited"];
+}
+
 void Walk::menu(const QString& item)
 {
     activateMain();
@@ -2343,7 +2377,7 @@ void Walk::checkGradient(const QString& at)
     const QString expected = expectedGradientTag();
     check(output == expected, QStringLiteral("GradOutput is \"%1\", not the rule's \"%2\"")
                                       .arg(shorten(output), shorten(expected)) + at);
-    const std::size_t bytes = text::cp932Size(output);
+    const std::size_t bytes = text::countText(output, kDefaultForm).bytes;
     const QString length = QStringLiteral("%1 文字 / %2 バイト").arg(codePoints(output)).arg(bytes);
     auto* label = w<QLabel>("GradLength");
     check(label->text() == length, "GradLength is \"" + label->text() + "\", not \"" + length + '"' + at);
@@ -2376,7 +2410,7 @@ void Walk::expectFit(Expect& e)
         const auto most = int(std::clamp<qsizetype>(codePoints(state.text), 1, 999));
         const auto fits = [&state, budget](int g, std::size_t* bytes = nullptr) {
             state.group = g;
-            const std::size_t count = text::cp932ByteCount(tags::gradientTag(gradientInput(state)));
+            const std::size_t count = text::countText(QString::fromStdString(tags::gradientTag(gradientInput(state))), kDefaultForm).bytes;
             if (bytes)
                 *bytes = count;
             return count <= std::size_t(budget);
@@ -2512,8 +2546,8 @@ const Walk::Figures& Walk::figuresOf(const QString& text, bool editArea)
     const int slot = editArea ? 1 : 0;
     if (!m_figuresKnown[slot] || m_figuresText[slot] != text) {
         m_figuresText[slot] = text;
-        m_figures[slot] = {codePoints(text), text::cp932Size(text, text::kExportLineFeed),
-                           linesOf(text), text::cp932Unmappable(text)};
+        m_figures[slot] = {codePoints(text), text::countText(text, kDefaultForm).bytes,
+                           linesOf(text), text::lackingCharacters(text, kDefaultForm)};
         m_figuresKnown[slot] = true;
     }
     return m_figures[slot];
