@@ -337,6 +337,11 @@ void OutputsTest::boardOutput_data()
 void OutputsTest::boardOutput()
 {
     recordedOutput();
+    // The output field shows what went to the clipboard, line breaks and all.
+    if (QByteArray(QTest::currentDataTag()).endsWith(": string")) {
+        QFETCH(QString, clipboard);
+        QCOMPARE(testsupport::fieldText(m_form->findChild<QWidget*>(QStringLiteral("Edit1"))), clipboard);
+    }
 }
 
 QTEST_MAIN(OutputsTest)
