@@ -5,9 +5,12 @@
 
 #include "figuresupport.h"
 
+#include "widgets/textarea.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <map>
@@ -30,13 +33,14 @@ int main(int argc, char* argv[])
     window.find<QCheckBox>("CheckBox3")->setChecked(true);
     window.find<QPushButton>("Button7")->click();
 
-    auto* output = window.find<QLineEdit>("Edit1");
+    auto* output = window.find<QPlainTextEdit>("Edit1");
+    const auto outputText = [output] { return widgets::exactText(output); };
     auto* append = window.find<QPushButton>("Button4");
     auto* clear = window.find<QPushButton>("Button6");
     append->click();
     bench::settle();
-    const std::string tag = output->text().toStdString();
-    bench::report("tag_chars", double(output->text().size()));
+    const std::string tag = outputText().toStdString();
+    bench::report("tag_chars", double(outputText().size()));
 
     const auto appends = [&](int count) {
         clear->click();
@@ -46,7 +50,7 @@ int main(int argc, char* argv[])
                 append->click();
             bench::settle();
         });
-        if (output->text().size() != qsizetype(count) * qsizetype(tag.size()))
+        if (outputText().size() != qsizetype(count) * qsizetype(QString::fromStdString(tag).size()))
             std::exit(4);
         return ms;
     };

@@ -457,6 +457,11 @@ int main(int argc, char* argv[])
           "gradient of a mixed text of that many characters through 7 stops, and its fit to "
           "2,048 bytes; ratio = growth"},
          "gradient_20000_ms", "gradient_10000_ms"},
+        {"bench_boards",
+         {"boards", "ms", "20,000", "10,000", 2.5,
+          "a post of that many characters written for each of the five boards and counted as "
+          "each counts it, 10 times; ratio = growth"},
+         "boards_20000_ms", "boards_10000_ms"},
         {"bench_preview",
          {"preview", "ms", "median", "", 16,
           "key press in a 4 KB edit area (tags, Japanese, emoji) to the preview window's repaint, median of 100"},
