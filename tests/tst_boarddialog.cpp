@@ -331,10 +331,10 @@ void BoardDialogTest::valuesChange_data()
                              << changed(kShitaraba, [](Board& b) { b.dialect = Dialect::BBCodeLevel; });
     QTest::newRow("encoding") << 5 << "BoardEncoding" << "Shift_JIS (CP932)"
                               << changed(kShitaraba, [](Board& b) { b.encoding = Encoding::Cp932; });
-    QTest::newRow("byte limit") << 5 << "BoardByteLimit" << "100000"
-                                << changed(kShitaraba, [](Board& b) { b.byteLimit = 100'000; });
+    QTest::newRow("byte limit") << 5 << "BoardByteLimit" << "1000000"
+                                << changed(kShitaraba, [](Board& b) { b.byteLimit = 1'000'000; });
     QTest::newRow("byte limit beyond the largest") << 5 << "BoardByteLimit" << "9999999"
-                                                   << changed(kShitaraba, [](Board& b) { b.byteLimit = 99'999; });
+                                                   << changed(kShitaraba, [](Board& b) { b.byteLimit = 999'999; });
     QTest::newRow("no line limit") << 5 << "BoardLineLimit" << "0"
                                    << changed(kShitaraba, [](Board& b) { b.lineLimit = 0; });
     QTest::newRow("largest percent") << 6 << "BoardLargestPercent" << "150"
@@ -458,9 +458,9 @@ void BoardDialogTest::settingTxtMakesABoardOrIsRefused_data()
     QTest::newRow("a name taken")
         << QByteArray("BBS_TITLE=したらば\nBBS_MESSAGE_COUNT=2048\n") << "SETTING.TXT"
         << Board{"したらば (2)", Dialect::Plain, Encoding::Cp932, 2048, 0, 200, true} << QString();
-    QTest::newRow("more lines than are kept")
+    QTest::newRow("the most lines")
         << QByteArray("BBS_LINE_NUMBER=1000000\n") << "SETTING.TXT"
-        << Board{"ura", Dialect::Plain, Encoding::Cp932, 0, 1000, 200, true} << QString();
+        << Board{"ura", Dialect::Plain, Encoding::Cp932, 0, 2'000'000, 200, true} << QString();
     QTest::newRow("no counts") << QByteArray("BBS_TITLE=x\r\n") << "SETTING.TXT" << Board{}
                                << "%1 には BBS_MESSAGE_COUNT も BBS_LINE_NUMBER もありません。";
     QTest::newRow("junk count") << QByteArray("BBS_MESSAGE_COUNT=lots\n") << "setting.txt" << Board{}

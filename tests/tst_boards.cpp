@@ -3,18 +3,27 @@
 // that are none of ours falling back to their first-run values, and the Board menu.
 
 #include "forms/mainwindow.h"
+#include "forms/previewwindow.h"
 #include "settings/boardlist.h"
 #include "settings/keptsettings.h"
 #include "testsupport.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <iconv.h>
 
 #include <memory>
 
@@ -37,6 +46,26 @@ QList<tags::Board> builtIn()
 {
     const auto& boards = tags::builtInBoards();
     return {boards.begin(), boards.end()};
+}
+
+// The text as glibc's converter writes it in EUC-JP-MS.
+QByteArray iconvEucJpMs(const QString& text)
+{
+    QByteArray utf8 = text.toUtf8();
+    const iconv_t cd = iconv_open("EUC-JP-MS", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        qFatal("iconv lacks EUC-JP-MS");
+    QByteArray out(utf8.size() * 4, '\0');
+    char* in = utf8.data();
+    std::size_t inLeft = std::size_t(utf8.size());
+    char* outAt = out.data();
+    std::size_t outLeft = std::size_t(out.size());
+    const bool done = iconv(cd, &in, &inLeft, &outAt, &outLeft) != static_cast<std::size_t>(-1);
+    iconv_close(cd);
+    if (!done)
+        qFatal("iconv cannot write the text in EUC-JP-MS");
+    out.truncate(out.size() - qsizetype(outLeft));
+    return out;
 }
 
 }  // namespace
@@ -273,6 +302,65 @@ private slots:
         QCOMPARE(modals.dialogsRun, 1);
         QCOMPARE(form.boardList().boards(), all);
         QCOMPARE(form.boardList().currentIndex(), 6);
+    }
+
+    // A 2ch-type board read from its SETTING.TXT through the board dialog, used from the menu with
+    // the preview open; a copy of it in EUC-JP exported; both there after a restart.
+    void settingTxtBoardFromTheMenu()
+    {
+        const QString settingTxt = m_dir->filePath(QStringLiteral("SETTING.TXT"));
+        {
+            QFile out(settingTxt);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write("BBS_TITLE=\x83\x65\x83\x58\x83\x67\x94\xC2\r\n"  // テスト板 in CP932
+                      "BBS_MESSAGE_COUNT=1024\r\nBBS_LINE_NUMBER=8\r\n");
+        }
+        const QString exported = m_dir->filePath(QStringLiteral("post.txt"));
+        const QString typed = QStringLiteral("あ〜①髙ｶ\nabc");
+        {
+            config::KeptSettings settings(file());
+            MainWindow window(settings);
+            testsupport::ModalScript modals;
+            modals.push([](QDialog& dialog) {
+                dialog.findChild<QPushButton*>(QStringLiteral("BoardImport"))->click();
+                // The board read in is selected; a copy of it posts in EUC-JP.
+                dialog.findChild<QPushButton*>(QStringLiteral("BoardAdd"))->click();
+                testsupport::pickFromList(dialog.findChild<QComboBox*>(QStringLiteral("BoardEncoding")),
+                                          QStringLiteral("EUC-JP"));
+                return int(QDialog::Accepted);
+            });
+            modals.acceptFile(settingTxt);
+            window.findChild<QAction*>(QStringLiteral("BoardSettings"))->trigger();
+            QCOMPARE(modals.messages, QStringList());
+
+            auto* board = window.findChild<QAction*>(QStringLiteral("BoardUser1"));
+            QVERIFY(board);
+            QCOMPARE(board->text(), QStringLiteral("テスト板"));
+            board->trigger();
+            window.findChild<QAction*>(QStringLiteral("ShowPreview"))->trigger();
+            auto* preview = window.findChild<PreviewWindow*>();
+            QCOMPARE(preview->findChild<QSpinBox*>(QStringLiteral("PreviewByteLimit"))->value(), 1024);
+            QCOMPARE(preview->findChild<QSpinBox*>(QStringLiteral("PreviewLineLimit"))->value(), 16);
+            auto* editArea = window.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+            editArea->setPlainText(QStringLiteral("a<b>\n"));
+            preview->updateNow();
+            // Stored as &lt; and &gt;, the line break as " <br> ".
+            QCOMPARE(preview->findChild<QLabel*>(QStringLiteral("PreviewEditAreaCount"))->text(),
+                     QStringLiteral("5 文字 / 16 バイト / 2 行"));
+
+            window.findChild<QAction*>(QStringLiteral("BoardUser2"))->trigger();
+            editArea->setPlainText(typed);
+            modals.acceptFile(exported);
+            window.findChild<QAction*>(QStringLiteral("N7"))->trigger();
+        }
+        QFile in(exported);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QCOMPARE(in.readAll(), iconvEucJpMs(QString(typed).replace(u'\n', QStringLiteral("\r\n"))));
+
+        config::KeptSettings settings(file());
+        MainWindow window(settings);
+        QCOMPARE(window.findChild<QAction*>(QStringLiteral("BoardUser1"))->text(), QStringLiteral("テスト板"));
+        QVERIFY(window.findChild<QAction*>(QStringLiteral("BoardUser2"))->isChecked());
     }
 
 private:

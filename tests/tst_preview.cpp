@@ -509,7 +509,7 @@ void PreviewTest::counters_data()
     QTest::newRow("both over") << QStringLiteral("x\n").repeated(40) << 50 << 32 << "80 文字 / 120 バイト / 41 行（70 バイト超過）（9 行超過）" << true;
     QTest::newRow("no byte limit") << a.repeated(100'001) << 0 << 32 << "100001 文字 / 100001 バイト / 1 行" << false;
     QTest::newRow("no line limit") << QStringLiteral("\n").repeated(1001) << 2048 << 0 << "1001 文字 / 2002 バイト / 1002 行" << false;
-    QTest::newRow("largest limits") << a.repeated(100'001) + QStringLiteral("\n").repeated(1000) << 100000 << 1000
+    QTest::newRow("large limits") << a.repeated(100'001) + QStringLiteral("\n").repeated(1000) << 100000 << 1000
                                    << "101001 文字 / 102001 バイト / 1001 行（2001 バイト超過）（1 行超過）" << true;
 }
 
@@ -828,11 +828,11 @@ void PreviewTest::windowSettings()
     QVERIFY(!dark->isChecked());
     auto* bytes = find<QSpinBox>(window, "PreviewByteLimit");
     QCOMPARE(bytes->minimum(), 0);
-    QCOMPARE(bytes->maximum(), 100000);
+    QCOMPARE(bytes->maximum(), 1'000'000);
     QCOMPARE(bytes->value(), 2048);
     auto* lines = find<QSpinBox>(window, "PreviewLineLimit");
     QCOMPARE(lines->minimum(), 0);
-    QCOMPARE(lines->maximum(), 1000);
+    QCOMPARE(lines->maximum(), 2'000'000);
     QCOMPARE(lines->value(), 32);
     for (forms::BoardView* view : {clipView(), editView()}) {
         QVERIFY(view->isReadOnly());

@@ -489,11 +489,11 @@ void SettingsTest::badValueGivesItsDefault_data()
     row("blend: wrong type", "gradient/blend", "blend=@Rect(1 2 3 4)");
     row("palette folder: relative", "gradient/paletteFolder", "paletteFolder=palettes");
     row("byte limit: negative", "preview/byteLimit", "byteLimit=-5");
-    row("byte limit: above the range", "preview/byteLimit", "byteLimit=100001");
+    row("byte limit: above the range", "preview/byteLimit", "byteLimit=1000001");
     row("byte limit: beyond 32 bits", "preview/byteLimit", "byteLimit=4294969344");
     row("byte limit: wrong type", "preview/byteLimit", "byteLimit=@Rect(1 2 3 4)");
     row("line limit: negative", "preview/lineLimit", "lineLimit=-5");
-    row("line limit: above the range", "preview/lineLimit", "lineLimit=1001");
+    row("line limit: above the range", "preview/lineLimit", "lineLimit=2000001");
     row("dark: not a flag", "preview/dark", "dark=maybe");
     row("dark: a list", "preview/dark", "dark=true, true");
     row("open: a number", "preview/open", "open=2");
@@ -842,10 +842,10 @@ void SettingsTest::numbersHeldInRange()
 {
     config::KeptSettings settings(m_path);
     settings.setPreviewByteLimit(-1);
-    settings.setPreviewLineLimit(1001);
+    settings.setPreviewLineLimit(2'000'001);
     settings.setGradientBudget(200'000);
     QCOMPARE(settings.previewByteLimit(), 0);
-    QCOMPARE(settings.previewLineLimit(), 1000);
+    QCOMPARE(settings.previewLineLimit(), 2'000'000);
     QCOMPARE(settings.gradientBudget(), 100'000);
 
     // The number of presets is limited too.

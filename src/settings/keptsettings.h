@@ -47,8 +47,10 @@ public:
         int highest;
         int initial;
     };
-    static constexpr Range kPreviewByteLimit{0, 100'000, 2048};
-    static constexpr Range kPreviewLineLimit{0, 1000, 32};
+    // A board's limits: a 2ch-type board's SETTING.TXT may say up to 1,000,000 of each, and
+    // its line limit is twice the number it gives.
+    static constexpr Range kPreviewByteLimit{0, 1'000'000, 2048};
+    static constexpr Range kPreviewLineLimit{0, 2'000'000, 32};
     static constexpr Range kGradientBudget{0, 100'000, 2048};
     static constexpr int kColorHistorySize = 16;
     static constexpr int kMostPresets = 100;
