@@ -9,6 +9,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QRegularExpression>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -197,7 +199,55 @@ Qt::FocusPolicy focusPolicyFor(const ControlSpec& row)
     }
 }
 
+bool takesInput(Kind kind)
+{
+    switch (kind) {
+    case Kind::Edit:
+    case Kind::Memo:
+    case Kind::Combo:
+    case Kind::List:
+    case Kind::SpinBox:
+    case Kind::TrackBar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A caption beside a control names it: the label's buddy, else the group around a field.
+void nameFromCaptions(std::span<const ControlSpec> rows, const QHash<QString, QWidget*>& built)
+{
+    for (const ControlSpec& row : rows) {
+        if (!row.buddy)
+            continue;
+        auto* label = qobject_cast<QLabel*>(built.value(QString::fromLatin1(row.name)));
+        QWidget* target = built.value(QString::fromLatin1(row.buddy));
+        Q_ASSERT_X(label && target, "buildControls", row.buddy);
+        if (!label || !target)
+            continue;
+        label->setBuddy(target);
+        if (target->accessibleName().isEmpty())
+            target->setAccessibleName(spokenCaption(label->text()));
+    }
+    for (const ControlSpec& row : rows) {
+        QWidget* widget = built.value(QString::fromLatin1(row.name));
+        if (!takesInput(row.kind) || !widget || !widget->accessibleName().isEmpty())
+            continue;
+        if (auto* group = qobject_cast<QGroupBox*>(widget->parentWidget()))
+            widget->setAccessibleName(spokenCaption(group->title()));
+    }
+}
+
 }  // namespace
+
+QString spokenCaption(const QString& caption)
+{
+    QString spoken = caption;
+    // "文字列(&S)" is said "文字列": the mnemonic's mark and its bracketed letter go.
+    static const QRegularExpression mnemonic(QStringLiteral("\\(&.\\)|&(?=.)"));
+    spoken.remove(mnemonic);
+    return spoken.trimmed();
+}
 
 // Whether the widget or one of its parents has been hidden by the program (a parent that is
 // merely not shown yet does not count).
@@ -239,8 +289,15 @@ QList<QObject*> buildControls(QWidget* root, std::span<const ControlSpec> rows)
             widget->setFont(fontFor(row.font, bold, parent->font()));
         if (row.color != 0xFFFFFFFFu)
             keepTextReadable(widget, QColor(QRgb(row.color)));
-        if (*row.hint)
+        if (*row.hint) {
             widget->setToolTip(QString::fromUtf8(row.hint));
+            widget->setAccessibleDescription(widget->toolTip());
+        }
+        if (*row.spokenName)
+            widget->setAccessibleName(QString::fromUtf8(row.spokenName));
+        if (row.flags & Result)
+            static_cast<QLabel*>(widget)->setTextInteractionFlags(
+                Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         if (row.fieldNumber != 0)
             setFieldNumber(widget, row.fieldNumber);
         widget->setFocusPolicy(focusPolicyFor(row));
@@ -251,6 +308,7 @@ QList<QObject*> buildControls(QWidget* root, std::span<const ControlSpec> rows)
         created.append(widget);
         built.insert(widget->objectName(), widget);
     }
+    nameFromCaptions(rows, built);
     return created;
 }
 
