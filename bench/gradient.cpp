@@ -75,9 +75,9 @@ int main(int argc, char* argv[])
                         input.text = std::move(found.text);
                         input.clusterEnds = std::move(found.ends);
                     });
-                    tagMs += bench::millisecondsOf([&] { made = tags::GradientTag(input); });
+                    tagMs += bench::millisecondsOf([&] { made = tags::gradientTag(input); });
                     fitMs += bench::millisecondsOf([&] {
-                        fitted = tags::FitGradientGroup(input, kBudget, text::cp932ByteCount);
+                        fitted = tags::fitGradientGroup(input, kBudget, text::cp932ByteCount);
                     });
                 }
             });
@@ -88,7 +88,7 @@ int main(int argc, char* argv[])
             // The text alone is over the budget: the fit looked at every group.
             if (fitted.fits || fitted.bytes <= kBudget)
                 return 4;
-            if (tags::GradientByteCounts(input, text::cp932ByteCount).front() !=
+            if (tags::gradientByteCounts(input, text::cp932ByteCount).front() !=
                 text::cp932ByteCount(made))
                 return 5;
 
@@ -128,11 +128,11 @@ int main(int argc, char* argv[])
                 input.blend = blend;
                 blendTag[count].push_back(bench::millisecondsOf([&] {
                     for (int change = 0; change < kBatch; ++change)
-                        tags::GradientTag(input);
+                        tags::gradientTag(input);
                 }) / kBatch);
                 blendFit[count].push_back(bench::millisecondsOf([&] {
                     for (int change = 0; change < kBatch; ++change)
-                        tags::FitGradientGroup(input, kBudget, text::cp932ByteCount);
+                        tags::fitGradientGroup(input, kBudget, text::cp932ByteCount);
                 }) / kBatch);
             }
         reportAll(("tag_" + name).c_str(), blendTag);

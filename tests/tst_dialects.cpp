@@ -223,7 +223,7 @@ void DialectsTest::gradient()
     GradientInput input = gradientInput(text, dialect);
     input.pointSize = points;
     input.bold = bold;
-    QCOMPARE(QString::fromStdString(GradientTag(input)), tag);
+    QCOMPARE(QString::fromStdString(gradientTag(input)), tag);
 }
 
 // The counts of every group agree with the bytes of the tag written with that group, in UTF-8
@@ -254,10 +254,10 @@ void DialectsTest::gradientCounts()
     input.underline = true;
     for (const ByteCounter& count :
          {ByteCounter(utf8Bytes), ByteCounter(text::cp932ByteCount)}) {
-        const std::vector<std::size_t> bytes = GradientByteCounts(input, count);
+        const std::vector<std::size_t> bytes = gradientByteCounts(input, count);
         for (std::size_t group = 1; group <= bytes.size(); ++group) {
             input.group = int(group);
-            QCOMPARE(bytes[group - 1], count(GradientTag(input)));
+            QCOMPARE(bytes[group - 1], count(gradientTag(input)));
         }
     }
 }

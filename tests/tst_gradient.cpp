@@ -41,7 +41,7 @@ tags::GradientInput inputOf(const QString& text, const Stops& stops = kRedToBlue
 
 QString tagOf(const tags::GradientInput& input)
 {
-    return QString::fromStdString(tags::GradientTag(input));
+    return QString::fromStdString(tags::gradientTag(input));
 }
 
 // A piece of a tag's body: a colour run, or text written bare (colour empty).
@@ -258,7 +258,7 @@ void GradientTest::units()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, units);
-    const std::string tag = tags::GradientTag(inputOf(text, {0x000000, 0xFFFFFF}));
+    const std::string tag = tags::gradientTag(inputOf(text, {0x000000, 0xFFFFFF}));
     QCOMPARE(runTextsOf(tag), units);
 }
 
@@ -297,7 +297,7 @@ void GradientTest::callerClusterEnds()
     input.text = text.toStdString();
     input.clusterEnds = ends;
     input.stops = {0x000000, 0xFFFFFF};
-    QCOMPARE(runTextsOf(tags::GradientTag(input)), units);
+    QCOMPARE(runTextsOf(tags::gradientTag(input)), units);
 }
 
 void GradientTest::blanks_data()
@@ -417,13 +417,13 @@ void GradientTest::everyStopCount()
             units << utf8(unit);
         return units.join(QStringLiteral("<i>"));
     };
-    QCOMPARE(runColoursOf(tags::GradientTag(inputOf(unitsApart(stopCount, "あ"), stops))),
+    QCOMPARE(runColoursOf(tags::gradientTag(inputOf(unitsApart(stopCount, "あ"), stops))),
              stopColours);
 
     for (int count : {stopCount + 1, 2 * stopCount - 1, 97, 1000})
         for (int group : {1, 3, 7}) {
             const QStringList colours =
-                runColoursOf(tags::GradientTag(inputOf(unitsApart(count, "😀"), stops, group)));
+                runColoursOf(tags::gradientTag(inputOf(unitsApart(count, "😀"), stops, group)));
             QCOMPARE(colours.size(), count);
             QCOMPARE(colours.first(), stopColours.first());
             // One step only where the group holds every unit: the first stop's colour.
@@ -431,7 +431,7 @@ void GradientTest::everyStopCount()
         }
     // With 2k - 1 steps every other step lands on a stop.
     const QStringList colours =
-        runColoursOf(tags::GradientTag(inputOf(unitsApart(2 * stopCount - 1, "a"), stops)));
+        runColoursOf(tags::gradientTag(inputOf(unitsApart(2 * stopCount - 1, "a"), stops)));
     for (int j = 0; j < stopCount; ++j)
         QCOMPARE(colours.at(2 * j), stopColours.at(j));
 }
@@ -474,7 +474,7 @@ void GradientTest::colours()
     QFETCH(int, group);
     QFETCH(QStringList, colours);
     const QString text = QStringList(units, QStringLiteral("x")).join(QStringLiteral("<i>"));
-    QCOMPARE(runColoursOf(tags::GradientTag(inputOf(text, stops, group))), colours);
+    QCOMPARE(runColoursOf(tags::gradientTag(inputOf(text, stops, group))), colours);
 }
 
 // The expected colours come from tests/data/oklab_expected.py, which works them out on its own;
@@ -534,7 +534,7 @@ void GradientTest::blendModes()
     tags::GradientInput input =
         inputOf(QStringList(steps, QStringLiteral("x")).join(QStringLiteral("<i>")), stops);
     input.blend = blend;
-    QCOMPARE(runColoursOf(tags::GradientTag(input)), colours);
+    QCOMPARE(runColoursOf(tags::gradientTag(input)), colours);
 }
 
 // Every stop is written as chosen where a step lands on it, whatever the blend: the way
@@ -553,7 +553,7 @@ void GradientTest::stopsStayExactInEveryBlend()
             tags::GradientInput input = inputOf(
                 QStringList(steps, QStringLiteral("x")).join(QStringLiteral("<i>")), stops);
             input.blend = blend;
-            const QStringList colours = runColoursOf(tags::GradientTag(input));
+            const QStringList colours = runColoursOf(tags::gradientTag(input));
             QCOMPARE(colours.size(), steps);
             for (std::size_t j = 0; j < stops.size(); ++j)
                 QCOMPARE(colours.at(int(j) * between), hex(stops[j]));
@@ -563,9 +563,9 @@ void GradientTest::stopsStayExactInEveryBlend()
 
 void GradientTest::noStops()
 {
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, tags::GradientTag(inputOf("a", {})));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, tags::gradientTag(inputOf("a", {})));
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                             tags::GradientByteCounts(inputOf("a", {}), utf8Bytes));
+                             tags::gradientByteCounts(inputOf("a", {}), utf8Bytes));
     QCOMPARE(tagOf(inputOf("", {})), QString());  // an empty text needs no colour
 }
 
@@ -698,8 +698,8 @@ void GradientTest::fitAtTheBoundary()
     QFETCH(int, group);
     QFETCH(qulonglong, bytes);
     const tags::GradientInput input = inputOf(utf8("あいうえお"));
-    QCOMPARE(tags::GradientByteCounts(input, utf8Bytes), (Offsets{160, 102, 73, 73, 44}));
-    const tags::GradientFit fit = tags::FitGradientGroup(input, budget, utf8Bytes);
+    QCOMPARE(tags::gradientByteCounts(input, utf8Bytes), (Offsets{160, 102, 73, 73, 44}));
+    const tags::GradientFit fit = tags::fitGradientGroup(input, budget, utf8Bytes);
     QCOMPARE(fit.fits, fits);
     QCOMPARE(fit.group, group);
     QCOMPARE(qulonglong(fit.bytes), bytes);
@@ -733,7 +733,7 @@ void GradientTest::fitInCp932()
     QFETCH(int, group);
     QFETCH(qulonglong, bytes);
     const tags::GradientFit fit =
-        tags::FitGradientGroup(inputOf(text), budget, text::cp932ByteCount);
+        tags::fitGradientGroup(inputOf(text), budget, text::cp932ByteCount);
     QCOMPARE(fit.fits, fits);
     QCOMPARE(fit.group, group);
     QCOMPARE(qulonglong(fit.bytes), bytes);
@@ -745,10 +745,10 @@ void GradientTest::fitWhenRunsDoNotFallWithTheGroup()
 {
     const tags::GradientInput input = inputOf(utf8("ab<i>cd"));
     const std::size_t shared = 7, run = 29;
-    QCOMPARE(tags::GradientByteCounts(input, utf8Bytes),
+    QCOMPARE(tags::gradientByteCounts(input, utf8Bytes),
              (Offsets{shared + 4 * run, shared + 2 * run, shared + 3 * run, shared + 2 * run}));
     for (std::size_t budget : {shared + 2 * run, shared + 3 * run, shared + 4 * run - 1}) {
-        const tags::GradientFit fit = tags::FitGradientGroup(input, budget, utf8Bytes);
+        const tags::GradientFit fit = tags::fitGradientGroup(input, budget, utf8Bytes);
         QVERIFY(fit.fits);
         QCOMPARE(fit.group, 2);
     }
@@ -756,16 +756,16 @@ void GradientTest::fitWhenRunsDoNotFallWithTheGroup()
 
 void GradientTest::fitWithoutColouredUnits()
 {
-    const tags::GradientFit empty = tags::FitGradientGroup(inputOf(QString()), 0, utf8Bytes);
+    const tags::GradientFit empty = tags::fitGradientGroup(inputOf(QString()), 0, utf8Bytes);
     QVERIFY(empty.fits);
     QCOMPARE(empty.group, 1);
     QCOMPARE(empty.bytes, std::size_t(0));
 
     tags::GradientInput blanks = inputOf(utf8(" <br> "));
     blanks.bold = true;
-    QCOMPARE(tags::GradientByteCounts(blanks, utf8Bytes), Offsets{13});
-    QCOMPARE(tags::FitGradientGroup(blanks, 13, utf8Bytes).group, 1);
-    QVERIFY(!tags::FitGradientGroup(blanks, 12, utf8Bytes).fits);
+    QCOMPARE(tags::gradientByteCounts(blanks, utf8Bytes), Offsets{13});
+    QCOMPARE(tags::fitGradientGroup(blanks, 13, utf8Bytes).group, 1);
+    QVERIFY(!tags::fitGradientGroup(blanks, 12, utf8Bytes).fits);
 }
 
 void GradientTest::byteCountsMatchTheTags_data()
@@ -785,11 +785,11 @@ void GradientTest::byteCountsMatchTheTags()
     QRandomGenerator random(cp932 ? 932 : 8);
     for (int round = 0; round < 300; ++round) {
         tags::GradientInput input = randomInput(random, round % 10 == 9 ? 200 : 30);
-        const std::vector<std::size_t> counts = tags::GradientByteCounts(input, count);
+        const std::vector<std::size_t> counts = tags::gradientByteCounts(input, count);
         std::vector<std::size_t> actual;
         for (std::size_t group = 1; group <= counts.size() + 1; ++group) {
             input.group = int(group);
-            actual.push_back(count(tags::GradientTag(input)));
+            actual.push_back(count(tags::gradientTag(input)));
         }
         // A group above the coloured units' number makes the same tag as that number.
         QCOMPARE(actual.back(), actual.at(actual.size() - 2));
@@ -802,7 +802,7 @@ void GradientTest::byteCountsMatchTheTags()
         for (std::size_t budget : budgets) {
             const auto first = std::find_if(actual.begin(), actual.end(),
                                             [budget](std::size_t b) { return b <= budget; });
-            const tags::GradientFit fit = tags::FitGradientGroup(input, budget, count);
+            const tags::GradientFit fit = tags::fitGradientGroup(input, budget, count);
             QCOMPARE(fit.fits, first != actual.end());
             QCOMPARE(fit.group, fit.fits ? int(first - actual.begin()) + 1 : 0);
             const std::size_t least = *std::min_element(actual.begin(), actual.end());

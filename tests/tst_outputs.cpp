@@ -41,6 +41,8 @@ private slots:
 
     void recordedOutput_data();
     void recordedOutput();
+    void boardOutput_data();
+    void boardOutput();
 
 private:
     // One step of a row: "verb|name|argument".
@@ -278,6 +280,63 @@ void OutputsTest::recordedOutput()
         run(step);
     QCOMPARE(testsupport::clipboardText(), clipboard);
     QCOMPARE(m_modals->messages, QStringList());
+}
+
+// Each page under each of the other boards, chosen in the Board menu before the page is used.
+void OutputsTest::boardOutput_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("clipboard");
+
+    struct Page {
+        const char* name;
+        QStringList steps;
+    };
+    const Page pages[] = {
+        {"string",
+         {"type|MemoEdit1|a", "color|Button1|#00FF7F", "pick|ComboBox1|18", "click|Button4",
+          "type|MemoEdit1|b", "click|Button4", "click|Button5"}},
+        {"link", {"menu|N5", "type|TextLinkEdt1|見る", "type|TextLinkEdt3|http://a.example/",
+                  "click|Button12"}},
+        {"complex",
+         {"menu|N6", "type|moji2|k", "click|Box2", "enter|Edit21|255", "pick|ComboBox5|14",
+          "click|CheckStart", "click|Box2", "click|Button11"}},
+        {"gradient",
+         {"menu|ShowGradientPage", "type|GradText|a b", "pick|GradSize|18",
+          "check|GradBold|on", "click|GradCopy"}},
+    };
+    struct Board {
+        const char* item;
+        const char* texts[4];  // string, link, complex, gradient
+    };
+    const Board boards[] = {
+        {"BoardSpanHtml",
+         {"<span style=\"color:#00FF7F;font-size:150%\">a</span><br>"
+          "<span style=\"color:#00FF7F;font-size:150%\">b</span><br>",
+          "<a href=\"http://a.example/\">見る</a>",
+          "<span style=\"color:#00FF00;font-size:117%\">k</span>",
+          "<span style=\"font-size:150%\"><b><span style=\"color:#FF0000\">a</span> "
+          "<span style=\"color:#0000FF\">b</span></b></span>"}},
+        {"BoardBBCodePercent",
+         {"[color=#00FF7F][size=150]a[/size][/color]\n[color=#00FF7F][size=150]b[/size][/color]\n",
+          "[url=http://a.example/]見る[/url]", "[color=#00FF00][size=117]k[/size][/color]",
+          "[size=150][b][color=#FF0000]a[/color] [color=#0000FF]b[/color][/b][/size]"}},
+        {"BoardBBCodeLevel",
+         {"[color=#00FF7F][size=5]a[/size][/color]\n[color=#00FF7F][size=5]b[/size][/color]\n",
+          "[url=http://a.example/]見る[/url]", "[color=#00FF00][size=4]k[/size][/color]",
+          "[size=5][b][color=#FF0000]a[/color] [color=#0000FF]b[/color][/b][/size]"}},
+        {"BoardPlain", {"a\nb\n", "見る http://a.example/", "k", "a b"}},
+    };
+    for (const Board& board : boards)
+        for (std::size_t page = 0; page < std::size(pages); ++page)
+            QTest::addRow("%s: %s", board.item, pages[page].name)
+                << QStringList{QStringLiteral("menu|") + QLatin1String(board.item)} + pages[page].steps
+                << QString::fromUtf8(board.texts[page]);
+}
+
+void OutputsTest::boardOutput()
+{
+    recordedOutput();
 }
 
 QTEST_MAIN(OutputsTest)

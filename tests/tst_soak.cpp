@@ -233,14 +233,14 @@ const QStringList kTagged = {
 // check boxes and its numbers.
 const QStringList kTracked = {
     "MemoEdit1", "MemoEdit2", "MemoEdit3", "Edit1", "ComboBox1", "ComboBox2", "ComboBox3",
-    "ComboBox4", "col1", "col2", "col3", "Edit3", "Edit4", "Edit11", "Edit6", "Edit7", "Edit12",
-    "Edit9", "Edit10", "Edit13", "TextLinkEdt1", "TextLinkEdt2", "TextLinkEdt3", "ImageLinkEdt",
+    "ComboBox4", "slot1.colour", "slot2.colour", "slot3.colour", "slot1.size", "slot1.open", "slot1.close", "slot2.size", "slot2.open", "slot2.close",
+    "slot3.size", "slot3.open", "slot3.close", "TextLinkEdt1", "TextLinkEdt2", "TextLinkEdt3", "ImageLinkEdt",
     "MailLinkEdt1", "MailLinkEdt2", "moji1",
     "moji2", "moji3", "moji4", "moji5", "moji6", "CheckStatus", "Edit20", "Edit21", "Edit22",
-    "ComboBox5", "Memo1", "colorTag1", "colorTag2", "colorTag3", "colorTag4", "colorTag5",
-    "colorTag6", "sizeTag1", "sizeTag2", "sizeTag3", "sizeTag4", "sizeTag5", "sizeTag6",
-    "AstyleTag1", "AstyleTag2", "AstyleTag3", "AstyleTag4", "AstyleTag5", "AstyleTag6",
-    "BstyleTag1", "BstyleTag2", "BstyleTag3", "BstyleTag4", "BstyleTag5", "BstyleTag6",
+    "ComboBox5", "Memo1", "field1.colour", "field2.colour", "field3.colour", "field4.colour", "field5.colour",
+    "field6.colour", "field1.size", "field2.size", "field3.size", "field4.size", "field5.size", "field6.size",
+    "field1.open", "field2.open", "field3.open", "field4.open", "field5.open", "field6.open",
+    "field1.close", "field2.close", "field3.close", "field4.close", "field5.close", "field6.close",
     "GradText", "GradStops", "GradPreset", "GradSize",
     "GradBold", "GradItalic", "GradUnderline", "GradStrike", "GradSkipBlanks", "GradGroup",
     "GradBudget", "GradOutput"};
@@ -249,17 +249,17 @@ const QStringList kTracked = {
 // attribute controls of the complex page change the fields of the checked boxes (see
 // addActivation).
 const QHash<QString, QStringList> kEffects = {
-    {"Button1", {"col1"}},
-    {"Button2", {"col2"}},
-    {"Button3", {"col3"}},
-    {"Button7", {"Edit4", "Edit11"}},
-    {"Button8", {"Edit7", "Edit12"}},
-    {"Button9", {"Edit10", "Edit13"}},
+    {"Button1", {"slot1.colour"}},
+    {"Button2", {"slot2.colour"}},
+    {"Button3", {"slot3.colour"}},
+    {"Button7", {"slot1.open", "slot1.close"}},
+    {"Button8", {"slot2.open", "slot2.close"}},
+    {"Button9", {"slot3.open", "slot3.close"}},
     {"Button4", {"Edit1"}},
     {"Button6", {"Edit1"}},
-    {"ComboBox1", {"ComboBox1", "Edit3"}},
-    {"ComboBox2", {"ComboBox2", "Edit6"}},
-    {"ComboBox3", {"ComboBox3", "Edit9"}},
+    {"ComboBox1", {"ComboBox1", "slot1.size"}},
+    {"ComboBox2", {"ComboBox2", "slot2.size"}},
+    {"ComboBox3", {"ComboBox3", "slot3.size"}},
     {"ComboBox4", {"ComboBox4"}},
     {"CheckStart", {"CheckStatus"}},
     {"Box1", {"CheckStatus"}},
@@ -290,12 +290,13 @@ const QHash<QString, QStringList> kEffects = {
     {"GradSkipBlanks", {"GradOutput"}},
     {"GradGroup", {"GradOutput"}},
     {"GradFit", {"GradGroup", "GradOutput"}},
+    {"GradBlend", {"GradOutput"}},
 };
 
 // What the reset of each page may change. The gradient page keeps its budget.
 const QStringList kResetFields[4] = {
-    {"MemoEdit1", "MemoEdit2", "MemoEdit3", "ComboBox1", "ComboBox2", "ComboBox3", "Edit4",
-     "Edit7", "Edit11", "Edit12", "Edit10", "Edit13"},
+    {"MemoEdit1", "MemoEdit2", "MemoEdit3", "ComboBox1", "ComboBox2", "ComboBox3", "slot1.open",
+     "slot2.open", "slot1.close", "slot2.close", "slot3.open", "slot3.close"},
     {"TextLinkEdt1", "TextLinkEdt2", "TextLinkEdt3", "ImageLinkEdt", "MailLinkEdt1",
      "MailLinkEdt2"},
     {"moji1", "moji2", "moji3", "moji4", "moji5", "moji6", "Edit20", "Edit21", "Edit22",
@@ -557,6 +558,7 @@ private:
         int size = 12;
         bool looks[5] = {};  // bold, italic, underline, strike, blanks skipped
         int group = 1;
+        int blend = 0;  // GradBlend's index: RGB, OKLab, OKLCH
         bool operator==(const GradientState&) const = default;
     };
     // What a preview counter tells of a text.
@@ -654,9 +656,9 @@ private:
     // A tracked text: a control's, or a part of a slot's or field's tag.
     QString trackedText(const QString& name) const;
     // The part of a string slot's or complex field's tag that a tracked name stands for, as the
-    // page's values give it: "col1", "Edit3", "Edit4", "Edit11" are slot 1's colour, size, open
-    // and close styles (slot 2: col2, Edit6, Edit7, Edit12; slot 3: col3, Edit9, Edit10,
-    // Edit13); "colorTag1", "sizeTag1", "AstyleTag1", "BstyleTag1" are field 1's.
+    // page's values give it: "slot1.colour", "slot1.size", "slot1.open", "slot1.close" are string
+    // slot 1's colour, size, open and close styles; "field1.colour" ... "field1.close" are
+    // complex field 1's.
     std::optional<QString> tagPart(const QString& name) const;
 
     std::mt19937 m_random;
@@ -848,20 +850,20 @@ void Walk::addActivation(const QString& name, Expect& e) const
     if (name == QLatin1String("GradFit"))
         e.fitMessage = true;
     // The attribute controls of the complex page reach the fields whose boxes are checked.
-    const auto selected = [this, &e](const char* family) {
+    const auto selected = [this, &e](const char* part) {
         for (int n : checkedBoxes())
-            e.mayChange.insert(QString::fromLatin1(family) + QString::number(n));
+            e.mayChange.insert(QStringLiteral("field%1.%2").arg(n).arg(QLatin1String(part)));
     };
     if (name.startsWith(QLatin1String("TrackBar")) || name.startsWith(QLatin1String("Edit2"))) {
         for (const char* number : {"Edit20", "Edit21", "Edit22"})
             e.mayChange.insert(QString::fromLatin1(number));
-        selected("colorTag");
+        selected("colour");
     }
     if (name == QLatin1String("ComboBox5"))
-        selected("sizeTag");
+        selected("size");
     if (name == QLatin1String("Button10")) {
-        selected("AstyleTag");
-        selected("BstyleTag");
+        selected("open");
+        selected("close");
     }
 }
 
@@ -978,16 +980,16 @@ std::optional<QString> Walk::tagPart(const QString& name) const
         const testsupport::TagParts parts = testsupport::tagParts(style);
         return part == 0 ? parts.color : part == 1 ? parts.size : part == 2 ? parts.open : parts.close;
     };
-    static const QHash<QString, std::pair<int, int>> slotParts = {
-        {"col1", {0, 0}}, {"Edit3", {0, 1}}, {"Edit4", {0, 2}},  {"Edit11", {0, 3}},
-        {"col2", {1, 0}}, {"Edit6", {1, 1}}, {"Edit7", {1, 2}},  {"Edit12", {1, 3}},
-        {"col3", {2, 0}}, {"Edit9", {2, 1}}, {"Edit10", {2, 2}}, {"Edit13", {2, 3}}};
-    if (const auto found = slotParts.constFind(name); found != slotParts.cend())
-        return pick(w<StringPage>("TabSheet1")->appliedStyle(found->first), found->second);
-    static const QString families[] = {"colorTag", "sizeTag", "AstyleTag", "BstyleTag"};
-    for (int part = 0; part < 4; ++part)
-        if (name.size() == families[part].size() + 1 && name.startsWith(families[part]))
-            return pick(w<ComplexPage>("TabSheet3")->fieldStyle(name.back().digitValue()), part);
+    // "slot2.size", "field4.open": the slot or field, then the part.
+    static const QStringList parts = {"colour", "size", "open", "close"};
+    const QStringList words = name.split(QLatin1Char('.'));
+    const int part = words.size() == 2 ? int(parts.indexOf(words[1])) : -1;
+    if (part < 0)
+        return std::nullopt;
+    if (words[0].startsWith(QLatin1String("slot")))
+        return pick(w<StringPage>("TabSheet1")->appliedStyle(words[0].mid(4).toInt() - 1), part);
+    if (words[0].startsWith(QLatin1String("field")))
+        return pick(w<ComplexPage>("TabSheet3")->fieldStyle(words[0].mid(5).toInt()), part);
     return std::nullopt;
 }
 
@@ -1005,8 +1007,8 @@ void Walk::checkNumbersShowBars()
     // ... and every checked field has taken the colour.
     const QString color = colorForm(QColor(rgb[0], rgb[1], rgb[2]));
     for (int n : checkedBoxes())
-        check(trackedText(QStringLiteral("colorTag%1").arg(n)) == color,
-              QStringLiteral("colorTag%1 has not taken the colour during \"%2\"").arg(n).arg(m_current));
+        check(trackedText(QStringLiteral("field%1.colour").arg(n)) == color,
+              QStringLiteral("field%1.colour has not taken the colour during \"%2\"").arg(n).arg(m_current));
 }
 
 QString Walk::run(int events)
@@ -1232,9 +1234,9 @@ void Walk::expectOutcome(const QString& button, Expect& e)
             return;
         }
         e.after = [this, slot, output, tagOf] {
-            static const char* fields[3][5] = {{"col1", "Edit3", "Edit4", "MemoEdit1", "Edit11"},
-                                               {"col2", "Edit6", "Edit7", "MemoEdit2", "Edit12"},
-                                               {"col3", "Edit9", "Edit10", "MemoEdit3", "Edit13"}};
+            static const char* fields[3][5] = {{"slot1.colour", "slot1.size", "slot1.open", "MemoEdit1", "slot1.close"},
+                                               {"slot2.colour", "slot2.size", "slot2.open", "MemoEdit2", "slot2.close"},
+                                               {"slot3.colour", "slot3.size", "slot3.open", "MemoEdit3", "slot3.close"}};
             const auto f = [&](int i) { return trackedText(fields[slot][i]); };
             if (!f(3).isEmpty())
                 ++outcomes["append"];
@@ -1255,11 +1257,21 @@ void Walk::expectOutcome(const QString& button, Expect& e)
         e.after = [this] { check(edit("Edit1")->text().isEmpty(), "Button6 left a text"); };
     } else if (button == QLatin1String("Button11")) {
         const QString order = edit("CheckStatus")->text();
+        // Outside the copy order the button is only enabled until the focus enters the page;
+        // the press that brings the focus in disables it, and the click never happens.
+        const bool copyOrder = widgets::buttonKind(w<QPushButton>("CheckStart")) == QLatin1String("bkYes");
+        if (!copyOrder && !w("TabSheet3")->isAncestorOf(QApplication::focusWidget())) {
+            e.after = [this, clipboard] {
+                check(!w("Button11")->isEnabled(), "Button11: still enabled after the focus entered the page");
+                check(testsupport::clipboardText() == clipboard, "Button11 changed the clipboard");
+            };
+            return;
+        }
         if (order.isEmpty()) {
             e.after = [this, clipboard] {
                 // The focus leaving a number field may have reported a bad number first.
                 check(m_messages.value(m_messages.size() - 1) == kOrderMessage,
-                      "Button11: no message for no order");
+                      "Button11: no message for no order; messages: " + m_messages.join(" / "));
                 check(testsupport::clipboardText() == clipboard, "Button11 changed the clipboard");
             };
             return;
@@ -1268,9 +1280,10 @@ void Walk::expectOutcome(const QString& button, Expect& e)
             QString expected;
             for (const QString& entry : order.split(QLatin1Char(':'))) {
                 const QString n = entry.right(1);
-                expected += tagOf(trackedText("colorTag" + n), trackedText("sizeTag" + n),
-                                  trackedText("AstyleTag" + n), edit("moji" + n)->text(),
-                                  trackedText("BstyleTag" + n));
+                const QString field = "field" + n;
+                expected += tagOf(trackedText(field + ".colour"), trackedText(field + ".size"),
+                                  trackedText(field + ".open"), edit("moji" + n)->text(),
+                                  trackedText(field + ".close"));
             }
             ++outcomes["complex tag"];
             check(testsupport::clipboardText() == expected, "Button11: clipboard differs");
@@ -1301,8 +1314,8 @@ void Walk::expectOutcome(const QString& button, Expect& e)
         e.after = [this, numbers, styles] {
             ++outcomes["style update"];
             for (int n : numbers)
-                checkStyles(QStringLiteral("moji%1").arg(n), QStringLiteral("AstyleTag%1").arg(n),
-                            QStringLiteral("BstyleTag%1").arg(n), styles);
+                checkStyles(QStringLiteral("moji%1").arg(n), QStringLiteral("field%1.open").arg(n),
+                            QStringLiteral("field%1.close").arg(n), styles);
         };
     } else if (button == QLatin1String("Button7") || button == QLatin1String("Button8") ||
                button == QLatin1String("Button9")) {
@@ -1311,8 +1324,8 @@ void Walk::expectOutcome(const QString& button, Expect& e)
         const auto name = [](int n) { return QStringLiteral("CheckBox%1").arg(n); };
         const Styles styles = stylesOf({name(first), name(first + 1), name(first + 2), name(first + 3)});
         e.after = [this, slot, styles] {
-            static const char* fields[3][2] = {{"Edit4", "Edit11"}, {"Edit7", "Edit12"},
-                                               {"Edit10", "Edit13"}};
+            static const char* fields[3][2] = {{"slot1.open", "slot1.close"}, {"slot2.open", "slot2.close"},
+                                               {"slot3.open", "slot3.close"}};
             ++outcomes["style update"];
             checkStyles(QStringLiteral("MemoEdit%1").arg(slot), fields[slot - 1][0],
                         fields[slot - 1][1], styles);
@@ -1347,7 +1360,7 @@ void Walk::expectOutcome(const QString& button, Expect& e)
         };
     } else if (button == QLatin1String("Button1") || button == QLatin1String("Button2") ||
                button == QLatin1String("Button3")) {
-        const QString field = "col" + button.right(1);
+        const QString field = "slot" + button.right(1) + ".colour";
         const QString was = trackedText(field);
         e.after = [this, field, was] {
             check(trackedText(field) == (m_acceptedColor ? colorForm(*m_acceptedColor) : was),
@@ -1466,11 +1479,11 @@ void Walk::pickFromCombo(Expect& e, QString name)
         }
         if (name == QLatin1String("ComboBox5"))
             for (int n : numbers)
-                check(trackedText(QStringLiteral("sizeTag%1").arg(n)) == sizeForm(entry.toInt()),
-                      QStringLiteral("ComboBox5: sizeTag%1 not as picked").arg(n));
+                check(trackedText(QStringLiteral("field%1.size").arg(n)) == sizeForm(entry.toInt()),
+                      QStringLiteral("ComboBox5: field%1.size not as picked").arg(n));
         if (name == QLatin1String("ComboBox1") || name == QLatin1String("ComboBox2") ||
             name == QLatin1String("ComboBox3")) {
-            const char* sizeFields[] = {"Edit3", "Edit6", "Edit9"};
+            const char* sizeFields[] = {"slot1.size", "slot2.size", "slot3.size"};
             check(trackedText(sizeFields[name.right(1).toInt() - 1]) == sizeForm(entry.toInt()),
                   name + ": size text not as picked");
         }
@@ -2135,25 +2148,25 @@ void Walk::checkAll(const Expect& e, const QHash<QString, QString>& before)
 
     // The working fields hold only texts of the forms the tag rules produce.
     for (int n = 1; n <= 3; ++n) {
-        const QString color = now[QStringLiteral("col%1").arg(n)];
-        check(color.isEmpty() || isColorForm(color), "col" + QString::number(n) + " is \"" + color + '"' + at);
+        const QString color = now[QStringLiteral("slot%1.colour").arg(n)];
+        check(color.isEmpty() || isColorForm(color), "slot" + QString::number(n) + ".colour is \"" + color + '"' + at);
     }
-    for (const char* name : {"Edit3", "Edit6", "Edit9"})
+    for (const char* name : {"slot1.size", "slot2.size", "slot3.size"})
         check(kSizeForms.contains(now[name]), QStringLiteral("%1 is \"%2\"").arg(name, now[name]) + at);
     const std::pair<const char*, const char*> stylePairs[] = {
-        {"Edit4", "Edit11"}, {"Edit7", "Edit12"}, {"Edit10", "Edit13"}};
+        {"slot1.open", "slot1.close"}, {"slot2.open", "slot2.close"}, {"slot3.open", "slot3.close"}};
     for (const auto& [open, close] : stylePairs)
         check(m_styleForms.contains(now[open] + '|' + now[close]),
               QStringLiteral("%1/%2 are \"%3\"/\"%4\"").arg(open, close, now[open], now[close]) + at);
     for (int n = 1; n <= 6; ++n) {
-        const QString color = now[QStringLiteral("colorTag%1").arg(n)];
-        const QString size = now[QStringLiteral("sizeTag%1").arg(n)];
-        const QString open = now[QStringLiteral("AstyleTag%1").arg(n)];
-        const QString close = now[QStringLiteral("BstyleTag%1").arg(n)];
-        check(color.isEmpty() || isColorForm(color), QStringLiteral("colorTag%1 is \"%2\"").arg(n).arg(color) + at);
-        check(kSizeForms.contains(size), QStringLiteral("sizeTag%1 is \"%2\"").arg(n).arg(size) + at);
+        const QString color = now[QStringLiteral("field%1.colour").arg(n)];
+        const QString size = now[QStringLiteral("field%1.size").arg(n)];
+        const QString open = now[QStringLiteral("field%1.open").arg(n)];
+        const QString close = now[QStringLiteral("field%1.close").arg(n)];
+        check(color.isEmpty() || isColorForm(color), QStringLiteral("field%1.colour is \"%2\"").arg(n).arg(color) + at);
+        check(kSizeForms.contains(size), QStringLiteral("field%1.size is \"%2\"").arg(n).arg(size) + at);
         check(m_styleForms.contains(open + '|' + close),
-              QStringLiteral("AstyleTag%1/BstyleTag%1 are \"%2\"/\"%3\"").arg(n).arg(open, close) + at);
+              QStringLiteral("field%1.open/field%1.close are \"%2\"/\"%3\"").arg(n).arg(open, close) + at);
     }
     check(m_form->size() == m_windowSize, "the window changed its size" + at);
 
@@ -2265,6 +2278,7 @@ Walk::GradientState Walk::gradientState() const
     for (int i = 0; i < 5; ++i)
         state.looks[i] = w<QCheckBox>(QLatin1String(boxes[i]))->isChecked();
     state.group = w<QSpinBox>("GradGroup")->value();
+    state.blend = w<QComboBox>("GradBlend")->currentIndex();
     return state;
 }
 
@@ -2283,6 +2297,9 @@ tags::GradientInput Walk::gradientInput(const GradientState& state)
     input.strike = state.looks[3];
     input.skipBlanks = state.looks[4];
     input.group = state.group;
+    constexpr tags::BlendMode kBlends[] = {tags::BlendMode::Rgb, tags::BlendMode::OkLab,
+                                           tags::BlendMode::OkLch};
+    input.blend = kBlends[std::clamp(state.blend, 0, 2)];
     return input;
 }
 
@@ -2291,7 +2308,7 @@ QString Walk::expectedGradientTag()
 {
     GradientState state = gradientState();
     if (!m_taggedState || !(*m_taggedState == state)) {
-        m_expectedTag = QString::fromStdString(tags::GradientTag(gradientInput(state)));
+        m_expectedTag = QString::fromStdString(tags::gradientTag(gradientInput(state)));
         m_taggedState = std::move(state);
     }
     return m_expectedTag;
@@ -2357,7 +2374,7 @@ void Walk::expectFit(Expect& e)
         const auto most = int(std::clamp<qsizetype>(codePoints(state.text), 1, 999));
         const auto fits = [&state, budget](int g, std::size_t* bytes = nullptr) {
             state.group = g;
-            const std::size_t count = text::cp932ByteCount(tags::GradientTag(gradientInput(state)));
+            const std::size_t count = text::cp932ByteCount(tags::gradientTag(gradientInput(state)));
             if (bytes)
                 *bytes = count;
             return count <= std::size_t(budget);
@@ -2472,7 +2489,11 @@ void Walk::checkPresets(const Expect& e, const QString& presetBefore, const QStr
     for (int i = 0; i < list->count(); ++i)
         listed << list->itemText(i);
     check(listed == expected, "GradPreset lists " + listed.join(", ") + at);
-    check(m_settings.gradientPresets() == kept, "the presets kept are not those saved" + at);
+    // The walk follows each preset's names and colours; its blend is the gradient tests' part.
+    QList<config::GradientPreset> keptNow = m_settings.gradientPresets();
+    for (config::GradientPreset& preset : keptNow)
+        preset.blend = tags::BlendMode::Rgb;
+    check(keptNow == kept, "the presets kept are not those saved" + at);
     if (current)
         check(list->currentText() == *current,
               "GradPreset shows " + list->currentText() + ", not " + *current + at);

@@ -83,15 +83,16 @@ private:
     T* w(const QString& name) { return m_form->findChild<T*>(name); }
     QLineEdit* edit(const QString& name) { return w<QLineEdit>(name); }
     QString output() { return edit("Edit1")->text(); }
-    // A part of a slot's tag as the page's values give it: "col1", "Edit3" are slot 1's colour
-    // and size attributes (slot 2: col2, Edit6; slot 3: col3, Edit9).
+    // A part of a slot's tag as the page's values give it: "slot2.colour" is slot 2's colour
+    // attribute, "slot2.size" its size attribute.
     QString part(const QString& name)
     {
-        static const QStringList colors{"col1", "col2", "col3"};
-        static const QStringList sizes{"Edit3", "Edit6", "Edit9"};
-        const bool color = colors.contains(name);
-        const int slot = color ? colors.indexOf(name) : sizes.indexOf(name);
-        Q_ASSERT_X(slot >= 0, "part", qPrintable(name));
+        const QStringList words = name.split(QLatin1Char('.'));
+        const int slot = words.value(0).mid(4).toInt() - 1;
+        const bool color = words.value(1) == QLatin1String("colour");
+        Q_ASSERT_X(words.size() == 2 && words[0].startsWith(QLatin1String("slot")) && slot >= 0 &&
+                       slot < 3 && (color || words[1] == QLatin1String("size")),
+                   "part", qPrintable(name));
         const testsupport::TagParts parts =
             testsupport::tagParts(w<StringPage>("TabSheet1")->appliedStyle(slot));
         return color ? parts.color : parts.size;
@@ -176,7 +177,7 @@ void StringPageTest::slotsAtStart()
             !text->font().strikeOut());
     QCOMPARE(text->palette().color(QPalette::Text), text->palette().color(QPalette::WindowText));
 
-    QCOMPARE(part(slotName("col", slot)), QString());
+    QCOMPARE(part(QStringLiteral("slot%1.colour").arg(slot)), QString());
 
     auto* size = w<QComboBox>(slotName("ComboBox", slot));
     QVERIFY(group->isAncestorOf(size));
@@ -299,7 +300,7 @@ void StringPageTest::appendedTag()
     // The other slots are untouched.
     for (int other = 1; other <= 3; ++other)
         if (other != slot)
-            QCOMPARE(part(slotName("col", other)), QString());
+            QCOMPARE(part(QStringLiteral("slot%1.colour").arg(other)), QString());
 }
 
 void StringPageTest::styleUpdate_data()
@@ -377,8 +378,8 @@ void StringPageTest::cancelledColourChangesNothing()
     QCOMPARE(edit("MemoEdit1")->palette().color(QPalette::Text), QColor(Qt::red));
     const QPalette plain = edit("MemoEdit2")->palette();
     QCOMPARE(plain.color(QPalette::Text), plain.color(QPalette::WindowText));
-    QCOMPARE(part("col2"), QString());
-    QCOMPARE(part("col3"), QString());
+    QCOMPARE(part("slot2.colour"), QString());
+    QCOMPARE(part("slot3.colour"), QString());
 
     edit("MemoEdit1")->setText(QStringLiteral("abc"));
     append(1);
@@ -397,23 +398,23 @@ void StringPageTest::sizeRunsOnlyOnTheUsersChange()
     QTest::mouseClick(edit("MemoEdit2"), Qt::LeftButton);
     QTRY_VERIFY(edit("MemoEdit2")->hasFocus());
     QCOMPARE(combo->currentText(), QStringLiteral("24"));
-    QCOMPARE(part("Edit6"), QStringLiteral(">"));
+    QCOMPARE(part("slot2.size"), QStringLiteral(">"));
     QCOMPARE(edit("MemoEdit2")->font().pixelSize(), 16);
 
     paste("ComboBox2", QStringLiteral("14"));
-    QCOMPARE(part("Edit6"), QStringLiteral("size=\"+1\">"));
+    QCOMPARE(part("slot2.size"), QStringLiteral("size=\"+1\">"));
     QCOMPARE(edit("MemoEdit2")->font().pointSize(), 14);
 
     // Picking the entry the combo already shows runs the handler too.
     pick("ComboBox2", QStringLiteral("36"));
     combo->setEditText(QStringLiteral("12"));
-    QCOMPARE(part("Edit6"), QStringLiteral("size=\"+4\">"));
+    QCOMPARE(part("slot2.size"), QStringLiteral("size=\"+4\">"));
     pick("ComboBox2", QStringLiteral("12"));
-    QCOMPARE(part("Edit6"), QStringLiteral(">"));
+    QCOMPARE(part("slot2.size"), QStringLiteral(">"));
     QCOMPARE(edit("MemoEdit2")->font().pointSize(), 12);
     // The other slots keep their sizes.
-    QCOMPARE(part("Edit3"), QStringLiteral(">"));
-    QCOMPARE(part("Edit9"), QStringLiteral(">"));
+    QCOMPARE(part("slot1.size"), QStringLiteral(">"));
+    QCOMPARE(part("slot3.size"), QStringLiteral(">"));
     QCOMPARE(edit("MemoEdit3")->font().pixelSize(), 16);
 }
 
@@ -435,14 +436,14 @@ void StringPageTest::sizeNotAnInteger()
     paste("ComboBox3", pasted);
     QCOMPARE(m_modals->messages, QStringList{"'" + pasted + "' は整数ではありません."});
     QCOMPARE(m_modals->messageTitles, QStringList{"Quorrel for BBS"});
-    QCOMPARE(part("Edit9"), QStringLiteral("size=\"+3\">"));
+    QCOMPARE(part("slot3.size"), QStringLiteral("size=\"+3\">"));
     QCOMPARE(edit("MemoEdit3")->font().pointSize(), 24);
 
     // Deleting the text through the context menu is a change too: an empty text is no integer.
     w<QComboBox>("ComboBox3")->lineEdit()->selectAll();
     w<QComboBox>("ComboBox3")->lineEdit()->del();
     QCOMPARE(m_modals->messages.value(1), QStringLiteral("'' は整数ではありません."));
-    QCOMPARE(part("Edit9"), QStringLiteral("size=\"+3\">"));
+    QCOMPARE(part("slot3.size"), QStringLiteral("size=\"+3\">"));
 }
 
 void StringPageTest::pastedSizeOutsideTheList_data()
@@ -468,7 +469,7 @@ void StringPageTest::pastedSizeOutsideTheList()
     preview->setText(QStringLiteral("abcあ"));
     paste("ComboBox1", pasted);
     QCOMPARE(m_modals->messages, QStringList());
-    QCOMPARE(part("Edit3"), sizeText);
+    QCOMPARE(part("slot1.size"), sizeText);
     if (points > 0)
         QCOMPARE(preview->font().pointSize(), points);
     else
@@ -586,7 +587,7 @@ void StringPageTest::lockedCombos()
 
     QCOMPARE(box->currentText(), before);
     QCOMPARE(box->currentIndex(), index);
-    for (const char* sizeField : {"Edit3", "Edit6", "Edit9"})
+    for (const char* sizeField : {"slot1.size", "slot2.size", "slot3.size"})
         QCOMPARE(part(sizeField), QStringLiteral(">"));
     for (int slot = 1; slot <= 3; ++slot)
         QCOMPARE(edit(slotName("MemoEdit", slot))->font().pixelSize(), 16);
@@ -597,7 +598,7 @@ void StringPageTest::lockedCombos()
         QTest::keyClick(target, Qt::Key_Escape);
         QTRY_VERIFY(!box->view()->isVisible());
         QCOMPARE(box->currentText(), before);
-        QCOMPARE(part("Edit3"), QStringLiteral(">"));
+        QCOMPARE(part("slot1.size"), QStringLiteral(">"));
     }
 }
 

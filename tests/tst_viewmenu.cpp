@@ -86,10 +86,11 @@ void ViewMenuTest::cleanup()
 void ViewMenuTest::menuStandsBeforeHelp()
 {
     const QList<QAction*> menus = m_form->menuBar()->actions();
-    QCOMPARE(menus.size(), 6);
+    QCOMPARE(menus.size(), 7);
     QCOMPARE(menus[4]->objectName(), QStringLiteral("View1Action"));
     QCOMPARE(menus[4]->text(), QStringLiteral("表示(&V)"));
-    QCOMPARE(menus[5]->objectName(), QStringLiteral("Help1Action"));
+    QCOMPARE(menus[5]->objectName(), QStringLiteral("Board1Action"));
+    QCOMPARE(menus[6]->objectName(), QStringLiteral("Help1Action"));
     QCOMPARE(item()->text(), QStringLiteral("プレビュー(&P)"));
     QVERIFY(item()->isCheckable());
     QVERIFY(!item()->isChecked());

@@ -256,7 +256,7 @@ void ComplexPage::generateComplexTag()
         const ComplexField& field = m_fields[number - 1];
         post.push_back(tags::StyledText{field.text->text().toStdString(), field.style});
     }
-    copyTag(QString::fromStdString(tags::writePost(post)));
+    copyTag(QString::fromStdString(tags::writePost(post, board())));
 }
 
 void ComplexPage::enterPage()

@@ -7,6 +7,7 @@
 #include "widgets/builder.h"
 #include "text/clusters.h"
 #include "text/cp932.h"
+#include "text/encoder.h"
 #include "text/gimppalette.h"
 #include "widgets/keylock.h"
 #include "widgets/platform.h"
@@ -66,12 +67,16 @@ QColor colorOf(std::uint32_t rgb)
     return QColor(QRgb(rgb));
 }
 
-// The tag's start, cut after a whole tag so that no half tag shows as text.
-QString previewPart(const QString& tag)
+// The tag's start, cut after a whole tag of the dialect so that no half tag shows as text.
+QString previewPart(const QString& tag, tags::Dialect dialect)
 {
     if (tag.size() <= kRenderedLength)
         return tag;
-    return tag.left(tag.lastIndexOf(QLatin1Char('>'), kRenderedLength - 1) + 1);
+    if (dialect == tags::Dialect::Plain)
+        return tag.left(kRenderedLength);
+    const bool bbcode =
+        dialect == tags::Dialect::BBCodePercent || dialect == tags::Dialect::BBCodeLevel;
+    return tag.left(tag.lastIndexOf(QLatin1Char(bbcode ? ']' : '>'), kRenderedLength - 1) + 1);
 }
 
 QIcon swatch(std::uint32_t rgb, QSize size)
@@ -330,23 +335,33 @@ tags::GradientInput GradientPage::ruleInput() const
     input.skipBlanks = m_skipBlanks->isChecked();
     input.group = m_group->value();
     input.blend = blend();
+    input.dialect = board().dialect;
+    input.largestPercent = board().largestPercent;
     return input;
 }
 
 void GradientPage::updateOutput()
 {
-    const QString tag = QString::fromStdString(tags::GradientTag(ruleInput()));
+    const QString tag = QString::fromStdString(tags::gradientTag(ruleInput()));
     m_output->setText(tag);
     m_output->setCursorPosition(0);
 
-    const std::size_t bytes = text::cp932Size(tag);
+    const std::size_t bytes = text::countText(tag, text::postedForm(board())).bytes;
     const auto budget = std::size_t(m_budget->value());
     const bool over = budget != 0 && bytes > budget;
     m_length->setText(QStringLiteral("%1 文字 / %2 バイト")
                           .arg(widgets::codePointCount(tag))
                           .arg(bytes));
     widgets::showOverLimit(m_length, over, QColor(Qt::red));
-    m_preview->setText(tag.isEmpty() ? QString() : text::boardHtml(previewPart(tag), {}));
+    m_preview->setText(tag.isEmpty() ? QString()
+                                     : text::boardHtml(previewPart(tag, board().dialect), {},
+                                                       board().dialect));
+}
+
+// The tag is written as the user types: it follows the board at once.
+void GradientPage::boardChanged()
+{
+    updateOutput();
 }
 
 void GradientPage::fitToBudget()
@@ -355,7 +370,8 @@ void GradientPage::fitToBudget()
     if (budget == 0)
         return;
     const tags::GradientFit fit =
-        tags::FitGradientGroup(ruleInput(), std::size_t(budget), text::cp932ByteCount,
+        tags::fitGradientGroup(ruleInput(), std::size_t(budget),
+                               text::byteCounter(text::postedForm(board())),
                                kLargestGroup);
     if (!fit.fits) {
         widgets::showMessage(this, QStringLiteral("%1 バイトに収まりません（最小 %2 バイト）")

@@ -51,6 +51,9 @@ public:
     // What the rule is given: the controls' state as it stands.
     tags::GradientInput ruleInput() const;
 
+protected:
+    void boardChanged() override;
+
 private:
     void chooseStopColor(int stop);
     void addStop();

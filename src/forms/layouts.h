@@ -2,6 +2,7 @@
 // The window definition of the main window: one table of controls per part, each built by the
 // class that owns the part. Tab orders are chained in the order given.
 
+#include "forms/sizelist.h"
 #include "widgets/builder.h"
 
 #include <QRect>
@@ -12,10 +13,6 @@
 namespace forms {
 
 using widgets::ControlSpec;
-
-// The list of every size combo, and the size a combo shows at start.
-inline constexpr const char* kSizeItems = "7\n9\n12\n14\n18\n24\n36";
-inline constexpr const char* kNormalSize = "12";
 
 // The main window's own part: the page control.
 std::span<const ControlSpec> pageControlLayout();

@@ -21,9 +21,9 @@ std::string typed(const QLineEdit* field)
     return field->text().toStdString();
 }
 
-QString written(const tags::Piece& piece)
+QString written(const tags::Piece& piece, const tags::Board& board)
 {
-    return QString::fromStdString(tags::writePiece(piece));
+    return QString::fromStdString(tags::writePiece(piece, board));
 }
 
 // The field in use has the window colour; the one standing aside the button face. Both follow
@@ -108,20 +108,20 @@ void LinkPage::chooseLinkContent(QLineEdit* chosen, QLineEdit* other)
 void LinkPage::copyPageLinkTag()
 {
     if (m_textContentChoice->isChecked())
-        copyTag(written(tags::TextLink{typed(m_linkText), typed(m_linkAddress)}));
+        copyTag(written(tags::TextLink{typed(m_linkText), typed(m_linkAddress)}, board()));
     else
-        copyTag(written(tags::ImageLink{typed(m_linkImageAddress), typed(m_linkAddress)}));
+        copyTag(written(tags::ImageLink{typed(m_linkImageAddress), typed(m_linkAddress)}, board()));
 }
 
 void LinkPage::copyImageTag()
 {
-    copyTag(written(tags::Image{typed(m_imageAddress)}));
+    copyTag(written(tags::Image{typed(m_imageAddress)}, board()));
 }
 
 // The address comes from the lower field, the link text from the upper one.
 void LinkPage::copyMailLinkTag()
 {
-    copyTag(written(tags::MailLink{typed(m_mailText), typed(m_mailAddress)}));
+    copyTag(written(tags::MailLink{typed(m_mailText), typed(m_mailAddress)}, board()));
 }
 
 // Leaves alone the radio choice and the fields' enabled states.

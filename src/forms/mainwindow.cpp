@@ -1,9 +1,11 @@
 #include "forms/mainwindow.h"
 
+#include "forms/boarddialog.h"
 #include "forms/colorchoice.h"
 #include "forms/complexpage.h"
 #include "forms/editareaexport.h"
 #include "forms/gradientpage.h"
+#include "settings/boardlist.h"
 #include "settings/keptsettings.h"
 #include "forms/layouts.h"
 #include "forms/linkpage.h"
@@ -19,6 +21,7 @@
 #include "widgets/textarea.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QClipboard>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -52,6 +55,19 @@ constexpr PageRow kPageRows[] = {
     {" リンクタグ ", "N5", "リンクタグ(&B)"},
     {" 複雑なタグ ", "N6", "複雑なタグ(&C)"},
     {" グラデーション ", "ShowGradientPage", "グラデーション(&D)"},
+};
+
+// The Board menu's items for the built-in boards, in their order.
+struct BoardItem {
+    const char* name;
+    const char* caption;
+};
+constexpr BoardItem kBuiltInBoardItems[] = {
+    {"BoardFontHtml", "HTML（font タグ）(&H)"},
+    {"BoardSpanHtml", "HTML（span タグ）(&S)"},
+    {"BoardBBCodePercent", "BBCode（サイズは %）(&P)"},
+    {"BoardBBCodeLevel", "BBCode（サイズは 1〜7）(&L)"},
+    {"BoardPlain", "タグなし（2ちゃんねる型）(&N)"},
 };
 
 // Focus that goes to a menu, a popup or another window has not left the field: the Edit menu
@@ -101,7 +117,8 @@ MainWindow::MainWindow(config::KeptSettings& settings, QWidget* parent)
 MainWindow::MainWindow(config::KeptSettings* settings, QWidget* parent)
     : QMainWindow(parent),
       m_runOnlySettings(settings ? nullptr : std::make_unique<config::KeptSettings>()),
-      m_settings(settings ? *settings : *m_runOnlySettings)
+      m_settings(settings ? *settings : *m_runOnlySettings),
+      m_boardList(new config::BoardList(m_settings, this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(widgets::kApplicationTitle));
@@ -138,6 +155,7 @@ MainWindow::MainWindow(config::KeptSettings* settings, QWidget* parent)
 
     createMenus();
     connectPages();
+    useCurrentBoard();
     widgets::centreWhenFirstShown(this);
 
     // The page control is the whole client area below the menu bar.
@@ -209,11 +227,76 @@ void MainWindow::createMenus()
     connect(m_showPreview, &QAction::triggered, this,
             widgets::guarded(this, [this](bool checked) { showOrHidePreview(checked); }));
 
+    m_boardMenu = addMenu("Board1", "掲示板(&B)");
+    fillBoardMenu();
+    connect(m_boardList, &config::BoardList::boardsChanged, this,
+            widgets::guarded(this, [this] { fillBoardMenu(); }));
+    connect(m_boardList, &config::BoardList::currentChanged, this,
+            widgets::guarded(this, [this] { useCurrentBoard(); }));
+
     QMenu* help = addMenu("Help1", "ヘルプ(&H)");
     m_usageAction = addAction(help, "Tutorial1", "使い方(&C)", &MainWindow::showUsage);
     m_versionAction = addAction(help, "N1", "バージョン情報(&A)...", &MainWindow::showVersion);
     help->addSeparator()->setObjectName(QStringLiteral("N9"));
     m_homePageAction = addAction(help, "N8", "mirsaホームページへ", &MainWindow::openHomePage);
+}
+
+// The built-in boards, the user's (in their order), and the settings; the board in use checked.
+void MainWindow::fillBoardMenu()
+{
+    // The old items go later: the settings item that asked for the new list is still at work.
+    for (QObject* old : m_boardMenu->findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly))
+        old->deleteLater();
+    for (QAction* old : m_boardMenu->actions()) {
+        m_boardMenu->removeAction(old);
+        old->setObjectName(QString());
+        old->deleteLater();
+    }
+    auto* group = new QActionGroup(m_boardMenu);
+    const QList<tags::Board> boards = m_boardList->boards();
+    for (int i = 0; i < boards.size(); ++i) {
+        if (i == int(std::size(kBuiltInBoardItems)))
+            m_boardMenu->addSeparator()->setObjectName(QStringLiteral("BoardUserSeparator"));
+        QAction* action = nullptr;
+        if (i < int(std::size(kBuiltInBoardItems))) {
+            action = addAction(m_boardMenu, kBuiltInBoardItems[i].name, kBuiltInBoardItems[i].caption);
+        } else {
+            // A user's name is shown as typed: an ampersand in it is no shortcut.
+            action = m_boardMenu->addAction(
+                QString::fromStdString(boards[i].name).replace(u'&', QStringLiteral("&&")));
+            action->setObjectName(QStringLiteral("BoardUser%1").arg(i - int(std::size(kBuiltInBoardItems)) + 1));
+        }
+        action->setCheckable(true);
+        action->setChecked(i == m_boardList->currentIndex());
+        group->addAction(action);
+        connect(action, &QAction::triggered, this,
+                widgets::guarded(this, [this, i] { m_boardList->setCurrentIndex(i); }));
+    }
+    m_boardMenu->addSeparator()->setObjectName(QStringLiteral("BoardSettingsSeparator"));
+    addAction(m_boardMenu, "BoardSettings", "掲示板の設定(&E)...", &MainWindow::editBoards);
+}
+
+void MainWindow::editBoards()
+{
+    forms::BoardDialog dialog(m_boardList->boards(), m_boardList->currentIndex(), this);
+    if (widgets::execModal(dialog) == QDialog::Accepted)
+        m_boardList->setBoards(dialog.boards(), dialog.boardInUse());
+}
+
+// The menu checks the board in use, and the pages write for it.
+void MainWindow::useCurrentBoard()
+{
+    const tags::Board board = m_boardList->current();
+    for (TagPage* page : {static_cast<TagPage*>(m_stringPage), static_cast<TagPage*>(m_linkPage),
+                          static_cast<TagPage*>(m_complexPage),
+                          static_cast<TagPage*>(m_gradientPage)})
+        page->setBoard(board);
+    const QList<QAction*> items = m_boardMenu->actions();
+    const int current = m_boardList->currentIndex();
+    int index = 0;
+    for (QAction* item : items)
+        if (item->isCheckable())
+            item->setChecked(index++ == current);
 }
 
 void MainWindow::connectPages()

@@ -18,6 +18,7 @@
 class ComplexPage;
 class GradientPage;
 namespace config {
+class BoardList;
 class KeptSettings;
 }
 class LinkPage;
@@ -44,6 +45,8 @@ public:
     ~MainWindow() override;
 
     config::KeptSettings& keptSettings() { return m_settings; }
+    // The boards the program writes for, and the one in use.
+    config::BoardList& boardList() { return *m_boardList; }
 
     // The number of the text field in use, the one the Edit menu acts on (0 for none).
     int focusedFieldNumber() const { return m_focusedFieldNumber; }
@@ -71,6 +74,9 @@ private:
     QAction* addAction(QMenu* menu, const char* name, const char* caption,
                        void (MainWindow::*command)() = nullptr);
     void createMenus();
+    void fillBoardMenu();
+    void editBoards();
+    void useCurrentBoard();
     void connectPages();
     bool trackFocus(QWidget* field, QEvent* event);  // true eats the event
     QWidget* focusedField() const;
@@ -91,6 +97,7 @@ private:
     // Before the windows, which keep their places in them.
     std::unique_ptr<config::KeptSettings> m_runOnlySettings;
     config::KeptSettings& m_settings;
+    config::BoardList* m_boardList = nullptr;
 
     // The other windows: not children, so that the main window's controls are all its own.
     std::unique_ptr<UsageWindow> m_usageWindow;
@@ -111,6 +118,7 @@ private:
     QAction* m_resetAction = nullptr;
     std::array<QAction*, 4> m_pageActions{};  // string, link, complex, gradient
     QAction* m_showPreview = nullptr;
+    QMenu* m_boardMenu = nullptr;
     QAction* m_usageAction = nullptr;
     QAction* m_versionAction = nullptr;
     QAction* m_homePageAction = nullptr;

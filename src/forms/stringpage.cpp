@@ -119,7 +119,7 @@ void StringPage::appendSlotTag()
     const tags::Post tag{tags::StyledText{text.toStdString(), slot->applied}, tags::LineEnd{}};
     // The output tag grows without end: appended, not set anew, so an append costs as much
     // as the tag, not as the whole output.
-    widgets::appendText(m_output, QString::fromStdString(tags::writePost(tag)));
+    widgets::appendText(m_output, QString::fromStdString(tags::writePost(tag, board())));
 }
 
 // The whole output tag goes to the clipboard as plain text; the tag itself stays as it is.

@@ -1,6 +1,8 @@
 #pragma once
 // What every page of the main window has: its reset, and the way its tags go to the clipboard.
 
+#include "tags/board.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -31,11 +33,22 @@ public:
     // The Reset menu's command, for the page in front.
     virtual void reset() = 0;
 
+    // The board the page writes for from now on; what its fields hold already stays.
+    void setBoard(const tags::Board& board)
+    {
+        m_board = board;
+        boardChanged();
+    }
+    const tags::Board& board() const { return m_board; }
+
 signals:
     // The page has put a tag on the clipboard.
     void copiedToClipboard(const QString& text);
 
 protected:
+    // For a page that writes as the user types.
+    virtual void boardChanged() {}
+
     // Puts the tag on the clipboard and tells the window so.
     void copyTag(const QString& text)
     {
@@ -45,4 +58,5 @@ protected:
 
 private:
     forms::ClipboardWriter m_copy;
+    tags::Board m_board = tags::builtInBoards()[0];
 };

@@ -32,6 +32,16 @@ const QString kExportFolderKey = QStringLiteral("export/folder");
 const QString kBlendKey = QStringLiteral("gradient/blend");
 const QString kPresetBlendKey = QStringLiteral("blend");
 const QString kPaletteFolderKey = QStringLiteral("gradient/paletteFolder");
+const QString kBuiltInLimitsKey = QStringLiteral("boards/builtInLimits");
+const QString kUserBoardsKey = QStringLiteral("boards/user");
+const QString kBoardInUseKey = QStringLiteral("boards/inUse");
+const QString kBoardNameKey = QStringLiteral("name");
+const QString kBoardDialectKey = QStringLiteral("dialect");
+const QString kBoardEncodingKey = QStringLiteral("encoding");
+const QString kBoardBytesKey = QStringLiteral("byteLimit");
+const QString kBoardLinesKey = QStringLiteral("lineLimit");
+const QString kBoardPercentKey = QStringLiteral("largestPercent");
+const QString kBoardReferencesKey = QStringLiteral("unicodeKept");
 const QString kPlaceKeys[] = {QStringLiteral("windows/main"), QStringLiteral("windows/usage"),
                               QStringLiteral("windows/preview")};
 
@@ -121,6 +131,84 @@ tags::BlendMode readBlend(const QVariant& value)
     return tags::BlendMode::Rgb;
 }
 
+// The dialects and encodings as the file names them.
+constexpr std::pair<tags::Dialect, const char*> kDialectNames[] = {
+    {tags::Dialect::FontHtml, "fontHtml"},
+    {tags::Dialect::SpanHtml, "spanHtml"},
+    {tags::Dialect::BBCodePercent, "bbcodePercent"},
+    {tags::Dialect::BBCodeLevel, "bbcodeLevel"},
+    {tags::Dialect::Plain, "plain"}};
+constexpr std::pair<tags::Encoding, const char*> kEncodingNames[] = {
+    {tags::Encoding::Cp932, "cp932"}, {tags::Encoding::EucJpMs, "eucjpms"}, {tags::Encoding::Utf8, "utf8"}};
+
+template <class T, std::size_t N>
+QString nameOf(const std::pair<T, const char*> (&names)[N], T value)
+{
+    for (const auto& [known, name] : names)
+        if (known == value)
+            return QLatin1String(name);
+    return QLatin1String(names[0].second);
+}
+
+// An unknown name reads as the first value of the table.
+template <class T, std::size_t N>
+T readNamed(const std::pair<T, const char*> (&names)[N], const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QString)
+        for (const auto& [known, name] : names)
+            if (value.toString() == QLatin1String(name))
+                return known;
+    return names[0].first;
+}
+
+// The limits of the built-in boards after the first; a value out of range is the board's own.
+void readBuiltInLimits(QSettings& file, QList<tags::Board>& boards)
+{
+    const int count = file.beginReadArray(kBuiltInLimitsKey);
+    for (int i = 0; i < count && i + 1 < boards.size(); ++i) {
+        file.setArrayIndex(i);
+        tags::Board& board = boards[i + 1];
+        board.byteLimit = readNumber(file, kBoardBytesKey,
+                                     {KeptSettings::kPreviewByteLimit.lowest,
+                                      KeptSettings::kPreviewByteLimit.highest, board.byteLimit});
+        board.lineLimit = readNumber(file, kBoardLinesKey,
+                                     {KeptSettings::kPreviewLineLimit.lowest,
+                                      KeptSettings::kPreviewLineLimit.highest, board.lineLimit});
+    }
+    file.endArray();
+}
+
+// The user's boards: one without a sound name, or whose name came before, is left out; any
+// other value that is no value of ours takes its first-run value alone. More boards than the
+// program keeps is no list it wrote: none of them is taken.
+void readUserBoards(QSettings& file, QList<tags::Board>& boards)
+{
+    const int count = file.beginReadArray(kUserBoardsKey);
+    for (int i = 0; i < count && count <= KeptSettings::kMostUserBoards; ++i) {
+        file.setArrayIndex(i);
+        const QVariant name = file.value(kBoardNameKey);
+        if (name.typeId() != QMetaType::QString || !KeptSettings::isPresetName(name.toString()))
+            continue;
+        tags::Board board;
+        board.name = name.toString().toStdString();
+        if (std::any_of(boards.cbegin(), boards.cend(),
+                        [&](const tags::Board& b) { return b.name == board.name; }))
+            continue;
+        board.dialect = readNamed(kDialectNames, file.value(kBoardDialectKey));
+        board.encoding = readNamed(kEncodingNames, file.value(kBoardEncodingKey));
+        board.byteLimit = readNumber(file, kBoardBytesKey,
+                                     {KeptSettings::kPreviewByteLimit.lowest,
+                                      KeptSettings::kPreviewByteLimit.highest, 0});
+        board.lineLimit = readNumber(file, kBoardLinesKey,
+                                     {KeptSettings::kPreviewLineLimit.lowest,
+                                      KeptSettings::kPreviewLineLimit.highest, 0});
+        board.largestPercent = readNumber(file, kBoardPercentKey, KeptSettings::kLargestPercent);
+        board.unicodeKept = file.value(kBoardReferencesKey).toString() != QLatin1String("false");
+        boards << board;
+    }
+    file.endArray();
+}
+
 // The history's colours in order; one that is no colour, or that came before, is left out.
 // More than the history holds is no list the program wrote.
 QList<QColor> readColorHistory(const QSettings& file)
@@ -205,13 +293,21 @@ QString readFolder(const QSettings& file, const QString& key)
 
 }  // namespace
 
+static QList<tags::Board> builtInBoardList()
+{
+    const auto& builtIn = tags::builtInBoards();
+    return QList<tags::Board>(builtIn.begin(), builtIn.end());
+}
+
 KeptSettings::KeptSettings()
+    : m_boards(builtInBoardList())
 {
     m_placeTimer.setSingleShot(true);
 }
 
 KeptSettings::KeptSettings(const QString& filePath)
     : m_filePath(filePath)
+    , m_boards(builtInBoardList())
 {
     m_placeTimer.setSingleShot(true);
     m_placeTimer.setInterval(kPlaceWriteDelayMs);
@@ -265,6 +361,11 @@ void KeptSettings::read()
     m_exportFolder = readFolder(file, kExportFolderKey);
     m_gradientBlend = readBlend(file.value(kBlendKey));
     m_paletteFolder = readFolder(file, kPaletteFolderKey);
+    readBuiltInLimits(file, m_boards);
+    readUserBoards(file, m_boards);
+    const QVariant inUse = file.value(kBoardInUseKey);
+    if (inUse.typeId() == QMetaType::QString && KeptSettings::isPresetName(inUse.toString()))
+        m_boardInUse = inUse.toString();
 }
 
 // The settings go to a new file beside the old one, which takes the old one's place only
@@ -305,6 +406,29 @@ bool KeptSettings::writeFile() const
         file.setValue(kBlendKey, blendName(m_gradientBlend));
         if (!m_paletteFolder.isEmpty())
             file.setValue(kPaletteFolderKey, m_paletteFolder);
+        const qsizetype builtIns = qsizetype(tags::builtInBoards().size());
+        file.beginWriteArray(kBuiltInLimitsKey, int(builtIns - 1));
+        for (qsizetype i = 1; i < builtIns; ++i) {
+            file.setArrayIndex(int(i - 1));
+            file.setValue(kBoardBytesKey, m_boards[i].byteLimit);
+            file.setValue(kBoardLinesKey, m_boards[i].lineLimit);
+        }
+        file.endArray();
+        file.beginWriteArray(kUserBoardsKey, int(m_boards.size() - builtIns));
+        for (qsizetype i = builtIns; i < m_boards.size(); ++i) {
+            const tags::Board& board = m_boards[i];
+            file.setArrayIndex(int(i - builtIns));
+            file.setValue(kBoardNameKey, QString::fromStdString(board.name));
+            file.setValue(kBoardDialectKey, nameOf(kDialectNames, board.dialect));
+            file.setValue(kBoardEncodingKey, nameOf(kEncodingNames, board.encoding));
+            file.setValue(kBoardBytesKey, board.byteLimit);
+            file.setValue(kBoardLinesKey, board.lineLimit);
+            file.setValue(kBoardPercentKey, board.largestPercent);
+            file.setValue(kBoardReferencesKey, board.unicodeKept);
+        }
+        file.endArray();
+        if (!m_boardInUse.isEmpty())
+            file.setValue(kBoardInUseKey, m_boardInUse);
         file.sync();
         if (file.status() != QSettings::NoError)
             return false;
@@ -427,6 +551,29 @@ void KeptSettings::setPreviewLineLimit(int lines)
 {
     change(m_previewLineLimit,
            std::clamp(lines, kPreviewLineLimit.lowest, kPreviewLineLimit.highest));
+}
+
+QList<tags::Board> KeptSettings::boards() const
+{
+    QList<tags::Board> boards = m_boards;
+    boards[0].byteLimit = m_previewByteLimit;
+    boards[0].lineLimit = m_previewLineLimit;
+    return boards;
+}
+
+void KeptSettings::setBoards(const QList<tags::Board>& boards)
+{
+    if (boards.size() < qsizetype(tags::builtInBoards().size()) || boards == this->boards())
+        return;
+    m_boards = boards;
+    m_previewByteLimit = boards[0].byteLimit;
+    m_previewLineLimit = boards[0].lineLimit;
+    changed();
+}
+
+void KeptSettings::setBoardInUse(const QString& name)
+{
+    change(m_boardInUse, name);
 }
 
 void KeptSettings::setGradientBudget(int bytes)

@@ -7,6 +7,7 @@
 // and the others are kept. A write goes to a new file that then takes the old one's place, so
 // a failed write leaves the earlier settings whole. A file that cannot be read is not replaced.
 
+#include "tags/board.h"
 #include "tags/colorblend.h"
 
 #include <QColor>
@@ -54,6 +55,8 @@ public:
     static constexpr int kFewestPresetColors = 2;
     static constexpr int kMostPresetColors = 8;
     static constexpr int kLongestPresetName = 100;
+    static constexpr Range kLargestPercent{100, 1000, 200};
+    static constexpr int kMostUserBoards = 100;
 
     // Settings kept for this run only: nothing is read or written.
     KeptSettings();
@@ -98,6 +101,14 @@ public:
     void setPreviewLineLimit(int lines);
     int gradientBudget() const { return m_gradientBudget; }
     void setGradientBudget(int bytes);
+
+    // The boards: the built-in ones with their kept limits (the first one's are the preview
+    // limits above), then the user's. setBoards takes a list that BoardList has checked.
+    QList<tags::Board> boards() const;
+    void setBoards(const QList<tags::Board>& boards);
+    // The name of the board in use; empty when none is kept.
+    QString boardInUse() const { return m_boardInUse; }
+    void setBoardInUse(const QString& name);
 
     // How the gradient page mixes its colours.
     tags::BlendMode gradientBlend() const { return m_gradientBlend; }
@@ -148,6 +159,8 @@ private:
     QString m_exportFolder;
     tags::BlendMode m_gradientBlend = tags::BlendMode::Rgb;
     QString m_paletteFolder;
+    QList<tags::Board> m_boards;  // the first one's limits are m_previewByteLimit and ...LineLimit
+    QString m_boardInUse;
 
     bool m_unwritten = false;
     bool m_fileUnreadable = false;  // then it is not replaced either: it may hold what we lack

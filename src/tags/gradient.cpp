@@ -19,42 +19,42 @@ struct Unit {
     UnitKind kind;
 };
 
-bool IsAsciiLetterOrDigit(char c)
+bool isAsciiLetterOrDigit(char c)
 {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-bool IsDecimalDigit(char c)
+bool isDecimalDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
-bool IsHexDigit(char c)
+bool isHexDigit(char c)
 {
-    return IsDecimalDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+    return isDecimalDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
 
-bool IsUtf8Continuation(char c)
+bool isUtf8Continuation(char c)
 {
     return (static_cast<unsigned char>(c) & 0xC0u) == 0x80u;
 }
 
-bool IsBlank(std::string_view unit)
+bool isBlank(std::string_view unit)
 {
     return unit == " " || unit == "\t" || unit == "\xE3\x80\x80";  // U+3000
 }
 
 // The end of the character reference that starts at at (an "&"), or kNone.
-std::size_t ReferenceEnd(std::string_view text, std::size_t at)
+std::size_t referenceEnd(std::string_view text, std::size_t at)
 {
     std::size_t body = at + 1;
-    bool (*accepts)(char) = IsAsciiLetterOrDigit;
+    bool (*accepts)(char) = isAsciiLetterOrDigit;
     if (body < text.size() && text[body] == '#') {
         ++body;
-        accepts = IsDecimalDigit;
+        accepts = isDecimalDigit;
         if (body < text.size() && (text[body] == 'x' || text[body] == 'X')) {
             ++body;
-            accepts = IsHexDigit;
+            accepts = isHexDigit;
         }
     }
     std::size_t bodyEnd = body;
@@ -72,7 +72,7 @@ struct Syntax {
     bool references = false;
 };
 
-Syntax SyntaxOf(Dialect dialect)
+Syntax syntaxOf(Dialect dialect)
 {
     switch (dialect) {
     case Dialect::FontHtml:
@@ -90,11 +90,11 @@ Syntax SyntaxOf(Dialect dialect)
 // The end of the tag or reference that starts at at, or kNone. lastClose is the position of
 // the text's last tag close, so that a text full of tag opens without one is not searched
 // again each time.
-std::size_t SpecialEnd(std::string_view text, std::size_t at, std::size_t lastClose,
+std::size_t specialEnd(std::string_view text, std::size_t at, std::size_t lastClose,
                        const Syntax& syntax)
 {
     if (text[at] == '&' && syntax.references)
-        return ReferenceEnd(text, at);
+        return referenceEnd(text, at);
     if (syntax.tagOpen != 0 && text[at] == syntax.tagOpen && lastClose != kNone &&
         lastClose > at)
         return text.find(syntax.tagClose, at + 1) + 1;
@@ -107,7 +107,7 @@ class UnitReader final {
 public:
     explicit UnitReader(const GradientInput& input)
         : m_text(input.text), m_ends(input.clusterEnds), m_skipBlanks(input.skipBlanks),
-          m_syntax(SyntaxOf(input.dialect)),
+          m_syntax(syntaxOf(input.dialect)),
           m_lastClose(m_syntax.tagOpen != 0 ? m_text.rfind(m_syntax.tagClose) : kNone)
     {
     }
@@ -116,13 +116,13 @@ public:
     {
         if (m_at >= m_text.size())
             return false;
-        if (const std::size_t specialEnd = SpecialEnd(m_text, m_at, m_lastClose, m_syntax);
-            specialEnd != kNone) {
-            unit = {m_at, specialEnd,
+        if (const std::size_t special = specialEnd(m_text, m_at, m_lastClose, m_syntax);
+            special != kNone) {
+            unit = {m_at, special,
                     m_text[m_at] == m_syntax.tagOpen ? UnitKind::Tag : UnitKind::Coloured};
         } else {
             const std::size_t end = clusterEnd();
-            const bool blank = m_skipBlanks && IsBlank(m_text.substr(m_at, end - m_at));
+            const bool blank = m_skipBlanks && isBlank(m_text.substr(m_at, end - m_at));
             unit = {m_at, end, blank ? UnitKind::Blank : UnitKind::Coloured};
         }
         m_at = unit.end;
@@ -135,14 +135,14 @@ private:
     std::size_t clusterEnd()
     {
         const auto usable = [this](std::size_t end) {
-            return end > m_at && (end >= m_text.size() || !IsUtf8Continuation(m_text[end]));
+            return end > m_at && (end >= m_text.size() || !isUtf8Continuation(m_text[end]));
         };
         while (m_nextEnd < m_ends.size() && !usable(m_ends[m_nextEnd]))
             ++m_nextEnd;
         const std::size_t end =
             m_nextEnd < m_ends.size() ? std::min(m_ends[m_nextEnd], m_text.size()) : m_text.size();
         for (std::size_t cut = m_at + 1; cut < end; ++cut)
-            if (SpecialEnd(m_text, cut, m_lastClose, m_syntax) != kNone)
+            if (specialEnd(m_text, cut, m_lastClose, m_syntax) != kNone)
                 return cut;
         return end;
     }
@@ -156,7 +156,7 @@ private:
     std::size_t m_nextEnd = 0;
 };
 
-std::size_t ColouredUnitCount(const GradientInput& input)
+std::size_t colouredUnitCount(const GradientInput& input)
 {
     std::size_t count = 0;
     UnitReader reader(input);
@@ -165,12 +165,12 @@ std::size_t ColouredUnitCount(const GradientInput& input)
     return count;
 }
 
-std::size_t GroupOf(const GradientInput& input)
+std::size_t groupOf(const GradientInput& input)
 {
     return static_cast<std::size_t>(std::max(input.group, 1));
 }
 
-void CheckStops(const GradientInput& input)
+void checkStops(const GradientInput& input)
 {
     if (input.stops.empty())
         throw std::invalid_argument("a gradient needs at least one colour stop");
@@ -178,7 +178,7 @@ void CheckStops(const GradientInput& input)
 
 // The colour of step `step` of `steps`, as 0xRRGGBB. The last step's t is exactly 1, so it
 // takes the last stop's colour exactly, and the first step the first stop's.
-std::uint32_t StepColour(const GradientInput& input, std::size_t step, std::size_t steps)
+std::uint32_t stepColour(const GradientInput& input, std::size_t step, std::size_t steps)
 {
     const std::vector<std::uint32_t>& stops = input.stops;
     const std::size_t k = stops.size();
@@ -222,7 +222,7 @@ private:
 };
 
 // The size and style elements around the whole text.
-Markup WrappersOf(const GradientInput& input)
+Markup wrappersOf(const GradientInput& input)
 {
     Style style;
     style.pointSize = input.pointSize;
@@ -235,16 +235,16 @@ Markup WrappersOf(const GradientInput& input)
 
 }  // namespace
 
-std::string GradientTag(const GradientInput& input)
+std::string gradientTag(const GradientInput& input)
 {
     if (input.text.empty())
         return {};
-    CheckStops(input);
+    checkStops(input);
     const std::string_view text = input.text;
-    const std::size_t colouredCount = ColouredUnitCount(input);
-    const std::size_t group = GroupOf(input);
+    const std::size_t colouredCount = colouredUnitCount(input);
+    const std::size_t group = groupOf(input);
     const std::size_t steps = (colouredCount + group - 1) / group;
-    const Markup wrappers = WrappersOf(input);
+    const Markup wrappers = wrappersOf(input);
     const RunElement run(input);
 
     std::string tag;
@@ -285,7 +285,7 @@ std::string GradientTag(const GradientInput& input)
             continue;
         }
         if (const std::size_t step = colouredIndex++ / group; step != colourStep) {
-            colour = StepColour(input, step, steps);
+            colour = stepColour(input, step, steps);
             colourStep = step;
         }
         if (runOpen && colour == runColour) {
@@ -307,11 +307,11 @@ std::string GradientTag(const GradientInput& input)
     return tag;
 }
 
-std::vector<std::size_t> GradientByteCounts(const GradientInput& input, const ByteCounter& count)
+std::vector<std::size_t> gradientByteCounts(const GradientInput& input, const ByteCounter& count)
 {
     if (input.text.empty())
         return {0};
-    CheckStops(input);
+    checkStops(input);
     // For each coloured unit, whether a tag stands between it and the coloured unit before it:
     // a run ends there whatever the colours.
     std::vector<bool> afterTag;
@@ -331,7 +331,7 @@ std::vector<std::size_t> GradientByteCounts(const GradientInput& input, const By
     const std::size_t colouredCount = afterTag.size();
 
     // Every unit's bytes are written once whatever the group, and so are the wrappers.
-    const Markup wrappers = WrappersOf(input);
+    const Markup wrappers = wrappersOf(input);
     const std::size_t shared = count(wrappers.open) + count(input.text) + count(wrappers.close);
     const RunElement run(input);
     const std::size_t runBytes = count(run.open()) + count(run.close());
@@ -350,9 +350,9 @@ std::vector<std::size_t> GradientByteCounts(const GradientInput& input, const By
         if (steps != colourChanges.size()) {
             colourChanges.assign(steps, false);
             changeCount = 0;
-            std::uint32_t previous = StepColour(input, 0, steps);
+            std::uint32_t previous = stepColour(input, 0, steps);
             for (std::size_t step = 1; step < steps; ++step) {
-                const std::uint32_t colour = StepColour(input, step, steps);
+                const std::uint32_t colour = stepColour(input, step, steps);
                 colourChanges[step] = colour != previous;
                 changeCount += colour != previous;
                 previous = colour;
@@ -368,10 +368,10 @@ std::vector<std::size_t> GradientByteCounts(const GradientInput& input, const By
     return bytes;
 }
 
-GradientFit FitGradientGroup(const GradientInput& input, std::size_t budget,
+GradientFit fitGradientGroup(const GradientInput& input, std::size_t budget,
                              const ByteCounter& count, int largestGroup)
 {
-    std::vector<std::size_t> bytes = GradientByteCounts(input, count);
+    std::vector<std::size_t> bytes = gradientByteCounts(input, count);
     bytes.resize(std::min(bytes.size(), static_cast<std::size_t>(std::max(largestGroup, 1))));
     for (std::size_t i = 0; i < bytes.size(); ++i)
         if (bytes[i] <= budget)

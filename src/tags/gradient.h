@@ -58,17 +58,17 @@ struct GradientInput {
 // element when the size is not the normal one, and the chosen styles (styleMarkup's forms).
 // Plain writes the text alone.
 // Throws std::invalid_argument when there are no stops.
-std::string GradientTag(const GradientInput& input);
+std::string gradientTag(const GradientInput& input);
 
 // How many bytes a UTF-8 text takes in the encoding the tag is written in. It must add up:
 // the count of a text is the sum of the counts of its pieces cut between characters.
 using ByteCounter = std::function<std::size_t(std::string_view utf8)>;
 
-// The byte count of GradientTag(input) with group g, for g = 1 .. max(n, 1), at index g - 1
+// The byte count of gradientTag(input) with group g, for g = 1 .. max(n, 1), at index g - 1
 // (n: the coloured units; a group above n gives the same tag as n). The tag's bytes are those
 // of the text and the size and style tags, which every group shares, plus one colour tag pair
 // a run, so only the number of runs is worked out a group: O(n / g) each, O(n log n) in all.
-std::vector<std::size_t> GradientByteCounts(const GradientInput& input, const ByteCounter& count);
+std::vector<std::size_t> gradientByteCounts(const GradientInput& input, const ByteCounter& count);
 
 struct GradientFit {
     bool fits = false;
@@ -79,7 +79,7 @@ struct GradientFit {
 // The smallest group g in 1 .. max(n, 1) whose tag takes at most budget bytes. A budget of 0
 // is a real limit here: only an empty text fits it.
 // Groups above largestGroup (the most the page can be set to) are not tried.
-GradientFit FitGradientGroup(const GradientInput& input, std::size_t budget,
+GradientFit fitGradientGroup(const GradientInput& input, std::size_t budget,
                              const ByteCounter& count,
                              int largestGroup = std::numeric_limits<int>::max());
 

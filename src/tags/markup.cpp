@@ -1,19 +1,13 @@
 #include "tags/markup.h"
 
+#include "tags/tags.h"
+
 #include <algorithm>
 #include <array>
 
 namespace tags {
 
 namespace {
-
-struct SizeStep {
-    std::int32_t points;
-    int relative;
-};
-constexpr std::array<SizeStep, 6> kSizeSteps{{
-    {7, -2}, {9, -1}, {14, 1}, {18, 2}, {24, 3}, {36, 4},
-}};
 
 struct StyleNames {
     const char* bold;
@@ -45,21 +39,9 @@ int percentOf(std::int32_t points)
 
 }  // namespace
 
-std::optional<int> relativeSizeOf(std::int32_t pointSize)
-{
-    for (const SizeStep& step : kSizeSteps)
-        if (step.points == pointSize)
-            return step.relative;
-    return std::nullopt;
-}
-
 std::string hexColour(std::uint32_t rgb)
 {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string hex = "#";
-    for (int shift = 20; shift >= 0; shift -= 4)
-        hex += kDigits[(rgb >> shift) & 0xFu];
-    return hex;
+    return '#' + colorHexText(rgb);
 }
 
 Markup styleMarkup(const Style& style, Dialect dialect, int largestPercent)
@@ -77,8 +59,7 @@ Markup styleMarkup(const Style& style, Dialect dialect, int largestPercent)
         if (colour)
             attributes += " color=\"" + *colour + '"';
         if (relative)
-            attributes += std::string(" size=\"") + (*relative > 0 ? "+" : "") +
-                          std::to_string(*relative) + '"';
+            attributes += " size=\"" + relativeSize(style.pointSize) + '"';
         if (!attributes.empty())
             markup = element(dialect, "font", attributes);
         break;

@@ -10,10 +10,6 @@
 
 namespace tags {
 
-// The relative size of a listed point size (7, 9, 14, 18, 24, 36: -2 to +4); none for the normal
-// size 12 and for every size not listed, which are written without a size.
-std::optional<int> relativeSizeOf(std::int32_t pointSize);
-
 // "#RRGGBB", uppercase, of a colour 0xRRGGBB (a top byte is ignored).
 std::string hexColour(std::uint32_t rgb);
 

@@ -2,6 +2,8 @@
 // A post as values: the pieces the pages build (styled texts, links, images, line ends) and the
 // markup dialects of the boards they are written for. Pure C++, no Qt.
 
+#include "tags/sizes.h"
+
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -10,9 +12,6 @@
 #include <vector>
 
 namespace tags {
-
-// The size a text has when no size is written.
-inline constexpr std::int32_t kNormalPointSize = 12;
 
 // How a piece of text looks: a colour (0xRRGGBB) or none, a point size and four styles.
 struct Style {

@@ -1,18 +1,12 @@
 #include "tags/tags.h"
 
+#include "tags/sizes.h"
+
 #include <array>
 
 namespace tags {
 
 namespace {
-
-struct SizeStep {
-    std::int32_t points;
-    const char* relative;
-};
-constexpr std::array<SizeStep, 7> kSizeSteps{{
-    {7, "-2"}, {9, "-1"}, {12, "0"}, {14, "+1"}, {18, "+2"}, {24, "+3"}, {36, "+4"},
-}};
 
 struct StyleStep {
     const char* open;
@@ -29,10 +23,10 @@ constexpr std::array<StyleStep, 4> kStyleSteps{{
 
 std::string relativeSize(std::int32_t pointSize)
 {
-    for (const auto& step : kSizeSteps)
-        if (step.points == pointSize)
-            return step.relative;
-    return "0";
+    const std::optional<int> relative = relativeSizeOf(pointSize);
+    if (!relative)
+        return "0";
+    return (*relative > 0 ? "+" : "") + std::to_string(*relative);
 }
 
 std::string sizeAttributeText(std::int32_t pointSize)

@@ -29,4 +29,19 @@ std::string writePost(const Post& post, Dialect dialect)
     return out;
 }
 
+std::string writePiece(const Piece& piece, const Board& board)
+{
+    if (board.dialect == Dialect::BBCodePercent)
+        return writeBBCodePercent(piece, board.largestPercent);
+    return writePiece(piece, board.dialect);
+}
+
+std::string writePost(const Post& post, const Board& board)
+{
+    std::string out;
+    for (const Piece& piece : post)
+        out += writePiece(piece, board);
+    return out;
+}
+
 }  // namespace tags

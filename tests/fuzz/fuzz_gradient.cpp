@@ -77,19 +77,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto tagBytes = [&](int group) {
         tags::GradientInput grouped = input;
         grouped.group = group;
-        return count(tags::GradientTag(grouped));
+        return count(tags::gradientTag(grouped));
     };
 
-    const std::string tag = tags::GradientTag(input);
+    const std::string tag = tags::gradientTag(input);
     FUZZ_CHECK(tag.empty() == input.text.empty());
 
-    const std::vector<std::size_t> counts = tags::GradientByteCounts(input, count);
+    const std::vector<std::size_t> counts = tags::gradientByteCounts(input, count);
     FUZZ_CHECK(!counts.empty());
     const int groups = int(counts.size());
     for (const int group : {1, groups, 1 + int(pickedGroup % counts.size())})
         FUZZ_CHECK(counts[std::size_t(group - 1)] == tagBytes(group));
 
-    const tags::GradientFit fit = tags::FitGradientGroup(input, budget, count, largestGroup);
+    const tags::GradientFit fit = tags::fitGradientGroup(input, budget, count, largestGroup);
     const int tried = std::min(groups, std::max(largestGroup, 1));
     if (fit.fits) {
         FUZZ_CHECK(fit.group >= 1 && fit.group <= tried);

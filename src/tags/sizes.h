@@ -1,0 +1,35 @@
+#pragma once
+// The sizes a text can be given: the one table of the point sizes the size lists offer, with
+// the relative size each is written in, and the normal size, which is written without a size.
+// Pure C++, no Qt.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace tags {
+
+// The size a text has when no size is written.
+inline constexpr std::int32_t kNormalPointSize = 12;
+
+struct SizeStep {
+    std::int32_t points;
+    int relative;  // to the normal size, as the HTML font tag counts: -2 to +4
+};
+
+// The sizes every size list offers, in the order it offers them.
+inline constexpr std::array<SizeStep, 7> kSizeSteps{{
+    {7, -2}, {9, -1}, {kNormalPointSize, 0}, {14, 1}, {18, 2}, {24, 3}, {36, 4},
+}};
+
+// The relative size of a listed point size other than the normal one; none for the normal size
+// and for every size not listed, which are written without a size.
+constexpr std::optional<int> relativeSizeOf(std::int32_t pointSize)
+{
+    for (const SizeStep& step : kSizeSteps)
+        if (step.points == pointSize && step.relative != 0)
+            return step.relative;
+    return std::nullopt;
+}
+
+}  // namespace tags
