@@ -90,13 +90,12 @@ constexpr ControlSpec kGradientPage[] = {
      .hint = "掲示板で使えるように生成されたタグはここに書き出されます。",
      .font = Font::PGothic12, .flags = ReadOnly | TabStop},
     {.kind = Kind::Label, .name = "GradLength", .parent = "GradOutputGroup",
-     .geometry = {16, 52, 441, 16}, .flags = AlignLeft | Result,
-     .spokenName = "吐き出しタグの長さ"},
+     .geometry = {16, 52, 441, 16}, .flags = AlignLeft | Result},
     {.kind = Kind::Button, .name = "GradCopy", .parent = "GradOutputGroup",
      .geometry = {472, 48, 153, 25}, .text = "クリップボードへコピー",
      .hint = "吐き出しタグをクリップボードにコピーします。後は掲示板にでもペーストしてください。", .flags = TabStop},
     {.kind = Kind::Panel, .name = "GradPreview", .parent = "GradOutputGroup",
-     .geometry = {16, 80, 609, 65}, .font = Font::PGothic16, .flags = Lowered | AlignLeft | Result,
+     .geometry = {16, 80, 609, 65}, .font = Font::PGothic16, .flags = Lowered | AlignLeft,
      .spokenName = "見本"},
 };
 

@@ -194,6 +194,10 @@ Qt::FocusPolicy focusPolicyFor(const ControlSpec& row)
         return (row.flags & TabStop) ? Qt::StrongFocus : Qt::ClickFocus;
     case Kind::PageControl:
         return Qt::ClickFocus;
+    case Kind::Label:
+    case Kind::Panel:
+        // A result is selected with a click, and reached by Tab with full keyboard access.
+        return (row.flags & Result) ? Qt::ClickFocus : Qt::NoFocus;
     default:
         return Qt::NoFocus;
     }
@@ -214,6 +218,15 @@ bool takesInput(Kind kind)
     }
 }
 
+// The name a screen reader says for the control. An editable combo box is named in its edit
+// part too, which has the focus when the combo box has it.
+void setSpokenName(QWidget* control, const QString& name)
+{
+    control->setAccessibleName(name);
+    if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
+        combo->lineEdit()->setAccessibleName(name);
+}
+
 // A caption beside a control names it: the label's buddy, else the group around a field.
 void nameFromCaptions(std::span<const ControlSpec> rows, const QHash<QString, QWidget*>& built)
 {
@@ -227,14 +240,14 @@ void nameFromCaptions(std::span<const ControlSpec> rows, const QHash<QString, QW
             continue;
         label->setBuddy(target);
         if (target->accessibleName().isEmpty())
-            target->setAccessibleName(spokenCaption(label->text()));
+            setSpokenName(target, spokenCaption(label->text()));
     }
     for (const ControlSpec& row : rows) {
         QWidget* widget = built.value(QString::fromLatin1(row.name));
         if (!takesInput(row.kind) || !widget || !widget->accessibleName().isEmpty())
             continue;
         if (auto* group = qobject_cast<QGroupBox*>(widget->parentWidget()))
-            widget->setAccessibleName(spokenCaption(group->title()));
+            setSpokenName(widget, spokenCaption(group->title()));
     }
 }
 
@@ -294,7 +307,7 @@ QList<QObject*> buildControls(QWidget* root, std::span<const ControlSpec> rows)
             widget->setAccessibleDescription(widget->toolTip());
         }
         if (*row.spokenName)
-            widget->setAccessibleName(QString::fromUtf8(row.spokenName));
+            setSpokenName(widget, QString::fromUtf8(row.spokenName));
         if (row.flags & Result)
             static_cast<QLabel*>(widget)->setTextInteractionFlags(
                 Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
