@@ -208,8 +208,8 @@ void AccessibilityTest::controlsAreNamed()
     QCOMPARE(spokenRole(widget), role);
     QCOMPARE(spokenName(widget), name);
     // A hint is said after the name.
-    if (!widget->toolTip().isEmpty())
-        QCOMPARE(widget->accessibleDescription(), widget->toolTip());
+    QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description),
+             widget->toolTip());
 }
 
 void AccessibilityTest::noInputControlIsUnnamed()

@@ -196,7 +196,6 @@ void GradientPage::showStops()
         const QString hex = color.name(QColor::HexRgb).toUpper();
         button->setToolTip(hex + QStringLiteral(" — 押すと、この色を選び直せます。"));
         button->setAccessibleName(QStringLiteral("色 %1: %2").arg(stop + 1).arg(hex));
-        button->setAccessibleDescription(button->toolTip());
     }
     m_addStopButton->setEnabled(count < kMaxStops);
     m_removeStopButton->setEnabled(count > kMinStops);

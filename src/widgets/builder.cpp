@@ -302,10 +302,10 @@ QList<QObject*> buildControls(QWidget* root, std::span<const ControlSpec> rows)
             widget->setFont(fontFor(row.font, bold, parent->font()));
         if (row.color != 0xFFFFFFFFu)
             keepTextReadable(widget, QColor(QRgb(row.color)));
-        if (*row.hint) {
+        // A screen reader says the hint after the name, as Qt describes a control by its
+        // tool tip; a hint the window changes later is said as it is then.
+        if (*row.hint)
             widget->setToolTip(QString::fromUtf8(row.hint));
-            widget->setAccessibleDescription(widget->toolTip());
-        }
         if (*row.spokenName)
             setSpokenName(widget, QString::fromUtf8(row.spokenName));
         if (row.flags & Result)
