@@ -194,10 +194,6 @@ Qt::FocusPolicy focusPolicyFor(const ControlSpec& row)
         return (row.flags & TabStop) ? Qt::StrongFocus : Qt::ClickFocus;
     case Kind::PageControl:
         return Qt::ClickFocus;
-    case Kind::Label:
-    case Kind::Panel:
-        // A result is selected with a click, and reached by Tab with full keyboard access.
-        return (row.flags & Result) ? Qt::ClickFocus : Qt::NoFocus;
     default:
         return Qt::NoFocus;
     }

@@ -54,7 +54,8 @@ enum Flag : unsigned {
     Disabled = 1u << 11,
     Bevel2 = 1u << 12,      // raised or lowered bevel 2 pixels wide instead of 1
     Bevel3 = 1u << 13,      // raised or lowered bevel 3 pixels wide instead of 1
-    Result = 1u << 14,      // label showing a result: its text can be selected and read out
+    Result = 1u << 14,      // label showing a result: its text can be selected and read out,
+                            // and with full keyboard access Tab reaches it
 };
 
 enum class Font {

@@ -1,5 +1,6 @@
 #include "widgets/keyboardaccess.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QWidget>
@@ -15,10 +16,19 @@ bool takesFocus(const QWidget* widget)
     return widget->focusPolicy() != Qt::NoFocus;
 }
 
+// A control takes the focus; so does, with full keyboard access, a result whose text can be
+// selected from the keyboard (a click on it leaves the focus where it is).
+bool isControl(const QWidget* widget)
+{
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    return takesFocus(widget) ||
+           (label && (label->textInteractionFlags() & Qt::TextSelectableByKeyboard));
+}
+
 bool holdsControls(const QWidget* widget)
 {
     const QList<QWidget*> inside = widget->findChildren<QWidget*>();
-    return std::any_of(inside.begin(), inside.end(), takesFocus);
+    return std::any_of(inside.begin(), inside.end(), isControl);
 }
 
 void appendInReadingOrder(const QWidget* parent, QList<QWidget*>& order)
@@ -26,7 +36,7 @@ void appendInReadingOrder(const QWidget* parent, QList<QWidget*>& order)
     QList<QWidget*> unread;
     for (QObject* child : parent->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
-        if (widget && !widget->isWindow() && (takesFocus(widget) || holdsControls(widget)))
+        if (widget && !widget->isWindow() && (isControl(widget) || holdsControls(widget)))
             unread.append(widget);
     }
     std::stable_sort(unread.begin(), unread.end(), [](const QWidget* a, const QWidget* b) {
@@ -43,7 +53,7 @@ void appendInReadingOrder(const QWidget* parent, QList<QWidget*>& order)
             return a->x() < b->x();
         });
         for (QWidget* widget : row) {
-            if (takesFocus(widget))
+            if (isControl(widget))
                 order.append(widget);
             else
                 appendInReadingOrder(widget, order);
@@ -107,27 +117,29 @@ void KeyboardAccess::setFull(bool full)
         return;
     m_full = full;
     if (full) {
-        m_kept.clear();
-        for (QWidget* control : tabOrder(m_root))
-            m_kept.append({control, control->focusPolicy()});
-        const QList<QWidget*> order = m_order == Order::Reading ? readingOrder(m_root)
-                                                                 : tabOrder(m_root);
-        for (QWidget* control : order)
+        const QList<QWidget*> kept = tabOrder(m_root);
+        m_keptOrder = {kept.begin(), kept.end()};
+        const QList<QWidget*> order = m_order == Order::Reading ? readingOrder(m_root) : kept;
+        m_keptPolicies.clear();
+        for (QWidget* control : order) {
+            m_keptPolicies.append({control, control->focusPolicy()});
             control->setFocusPolicy(isPassedRadio(control)
                                         ? Qt::FocusPolicy(control->focusPolicy() & ~Qt::TabFocus)
                                         : Qt::FocusPolicy(control->focusPolicy() | Qt::TabFocus));
+        }
         if (m_order == Order::Reading)
             chain(order);
         setTabLeavesTextAreas(true);
         return;
     }
     setTabLeavesTextAreas(false);
-    QList<QWidget*> order;
-    for (const Kept& kept : std::as_const(m_kept))
-        if (kept.control) {
+    for (const KeptPolicy& kept : std::as_const(m_keptPolicies))
+        if (kept.control)
             kept.control->setFocusPolicy(kept.policy);
-            order.append(kept.control);
-        }
+    QList<QWidget*> order;
+    for (const QPointer<QWidget>& control : std::as_const(m_keptOrder))
+        if (control)
+            order.append(control);
     chain(order);
 }
 

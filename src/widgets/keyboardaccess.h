@@ -35,7 +35,7 @@ public:
 private:
     void setTabLeavesTextAreas(bool leaves);
 
-    struct Kept {
+    struct KeptPolicy {
         QPointer<QWidget> control;
         Qt::FocusPolicy policy;
     };
@@ -43,7 +43,9 @@ private:
     QWidget* m_root;
     Order m_order;
     bool m_full = false;
-    QList<Kept> m_kept;  // the controls in their Tab order before, with their focus policies
+    // What full access changed: the Tab order before, and the focus policies before.
+    QList<QPointer<QWidget>> m_keptOrder;
+    QList<KeptPolicy> m_keptPolicies;
 };
 
 }  // namespace widgets
