@@ -73,6 +73,7 @@ QMap<QString, QString> describe(const config::KeptSettings& settings)
         {"preview/lineLimit", QString::number(settings.previewLineLimit())},
         {"preview/dark", settings.previewDark() ? "true" : "false"},
         {"preview/open", settings.previewOpen() ? "true" : "false"},
+        {"view/fullKeyboardAccess", settings.fullKeyboardAccess() ? "true" : "false"},
         {"windows/main", place(config::KeptWindow::Main)},
         {"windows/usage", place(config::KeptWindow::Usage)},
         {"windows/preview", place(config::KeptWindow::Preview)},
@@ -304,6 +305,7 @@ void SettingsTest::valuesComeBackAfterARestart()
         settings.setPreviewLineLimit(1000);
         settings.setPreviewDark(true);
         settings.setPreviewOpen(true);
+        settings.setFullKeyboardAccess(true);
         settings.setWindowPlace(config::KeptWindow::Main, QRect(5, 6, 700, 500));
         settings.setWindowPlace(config::KeptWindow::Usage, QRect(-100, 7, 400, 300));
         settings.setWindowPlace(config::KeptWindow::Preview, QRect(8, 9, 320, 240));

@@ -193,7 +193,9 @@ void GradientPage::showStops()
         const QColor color = colorOf(m_stops[stop]);
         button->setIconSize(button->size() - QSize(14, 12));
         button->setIcon(swatch(m_stops[stop], button->iconSize()));
-        button->setToolTip(color.name(QColor::HexRgb).toUpper() + QStringLiteral(" — 押すと、この色を選び直せます。"));
+        const QString hex = color.name(QColor::HexRgb).toUpper();
+        button->setToolTip(hex + QStringLiteral(" — 押すと、この色を選び直せます。"));
+        button->setAccessibleName(QStringLiteral("色 %1: %2").arg(stop + 1).arg(hex));
     }
     m_addStopButton->setEnabled(count < kMaxStops);
     m_removeStopButton->setEnabled(count > kMinStops);

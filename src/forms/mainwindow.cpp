@@ -16,6 +16,7 @@
 
 #include "widgets/builder.h"
 #include "widgets/eventhook.h"
+#include "widgets/keyboardaccess.h"
 #include "widgets/platform.h"
 #include "widgets/savedialog.h"
 #include "widgets/textappend.h"
@@ -147,8 +148,11 @@ MainWindow::MainWindow(config::KeptSettings* settings, QWidget* parent)
     m_gradientPage = new GradientPage(
         [this](const QColor& initial) { return chooseColor(initial); }, m_settings);
     TagPage* const pages[] = {m_stringPage, m_linkPage, m_complexPage, m_gradientPage};
-    for (std::size_t i = 0; i < std::size(pages); ++i)
+    for (std::size_t i = 0; i < std::size(pages); ++i) {
         m_pages->addTab(pages[i], QString::fromUtf8(kPageRows[i].caption));
+        m_keyboardAccess.append(
+            new widgets::KeyboardAccess(pages[i], widgets::KeyboardAccess::Order::Reading));
+    }
 
     // The numbered text fields report their enter and exit.
     for (QWidget* field : client->findChildren<QWidget*>()) {
@@ -165,6 +169,7 @@ MainWindow::MainWindow(config::KeptSettings* settings, QWidget* parent)
     createMenus();
     connectPages();
     useCurrentBoard();
+    useKeyboardAccess();
     widgets::centreWhenFirstShown(this);
 
     // The page control is the whole client area below the menu bar.
@@ -235,6 +240,14 @@ void MainWindow::createMenus()
     m_showPreview->setCheckable(true);
     connect(m_showPreview, &QAction::triggered, this,
             widgets::guarded(this, [this](bool checked) { showOrHidePreview(checked); }));
+    m_fullKeyboardAccess = addAction(view, "FullKeyboardAccess", "キーボードですべて操作(&K)");
+    m_fullKeyboardAccess->setCheckable(true);
+    m_fullKeyboardAccess->setChecked(m_settings.fullKeyboardAccess());
+    connect(m_fullKeyboardAccess, &QAction::triggered, this,
+            widgets::guarded(this, [this](bool checked) {
+                m_settings.setFullKeyboardAccess(checked);
+                useKeyboardAccess();
+            }));
 
     m_boardMenu = addMenu("Board1", "掲示板(&B)");
     fillBoardMenu();
@@ -491,8 +504,18 @@ PreviewWindow* MainWindow::previewWindow()
                 }));
         connect(dark, &QCheckBox::toggled, &m_settings, &config::KeptSettings::setPreviewDark);
         config::keepWindowPlace(m_preview, m_settings, config::KeptWindow::Preview);
+        m_keyboardAccess.append(
+            new widgets::KeyboardAccess(m_preview, widgets::KeyboardAccess::Order::Kept));
+        useKeyboardAccess();
     }
     return m_preview;
+}
+
+// Off, Tab goes between the texts only, as it always has; on, through every control.
+void MainWindow::useKeyboardAccess()
+{
+    for (widgets::KeyboardAccess* access : std::as_const(m_keyboardAccess))
+        access->setFull(m_settings.fullKeyboardAccess());
 }
 
 void MainWindow::showOrHidePreview(bool show)

@@ -21,6 +21,9 @@ namespace config {
 class BoardList;
 class KeptSettings;
 }
+namespace widgets {
+class KeyboardAccess;
+}
 class LinkPage;
 class PreviewWindow;
 class QAction;
@@ -93,6 +96,7 @@ private:
     void showVersion();
     void openHomePage();
     void showOrHidePreview(bool show);
+    void useKeyboardAccess();
     void noteCopied(const QString& text);
 
     // Before the windows, which keep their places in them.
@@ -110,6 +114,7 @@ private:
     ComplexPage* m_complexPage = nullptr;
     GradientPage* m_gradientPage = nullptr;
     PreviewWindow* m_preview = nullptr;  // a window of its own, closed with this one
+    QList<widgets::KeyboardAccess*> m_keyboardAccess;  // the pages', then the preview's
     QAction* m_exportAction = nullptr;
     QAction* m_exitAction = nullptr;
     QAction* m_cutAction = nullptr;
@@ -119,6 +124,7 @@ private:
     QAction* m_resetAction = nullptr;
     std::array<QAction*, 4> m_pageActions{};  // string, link, complex, gradient
     QAction* m_showPreview = nullptr;
+    QAction* m_fullKeyboardAccess = nullptr;
     QMenu* m_boardMenu = nullptr;
     QAction* m_usageAction = nullptr;
     QAction* m_versionAction = nullptr;

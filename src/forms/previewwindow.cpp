@@ -136,7 +136,10 @@ QLabel* dataLabel(const QString& name, QWidget* parent)
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);  // the text may look like markup; it is shown as it is
     label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Its figures change: a screen reader reads them out, and with full keyboard access Tab
+    // reaches them.
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setFocusPolicy(Qt::ClickFocus);
     return label;
 }
 
@@ -272,6 +275,7 @@ QWidget* PreviewWindow::buildSection(Section& section, const QString& caption, c
     auto* box = new QWidget(this);
     section.view = new forms::BoardView(box);
     section.view->setObjectName(name);
+    section.view->setAccessibleName(caption);
     // The board's normal size (3) in the program's font.
     section.view->setFont(widgets::designFont(widgets::kPGothic, 16));
     section.view->setMinimumHeight(60);

@@ -17,7 +17,7 @@ using namespace widgets;  // flags
 
 constexpr ControlSpec kUsageWindow[] = {
     {.kind = Kind::Memo, .name = "Memo1", .parent = "Form3", .geometry = {8, 64, 441, 489},
-     .flags = ReadOnly | VScroll},
+     .flags = ReadOnly | VScroll, .spokenName = "使い方"},
     {.kind = Kind::Panel, .name = "Panel1", .parent = "Form3", .geometry = {104, 8, 185, 41},
      .text = "クオレル", .font = Font::PGothic16, .flags = Raised | Bold},
 };

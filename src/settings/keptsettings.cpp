@@ -28,6 +28,7 @@ const QString kByteLimitKey = QStringLiteral("preview/byteLimit");
 const QString kLineLimitKey = QStringLiteral("preview/lineLimit");
 const QString kDarkKey = QStringLiteral("preview/dark");
 const QString kOpenKey = QStringLiteral("preview/open");
+const QString kFullKeyboardKey = QStringLiteral("view/fullKeyboardAccess");
 const QString kExportFolderKey = QStringLiteral("export/folder");
 const QString kBlendKey = QStringLiteral("gradient/blend");
 const QString kPresetBlendKey = QStringLiteral("blend");
@@ -356,6 +357,7 @@ void KeptSettings::read()
     m_gradientBudget = readNumber(file, kBudgetKey, kGradientBudget);
     m_previewDark = readFlag(file, kDarkKey);
     m_previewOpen = readFlag(file, kOpenKey);
+    m_fullKeyboardAccess = readFlag(file, kFullKeyboardKey);
     for (std::size_t i = 0; i < m_places.size(); ++i)
         m_places[i] = readPlace(file, kPlaceKeys[i]);
     m_exportFolder = readFolder(file, kExportFolderKey);
@@ -398,6 +400,7 @@ bool KeptSettings::writeFile() const
         file.setValue(kLineLimitKey, m_previewLineLimit);
         file.setValue(kDarkKey, m_previewDark);
         file.setValue(kOpenKey, m_previewOpen);
+        file.setValue(kFullKeyboardKey, m_fullKeyboardAccess);
         for (std::size_t i = 0; i < m_places.size(); ++i)
             if (m_places[i])
                 file.setValue(kPlaceKeys[i], *m_places[i]);
@@ -589,6 +592,11 @@ void KeptSettings::setPreviewDark(bool dark)
 void KeptSettings::setPreviewOpen(bool open)
 {
     change(m_previewOpen, open);
+}
+
+void KeptSettings::setFullKeyboardAccess(bool on)
+{
+    change(m_fullKeyboardAccess, on);
 }
 
 std::optional<QRect> KeptSettings::windowPlace(KeptWindow window) const

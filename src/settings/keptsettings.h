@@ -120,6 +120,9 @@ public:
     void setPreviewDark(bool dark);
     bool previewOpen() const { return m_previewOpen; }
     void setPreviewOpen(bool open);
+    // Every control a tab stop, in reading order (the View menu's item); off at first.
+    bool fullKeyboardAccess() const { return m_fullKeyboardAccess; }
+    void setFullKeyboardAccess(bool on);
 
     // Where a window stood: the top-left corner of its frame and its size. Nothing when it
     // has not been kept. A new place is written a moment later, since a drag moves a window
@@ -157,6 +160,7 @@ private:
     int m_gradientBudget = kGradientBudget.initial;
     bool m_previewDark = false;
     bool m_previewOpen = false;
+    bool m_fullKeyboardAccess = false;
     std::array<std::optional<QRect>, 3> m_places;
     QString m_exportFolder;
     tags::BlendMode m_gradientBlend = tags::BlendMode::Rgb;

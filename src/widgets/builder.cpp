@@ -9,6 +9,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QRegularExpression>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -204,7 +206,64 @@ Qt::FocusPolicy focusPolicyFor(const ControlSpec& row)
     }
 }
 
+bool takesInput(Kind kind)
+{
+    switch (kind) {
+    case Kind::Edit:
+    case Kind::Memo:
+    case Kind::Combo:
+    case Kind::List:
+    case Kind::SpinBox:
+    case Kind::TrackBar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The name a screen reader says for the control. An editable combo box is named in its edit
+// part too, which has the focus when the combo box has it.
+void setSpokenName(QWidget* control, const QString& name)
+{
+    control->setAccessibleName(name);
+    if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
+        combo->lineEdit()->setAccessibleName(name);
+}
+
+// A caption beside a control names it: the label's buddy, else the group around a field.
+void nameFromCaptions(std::span<const ControlSpec> rows, const QHash<QString, QWidget*>& built)
+{
+    for (const ControlSpec& row : rows) {
+        if (!row.buddy)
+            continue;
+        auto* label = qobject_cast<QLabel*>(built.value(QString::fromLatin1(row.name)));
+        QWidget* target = built.value(QString::fromLatin1(row.buddy));
+        Q_ASSERT_X(label && target, "buildControls", row.buddy);
+        if (!label || !target)
+            continue;
+        label->setBuddy(target);
+        if (target->accessibleName().isEmpty())
+            setSpokenName(target, spokenCaption(label->text()));
+    }
+    for (const ControlSpec& row : rows) {
+        QWidget* widget = built.value(QString::fromLatin1(row.name));
+        if (!takesInput(row.kind) || !widget || !widget->accessibleName().isEmpty())
+            continue;
+        if (auto* group = qobject_cast<QGroupBox*>(widget->parentWidget()))
+            setSpokenName(widget, spokenCaption(group->title()));
+    }
+}
+
 }  // namespace
+
+QString spokenCaption(const QString& caption)
+{
+    QString spoken = caption;
+    // "文字列(&S)" is said "文字列": the mnemonic's mark and its bracketed letter go.
+    static const QRegularExpression mnemonic(QStringLiteral("\\(&.\\)|&(?=.)"));
+    spoken.remove(mnemonic);
+    return spoken.trimmed();
+}
 
 // Whether the widget or one of its parents has been hidden by the program (a parent that is
 // merely not shown yet does not count).
@@ -246,8 +305,15 @@ QList<QObject*> buildControls(QWidget* root, std::span<const ControlSpec> rows)
             widget->setFont(fontFor(row.font, bold, parent->font()));
         if (row.color != 0xFFFFFFFFu)
             keepTextReadable(widget, QColor(QRgb(row.color)));
+        // A screen reader says the hint after the name, as Qt describes a control by its
+        // tool tip; a hint the window changes later is said as it is then.
         if (*row.hint)
             widget->setToolTip(QString::fromUtf8(row.hint));
+        if (*row.spokenName)
+            setSpokenName(widget, QString::fromUtf8(row.spokenName));
+        if (row.flags & Result)
+            static_cast<QLabel*>(widget)->setTextInteractionFlags(
+                Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         if (row.fieldNumber != 0)
             setFieldNumber(widget, row.fieldNumber);
         widget->setFocusPolicy(focusPolicyFor(row));
@@ -258,6 +324,7 @@ QList<QObject*> buildControls(QWidget* root, std::span<const ControlSpec> rows)
         created.append(widget);
         built.insert(widget->objectName(), widget);
     }
+    nameFromCaptions(rows, built);
     return created;
 }
 

@@ -54,6 +54,8 @@ enum Flag : unsigned {
     Disabled = 1u << 11,
     Bevel2 = 1u << 12,      // raised or lowered bevel 2 pixels wide instead of 1
     Bevel3 = 1u << 13,      // raised or lowered bevel 3 pixels wide instead of 1
+    Result = 1u << 14,      // label showing a result: its text can be selected and read out,
+                            // and with full keyboard access Tab reaches it
     // memo: looks like a single-line field (no scroll bars, no wrap, Tab moves on) but holds
     // line breaks
     OneLine = 1u << 15,
@@ -82,6 +84,12 @@ struct ControlSpec {
     // Text colour as 0xRRGGBB, all ones for none. Where it would not read on the theme's
     // background its lightness is adjusted (widgets::keepTextReadable).
     unsigned color = 0xFFFFFFFFu;
+    // A label or panel: the control it captions (its buddy), which takes the caption as its
+    // accessible name.
+    const char* buddy = nullptr;
+    // The name a screen reader says for a control with no caption of its own or beside it.
+    // A field inside a group box with neither takes the group's caption.
+    const char* spokenName = "";
 };
 
 // Creates the controls under root and returns them in creation order.
@@ -119,6 +127,9 @@ private:
     [[noreturn]] static void missing(const char* name, const char* type);
     QHash<QString, QObject*> m_byName;
 };
+
+// A caption as a screen reader says it: without its mnemonic mark.
+QString spokenCaption(const QString& caption);
 
 // Chains the tab order of the named controls in the order given.
 void setTabOrder(QWidget* root, std::span<const char* const> names);
