@@ -2,16 +2,12 @@
 // Texts and addresses are written as typed: nothing is escaped or checked.
 
 #include "tags/dialects.h"
+#include "tags/overloaded.h"
 #include "tags/tags.h"
 
 namespace tags {
 
 namespace {
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
 
 // "<font " and the colour attribute, which ends in a blank, then the size attribute, which
 // closes the start tag: a plain text gives "<font >".

@@ -1,16 +1,8 @@
 #include "tags/dialects.h"
+#include "tags/overloaded.h"
 #include "tags/markup.h"
 
 namespace tags {
-
-namespace {
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-
-}  // namespace
 
 std::string writeSpanHtml(const Piece& piece)
 {
