@@ -2,7 +2,6 @@
 // Texts and addresses are written as typed: nothing is escaped or checked.
 
 #include "tags/dialects.h"
-#include "tags/overloaded.h"
 #include "tags/tags.h"
 
 namespace tags {
@@ -26,30 +25,11 @@ std::string writeStyledText(const StyledText& piece)
     return out;
 }
 
-std::string anchor(const std::string& address, const std::string& content)
-{
-    return "<a href=\"" + address + "\">" + content + "</a>";
-}
-
-std::string image(const std::string& address)
-{
-    return "<img src=\"" + address + "\">";
-}
-
 }  // namespace
 
 std::string writeFontHtml(const Piece& piece)
 {
-    return std::visit(
-        Overloaded{
-            [](const StyledText& p) { return writeStyledText(p); },
-            [](const TextLink& p) { return anchor(p.address, p.text); },
-            [](const ImageLink& p) { return anchor(p.address, image(p.image)); },
-            [](const Image& p) { return image(p.address); },
-            [](const MailLink& p) { return anchor("mailto:" + p.address, p.text); },
-            [](const LineEnd&) { return std::string("<br>"); },
-        },
-        piece);
+    return writeHtml(piece, writeStyledText);
 }
 
 }  // namespace tags
