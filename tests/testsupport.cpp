@@ -20,6 +20,8 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <sstream>
 
@@ -147,6 +149,42 @@ void setFieldText(QWidget* field, const QString& text)
     } else {
         qFatal("setFieldText: %s is no text field", qPrintable(field ? field->objectName() : "null"));
     }
+}
+
+QTextCharFormat formatOf(const QTextDocument& document, const QString& piece)
+{
+    const QTextCursor found = document.find(piece, 0, QTextDocument::FindCaseSensitively);
+    if (found.isNull())
+        return {};
+    QTextCursor at(found);
+    at.setPosition(found.selectionStart() + 1);
+    return at.charFormat();
+}
+
+QString colorOf(const QTextCharFormat& format)
+{
+    return format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color().name()
+                                                            : QString();
+}
+
+QString lookOf(const QTextCharFormat& format)
+{
+    QStringList look;
+    if (!colorOf(format).isEmpty())
+        look << colorOf(format);
+    if (const int pixels = format.intProperty(QTextFormat::FontPixelSize))
+        look << QStringLiteral("%1px").arg(pixels);
+    if (format.fontWeight() >= QFont::Bold)
+        look << QStringLiteral("bold");
+    if (format.fontItalic())
+        look << QStringLiteral("italic");
+    if (format.fontUnderline())
+        look << QStringLiteral("underline");
+    if (format.fontStrikeOut())
+        look << QStringLiteral("strike");
+    if (!format.toolTip().isEmpty())
+        look << QStringLiteral("tip=") + format.toolTip();
+    return look.join(QLatin1Char(' '));
 }
 
 QString clipboardText()

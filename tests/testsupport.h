@@ -7,6 +7,8 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QTextCharFormat>
+#include <QTextDocument>
 #include <QStringList>
 #include <QWidget>
 
@@ -71,6 +73,15 @@ QString pageValues(const MainWindow* form);  // both
 // (appends waiting for their layout included).
 QString fieldText(QWidget* field);
 void setFieldText(QWidget* field, const QString& text);
+
+// Where a piece of text shows in a rendered document: the format of its first character;
+// an invalid format when the piece is not there.
+QTextCharFormat formatOf(const QTextDocument& document, const QString& piece);
+// A format's colour as "#rrggbb"; empty when the format sets none.
+QString colorOf(const QTextCharFormat& format);
+// The colour, pixel size, styles and tool tip of a format, each only where it is set:
+// "#ff0000 24px bold italic underline strike tip=http://x/".
+QString lookOf(const QTextCharFormat& format);
 
 QString clipboardText();
 void setClipboardText(const QString& text);

@@ -3,46 +3,18 @@
 
 #include "tags/post.h"
 #include "text/boardhtml.h"
+#include "testsupport.h"
 
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
 
+using testsupport::formatOf;
+using testsupport::lookOf;
+
 namespace {
 
 const QColor kLink(0x00, 0x00, 0xEE);
-
-QTextCharFormat formatOf(const QTextDocument& document, const QString& piece)
-{
-    const QTextCursor found = document.find(piece, 0, QTextDocument::FindCaseSensitively);
-    if (found.isNull())
-        return {};
-    QTextCursor at(found);
-    at.setPosition(found.selectionStart() + 1);
-    return at.charFormat();
-}
-
-// The colour, pixel size, styles and tool tip of a format, each only where it is set:
-// "#ff0000 24px bold italic underline strike tip=http://x/".
-QString lookOf(const QTextCharFormat& format)
-{
-    QStringList look;
-    if (format.hasProperty(QTextFormat::ForegroundBrush))
-        look << format.foreground().color().name();
-    if (const int pixels = format.intProperty(QTextFormat::FontPixelSize))
-        look << QStringLiteral("%1px").arg(pixels);
-    if (format.fontWeight() >= QFont::Bold)
-        look << QStringLiteral("bold");
-    if (format.fontItalic())
-        look << QStringLiteral("italic");
-    if (format.fontUnderline())
-        look << QStringLiteral("underline");
-    if (format.fontStrikeOut())
-        look << QStringLiteral("strike");
-    if (!format.toolTip().isEmpty())
-        look << QStringLiteral("tip=") + format.toolTip();
-    return look.join(QLatin1Char(' '));
-}
 
 using Looks = QList<std::pair<QString, QString>>;  // a piece of the text and its look
 

@@ -26,52 +26,16 @@
 
 #include <memory>
 
+using testsupport::colorOf;
 using testsupport::find;
+using testsupport::formatOf;
+using testsupport::lookOf;
 
 Q_DECLARE_METATYPE(tags::Board)
 
 namespace {
 
 const QColor kLink(0x00, 0x00, 0xEE);
-
-// Where the post's text shows in its rendered document, to read its format.
-QTextCharFormat formatOf(const QTextDocument& document, const QString& piece)
-{
-    const QTextCursor found = document.find(piece, 0, QTextDocument::FindCaseSensitively);
-    if (found.isNull())
-        return {};
-    QTextCursor at(found);
-    at.setPosition(found.selectionStart() + 1);
-    return at.charFormat();
-}
-
-QString colorOf(const QTextCharFormat& format)
-{
-    return format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color().name()
-                                                            : QString();
-}
-
-// The colour, pixel size, styles and tool tip of a format, each only where it is set:
-// "#ff0000 24px bold italic underline strike tip=http://x/".
-QString lookOf(const QTextCharFormat& format)
-{
-    QStringList look;
-    if (!colorOf(format).isEmpty())
-        look << colorOf(format);
-    if (const int pixels = format.intProperty(QTextFormat::FontPixelSize))
-        look << QStringLiteral("%1px").arg(pixels);
-    if (format.fontWeight() >= QFont::Bold)
-        look << QStringLiteral("bold");
-    if (format.fontItalic())
-        look << QStringLiteral("italic");
-    if (format.fontUnderline())
-        look << QStringLiteral("underline");
-    if (format.fontStrikeOut())
-        look << QStringLiteral("strike");
-    if (!format.toolTip().isEmpty())
-        look << QStringLiteral("tip=") + format.toolTip();
-    return look.join(QLatin1Char(' '));
-}
 
 // The rendered document of a post, as the views read it.
 std::unique_ptr<QTextDocument> rendered(const QString& post)

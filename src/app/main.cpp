@@ -2,6 +2,7 @@
 
 #include "settings/keptsettings.h"
 #include "forms/mainwindow.h"
+#include "version.h"
 #include "widgets/platform.h"
 #include "widgets/translations.h"
 
@@ -45,7 +46,7 @@ int main(int argc, char* argv[])
     Application app(argc, argv);
     try {
         QApplication::setApplicationName(QString::fromUtf8(widgets::kApplicationTitle));
-        QApplication::setApplicationVersion(QStringLiteral("1.1"));
+        QApplication::setApplicationVersion(QStringLiteral(QUORREL_VERSION));
         // The desktop entry and the icon are named by the program's id.
         QGuiApplication::setDesktopFileName(QStringLiteral("jp.mirsa.Quorrel"));
         QApplication::setWindowIcon(programIcon());

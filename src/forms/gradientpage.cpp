@@ -60,7 +60,6 @@ constexpr int kLargestGroup = 999;
 // The rendering shows the tag's start, as much as its few lines can hold: laying out a long
 // tag's rich text at every key would hold the typing.
 constexpr qsizetype kRenderedLength = 8 * 1024;
-constexpr int kLargestBudget = 100000;
 
 QColor colorOf(std::uint32_t rgb)
 {
@@ -98,7 +97,7 @@ GradientPage::GradientPage(forms::ColorChooser chooseColor, config::KeptSettings
     setObjectName(QStringLiteral("GradientPage"));
     const widgets::Controls controls(widgets::buildControls(this, forms::gradientPageLayout()));
     m_text = controls.get<QLineEdit>("GradText");
-    m_stopButtons = controls.numbered<QPushButton, kMaxStops>("GradStop");
+    m_stopButtons = controls.numbered<QPushButton, tags::kMostStops>("GradStop");
     m_addStopButton = controls.get<QPushButton>("GradAddStop");
     m_removeStopButton = controls.get<QPushButton>("GradRemoveStop");
     m_presets = controls.get<QComboBox>("GradPreset");
@@ -120,7 +119,8 @@ GradientPage::GradientPage(forms::ColorChooser chooseColor, config::KeptSettings
     m_exportPaletteButton = controls.get<QPushButton>("GradExportPalette");
 
     m_group->setRange(1, kLargestGroup);
-    m_budget->setRange(0, kLargestBudget);
+    m_budget->setRange(config::KeptSettings::kGradientBudget.lowest,
+                       config::KeptSettings::kGradientBudget.highest);
     m_budget->setValue(m_settings.gradientBudget());
     m_budget->setSuffix(QStringLiteral(" バイト"));
     m_budget->setSpecialValueText(QStringLiteral("上限なし"));
@@ -138,7 +138,7 @@ GradientPage::GradientPage(forms::ColorChooser chooseColor, config::KeptSettings
     m_preview->setAutoFillBackground(true);
     m_preview->setTextInteractionFlags(Qt::NoTextInteraction);
 
-    for (int stop = 0; stop < kMaxStops; ++stop)
+    for (int stop = 0; stop < tags::kMostStops; ++stop)
         connect(m_stopButtons[stop], &QPushButton::clicked, this,
                 widgets::guarded(this, [this, stop] { chooseStopColor(stop); }));
     widgets::connectGuarded(m_addStopButton, &QPushButton::clicked, this, &GradientPage::addStop);
@@ -175,7 +175,7 @@ GradientPage::GradientPage(forms::ColorChooser chooseColor, config::KeptSettings
 // Sets the stops (two to eight of them) and shows the output they give.
 void GradientPage::setStops(const std::vector<std::uint32_t>& stops)
 {
-    if (stops.size() < kMinStops || stops.size() > kMaxStops)
+    if (stops.size() < tags::kFewestStops || stops.size() > tags::kMostStops)
         return;
     m_stops = stops;
     showStops();
@@ -185,7 +185,7 @@ void GradientPage::setStops(const std::vector<std::uint32_t>& stops)
 void GradientPage::showStops()
 {
     const int count = int(m_stops.size());
-    for (int stop = 0; stop < kMaxStops; ++stop) {
+    for (int stop = 0; stop < tags::kMostStops; ++stop) {
         QPushButton* button = m_stopButtons[stop];
         button->setVisible(stop < count);
         if (stop >= count)
@@ -197,8 +197,8 @@ void GradientPage::showStops()
         button->setToolTip(hex + QStringLiteral(" — 押すと、この色を選び直せます。"));
         button->setAccessibleName(QStringLiteral("色 %1: %2").arg(stop + 1).arg(hex));
     }
-    m_addStopButton->setEnabled(count < kMaxStops);
-    m_removeStopButton->setEnabled(count > kMinStops);
+    m_addStopButton->setEnabled(count < tags::kMostStops);
+    m_removeStopButton->setEnabled(count > tags::kFewestStops);
 }
 
 void GradientPage::chooseStopColor(int stop)
@@ -215,7 +215,7 @@ void GradientPage::chooseStopColor(int stop)
 
 void GradientPage::addStop()
 {
-    if (m_stops.size() >= kMaxStops)
+    if (m_stops.size() >= tags::kMostStops)
         return;
     std::vector<std::uint32_t> stops = m_stops;
     stops.push_back(stops.back());
@@ -224,7 +224,7 @@ void GradientPage::addStop()
 
 void GradientPage::removeStop()
 {
-    if (m_stops.size() <= kMinStops)
+    if (m_stops.size() <= tags::kFewestStops)
         return;
     std::vector<std::uint32_t> stops = m_stops;
     stops.pop_back();

@@ -5,6 +5,7 @@
 
 #include "forms/colorchoice.h"
 #include "forms/tagpage.h"
+#include "tags/gradient.h"
 #include "tags/post.h"
 
 #include <QString>
@@ -35,9 +36,6 @@ class GradientPage final : public TagPage {
     Q_DISABLE_COPY_MOVE(GradientPage)
 
 public:
-    static constexpr int kMinStops = 2;
-    static constexpr int kMaxStops = 8;
-
     // The stops' colours are chosen through chooseColor; the user's presets and the budget are
     // kept in settings; copy puts the output on the clipboard.
     GradientPage(forms::ColorChooser chooseColor, config::KeptSettings& settings,
@@ -79,7 +77,7 @@ private:
     forms::ColorChooser m_chooseColor;
     config::KeptSettings& m_settings;
     QLineEdit* m_text = nullptr;
-    std::array<QPushButton*, kMaxStops> m_stopButtons{};
+    std::array<QPushButton*, tags::kMostStops> m_stopButtons{};
     QPushButton* m_addStopButton = nullptr;
     QPushButton* m_removeStopButton = nullptr;
     QComboBox* m_presets = nullptr;

@@ -1,5 +1,6 @@
 #include "forms/versionwindow.h"
 
+#include "version.h"
 #include "widgets/builder.h"
 #include "widgets/platform.h"
 
@@ -23,7 +24,7 @@ constexpr ControlSpec kVersionWindow[] = {
     {.kind = Kind::Label, .name = "Label1", .parent = "Panel1", .geometry = {24, 16, 249, 41},
      .text = "Quorrel for BBS", .font = Font::PGothic27, .flags = Bold, .color = kMaroon},
     {.kind = Kind::Label, .name = "Label3", .parent = "Panel1", .geometry = {96, 72, 111, 12},
-     .text = "2001.6 リリースVer.1.1", .flags = AlignLeft},
+     .text = "2001.6 リリースVer." QUORREL_VERSION, .flags = AlignLeft},
     {.kind = Kind::Label, .name = "Label4", .parent = "Panel1", .geometry = {105, 96, 93, 12},
      .text = "有限会社ミルサ", .flags = AlignLeft},
     {.kind = Kind::Button, .name = "Button1", .parent = "Form4", .geometry = {120, 136, 75, 25},

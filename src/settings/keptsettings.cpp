@@ -1,5 +1,6 @@
 #include "settings/keptsettings.h"
 
+#include "tags/gradient.h"
 #include "widgets/platform.h"
 
 #include <QDir>
@@ -230,8 +231,7 @@ QList<QColor> readColorHistory(const QSettings& file)
 std::optional<QList<QColor>> presetColors(const QVariant& value)
 {
     const std::optional<QStringList> texts = textList(value);
-    if (!texts || texts->size() < KeptSettings::kFewestPresetColors ||
-        texts->size() > KeptSettings::kMostPresetColors)
+    if (!texts || texts->size() < tags::kFewestStops || texts->size() > tags::kMostStops)
         return std::nullopt;
     QList<QColor> colors;
     for (const QString& text : *texts) {
@@ -513,8 +513,8 @@ bool KeptSettings::isPresetName(const QString& name)
 bool KeptSettings::saveGradientPreset(const QString& name, const QList<QColor>& colors,
                                       tags::BlendMode blend)
 {
-    if (!isPresetName(name) || colors.size() < kFewestPresetColors ||
-        colors.size() > kMostPresetColors)
+    if (!isPresetName(name) || colors.size() < tags::kFewestStops ||
+        colors.size() > tags::kMostStops)
         return false;
     GradientPreset preset{name, {}, blend};
     for (const QColor& color : colors) {

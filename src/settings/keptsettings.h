@@ -54,8 +54,6 @@ public:
     static constexpr Range kGradientBudget{0, 100'000, 2048};
     static constexpr int kColorHistorySize = 16;
     static constexpr int kMostPresets = 100;
-    static constexpr int kFewestPresetColors = 2;
-    static constexpr int kMostPresetColors = 8;
     static constexpr int kLongestPresetName = 100;
     static constexpr Range kLargestPercent{100, 1000, 200};
     static constexpr int kMostUserBoards = 100;
@@ -89,7 +87,7 @@ public:
     static bool isPresetName(const QString& name);
     // Adds the preset, or replaces the colours of the one with that name in its place. False,
     // and nothing changes, when the name is not a preset name, the colours are fewer than
-    // kFewestPresetColors or more than kMostPresetColors, or kMostPresets are kept already.
+    // tags::kFewestStops or more than tags::kMostStops, or kMostPresets are kept already.
     // The blend is kept with the colours.
     bool saveGradientPreset(const QString& name, const QList<QColor>& colors,
                             tags::BlendMode blend = tags::BlendMode::Rgb);

@@ -1,14 +1,10 @@
 #include "tags/dialects.h"
 #include "tags/markup.h"
+#include "tags/overloaded.h"
 
 namespace tags {
 
 namespace {
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
 
 // Both BBCode dialects: they differ only in how a size is written.
 std::string writeBBCode(const Piece& piece, Dialect dialect, int largestPercent)

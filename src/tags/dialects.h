@@ -8,6 +8,10 @@
 
 namespace tags {
 
+// The pieces both HTML dialects write alike, <a href>, <img src> and <br>; a styled text as
+// writeStyledText writes it.
+std::string writeHtml(const Piece& piece, std::string (*writeStyledText)(const StyledText&));
+
 // <font color size>, <b><i><u><strike>, <a href>, <img src>, <br>: the default board's form.
 std::string writeFontHtml(const Piece& piece);
 

@@ -8,11 +8,6 @@ namespace tags {
 
 namespace {
 
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-
 // "<font " and the colour attribute, which ends in a blank, then the size attribute, which
 // closes the start tag: a plain text gives "<font >".
 std::string writeStyledText(const StyledText& piece)
@@ -30,30 +25,11 @@ std::string writeStyledText(const StyledText& piece)
     return out;
 }
 
-std::string anchor(const std::string& address, const std::string& content)
-{
-    return "<a href=\"" + address + "\">" + content + "</a>";
-}
-
-std::string image(const std::string& address)
-{
-    return "<img src=\"" + address + "\">";
-}
-
 }  // namespace
 
 std::string writeFontHtml(const Piece& piece)
 {
-    return std::visit(
-        Overloaded{
-            [](const StyledText& p) { return writeStyledText(p); },
-            [](const TextLink& p) { return anchor(p.address, p.text); },
-            [](const ImageLink& p) { return anchor(p.address, image(p.image)); },
-            [](const Image& p) { return image(p.address); },
-            [](const MailLink& p) { return anchor("mailto:" + p.address, p.text); },
-            [](const LineEnd&) { return std::string("<br>"); },
-        },
-        piece);
+    return writeHtml(piece, writeStyledText);
 }
 
 }  // namespace tags

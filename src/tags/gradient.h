@@ -16,6 +16,10 @@
 
 namespace tags {
 
+// How many stops a gradient has: the page, its presets and the palettes it reads hold these.
+inline constexpr int kFewestStops = 2;
+inline constexpr int kMostStops = 8;
+
 struct GradientInput {
     std::string text;  // UTF-8
     // Byte offsets in text where its grapheme clusters end, ascending. An offset that is not
@@ -23,7 +27,7 @@ struct GradientInput {
     // over; the end of the text always ends a cluster.
     std::vector<std::size_t> clusterEnds;
     // The colour stops, left to right, as 0xRRGGBB (a top byte, such as an opaque alpha, is
-    // ignored). At least one; the page offers 2 to 8.
+    // ignored). At least one; the page offers kFewestStops to kMostStops.
     std::vector<std::uint32_t> stops;
     std::int32_t pointSize = 12;  // the whole text's size; 12 is the normal one
     bool bold = false;

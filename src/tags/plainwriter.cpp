@@ -1,13 +1,9 @@
 #include "tags/dialects.h"
+#include "tags/overloaded.h"
 
 namespace tags {
 
 namespace {
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
 
 // "text address"; the one that is there alone when the other is empty.
 std::string textAndAddress(const std::string& text, const std::string& address)

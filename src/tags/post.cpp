@@ -1,20 +1,10 @@
 #include "tags/post.h"
 
+#include "tags/overloaded.h"
+
 #include <iomanip>
 
 namespace tags {
-
-namespace {
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-// Clang 14 (the fuzz build) does not deduce an aggregate's template arguments by itself.
-template <class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
-
-}  // namespace
 
 std::ostream& operator<<(std::ostream& out, const Style& style)
 {

@@ -1,3 +1,5 @@
+// The span HTML dialect: <span style="color:#RRGGBB;font-size:P%"> with <b><i><u><s> inside.
+
 #include "tags/dialects.h"
 #include "tags/markup.h"
 
@@ -5,32 +7,17 @@ namespace tags {
 
 namespace {
 
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
+std::string writeStyledText(const StyledText& piece)
+{
+    const Markup markup = styleMarkup(piece.style, Dialect::SpanHtml);
+    return markup.open + piece.text + markup.close;
+}
 
 }  // namespace
 
 std::string writeSpanHtml(const Piece& piece)
 {
-    return std::visit(
-        Overloaded{
-            [](const StyledText& p) {
-                const Markup markup = styleMarkup(p.style, Dialect::SpanHtml);
-                return markup.open + p.text + markup.close;
-            },
-            [](const TextLink& p) { return "<a href=\"" + p.address + "\">" + p.text + "</a>"; },
-            [](const ImageLink& p) {
-                return "<a href=\"" + p.address + "\"><img src=\"" + p.image + "\"></a>";
-            },
-            [](const Image& p) { return "<img src=\"" + p.address + "\">"; },
-            [](const MailLink& p) {
-                return "<a href=\"mailto:" + p.address + "\">" + p.text + "</a>";
-            },
-            [](const LineEnd&) { return std::string("<br>"); },
-        },
-        piece);
+    return writeHtml(piece, writeStyledText);
 }
 
 }  // namespace tags

@@ -20,21 +20,12 @@ struct TagName {
     Element element;
 };
 
-// The tags each dialect lets through.
-constexpr std::array kFontTagNames{
-    TagName{QLatin1StringView("font"), Element::Font},
-    TagName{QLatin1StringView("b"), Element::Bold},
-    TagName{QLatin1StringView("i"), Element::Italic},
-    TagName{QLatin1StringView("u"), Element::Underline},
-    TagName{QLatin1StringView("s"), Element::S},
-    TagName{QLatin1StringView("strike"), Element::Strike},
-    TagName{QLatin1StringView("a"), Element::Anchor},
-    TagName{QLatin1StringView("br"), Element::Break},
-    TagName{QLatin1StringView("img"), Element::Image},
-};
+// The tags each dialect lets through: the two HTML dialects differ only in the tag that sets
+// the colour and size.
+constexpr TagName kFontTag{QLatin1StringView("font"), Element::Font};
+constexpr TagName kSpanTag{QLatin1StringView("span"), Element::Span};
 
-constexpr std::array kSpanTagNames{
-    TagName{QLatin1StringView("span"), Element::Span},
+constexpr std::array kHtmlTagNames{
     TagName{QLatin1StringView("b"), Element::Bold},
     TagName{QLatin1StringView("i"), Element::Italic},
     TagName{QLatin1StringView("u"), Element::Underline},
@@ -476,9 +467,10 @@ void Renderer::tag(QStringView inside)
     while (nameLength < rest.size() && !isSpace(rest[nameLength]) && rest[nameLength] != u'/')
         ++nameLength;
     const QStringView name = rest.first(nameLength);
-    const std::optional<Element> known = m_dialect == tags::Dialect::SpanHtml
-                                             ? elementNamed(kSpanTagNames, name)
-                                             : elementNamed(kFontTagNames, name);
+    const TagName& styleTag = m_dialect == tags::Dialect::SpanHtml ? kSpanTag : kFontTag;
+    const std::optional<Element> known = name.compare(styleTag.name, Qt::CaseInsensitive) == 0
+                                             ? styleTag.element
+                                             : elementNamed(kHtmlTagNames, name);
     if (!known) {
         // Not a tag the board lets through: it shows as it was typed.
         text(u"<");

@@ -25,14 +25,14 @@ PaletteRead lineFailure(const QString& fileName, int line, const QString& what)
     return failure(QStringLiteral("%1 の %2 行目: %3").arg(fileName).arg(line).arg(what));
 }
 
-// Of n colours, kMostPaletteColours spread evenly: the first, the last, and the nearest to
+// Of n colours, tags::kMostStops spread evenly: the first, the last, and the nearest to
 // the even places between them.
 std::vector<std::uint32_t> thinned(const std::vector<std::uint32_t>& colours)
 {
     const std::size_t n = colours.size();
-    if (n <= std::size_t(kMostPaletteColours))
+    if (n <= std::size_t(tags::kMostStops))
         return colours;
-    const std::size_t last = kMostPaletteColours - 1;
+    const std::size_t last = tags::kMostStops - 1;
     std::vector<std::uint32_t> kept;
     for (std::size_t i = 0; i <= last; ++i)
         kept.push_back(colours[(2 * i * (n - 1) + last) / (2 * last)]);  // rounded half up
@@ -94,11 +94,11 @@ PaletteRead parseGimpPalette(const QByteArray& bytes, const QString& fileName)
         }
         colours.push_back(colour);
     }
-    if (colours.size() < std::size_t(kFewestPaletteColours))
+    if (colours.size() < std::size_t(tags::kFewestStops))
         return failure(QStringLiteral("%1 の色は %2 色です。グラデーションには %3 色以上要ります")
                            .arg(fileName)
                            .arg(colours.size())
-                           .arg(kFewestPaletteColours));
+                           .arg(tags::kFewestStops));
     read.coloursInFile = int(colours.size());
     read.colours = thinned(colours);
     return read;

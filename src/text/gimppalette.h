@@ -8,6 +8,8 @@
 //   255   0   0	<a colour's name>
 // The gradient page reads its stops from one and writes them as one.
 
+#include "tags/gradient.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -16,8 +18,6 @@
 
 namespace text {
 
-inline constexpr int kFewestPaletteColours = 2;
-inline constexpr int kMostPaletteColours = 8;
 inline constexpr qint64 kLargestPaletteFile = 1024 * 1024;
 
 // The file's text: the header, the name, and one "R G B<TAB>#RRGGBB" row a colour (0xRRGGBB),
@@ -27,14 +27,14 @@ QByteArray gimpPaletteText(const QString& name, const std::vector<std::uint32_t>
 struct PaletteRead {
     QString error;  // empty when the palette was read; then the rest holds it
     QString name;   // the Name: line's, empty without one
-    std::vector<std::uint32_t> colours;  // 0xRRGGBB, kFewestPaletteColours to kMostPaletteColours
+    std::vector<std::uint32_t> colours;  // 0xRRGGBB, tags::kFewestStops to tags::kMostStops
     int coloursInFile = 0;  // more than colours.size() when some were left out
 };
 
-// Reads a palette's text. More than kMostPaletteColours colours are thinned to that many,
+// Reads a palette's text. More than tags::kMostStops colours are thinned to that many,
 // spread evenly with the first and the last kept. Blank lines, comments ("#") and the Columns:
 // line are passed over. No header, a row that is not three numbers of 0 to 255, or fewer than
-// kFewestPaletteColours colours give an error naming fileName and the line.
+// tags::kFewestStops colours give an error naming fileName and the line.
 PaletteRead parseGimpPalette(const QByteArray& bytes, const QString& fileName);
 
 // Reads the file at path as parseGimpPalette does; a file that cannot be read or is larger

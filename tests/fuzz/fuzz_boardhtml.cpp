@@ -1,7 +1,12 @@
-// The board rendering of whatever the user pastes: the HTML it makes holds no markup but its
-// own spans and line breaks, each span closed, each attribute value quoted whole; a document
-// made from it loads nothing and holds no anchor to follow; and a post with no markup in it
-// shows as its text.
+// The board rendering of whatever the user pastes, in each dialect: the HTML it makes holds no
+// markup but its own spans and line breaks, each span closed, each attribute value quoted
+// whole; a document made from it loads nothing and holds no anchor to follow; a post without
+// the dialect's tag opener ("<" or "[") is not styled at all; and a post with nothing in it
+// that the dialect reads as markup shows as its text.
+//
+// The input's first byte picks the dialect: '0' <font> HTML, '1' span HTML, '2' BBCode in
+// percent, '3' BBCode in levels 1 to 7, '4' no tags (any byte, counted on from '0' modulo 5).
+// The rest is the post in UTF-8.
 
 #include "fuzzcheck.h"
 #include "text/boardhtml.h"
@@ -13,9 +18,26 @@
 #include <QTextFragment>
 #include <QUrl>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace {
+
+struct DialectRules {
+    tags::Dialect dialect;
+    std::string_view markupStarts;  // the characters that may begin something not shown as typed
+    QChar tagOpener;                // null: the dialect has no tags
+};
+
+constexpr std::array kDialects{
+    DialectRules{tags::Dialect::FontHtml, "<&", u'<'},
+    DialectRules{tags::Dialect::SpanHtml, "<&", u'<'},
+    DialectRules{tags::Dialect::BBCodePercent, "[", u'['},
+    DialectRules{tags::Dialect::BBCodeLevel, "[", u'['},
+    DialectRules{tags::Dialect::Plain, "&", QChar()},
+};
 
 // A document that tells whether anything asked it for an image, a style sheet or a page.
 class WatchedDocument : public QTextDocument {
@@ -63,10 +85,15 @@ void checkMarkup(const QString& page)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    if (size == 0)
+        return 0;
     fuzz::ensureGuiApplication();
-    const QString post = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
-    const QString html = text::boardHtml(post, text::BoardLook{QColor(0x1a, 0x4f, 0xd8)});
+    const DialectRules& rules = kDialects[std::uint8_t(data[0] - '0') % kDialects.size()];
+    const QString post = QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+    const QString html = text::boardHtml(post, text::BoardLook{QColor(0x1a, 0x4f, 0xd8)}, rules.dialect);
     checkMarkup(html);
+    if (rules.tagOpener.isNull() || !post.contains(rules.tagOpener))
+        FUZZ_CHECK(!html.contains(QLatin1StringView("<span")));
 
     WatchedDocument document;
     document.setHtml(html);
@@ -75,9 +102,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (auto it = block.begin(); !it.atEnd(); ++it)
             FUZZ_CHECK(!it.fragment().charFormat().isAnchor());
 
-    // Plain words and line breaks show as they are.
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9\\x{3041}-\\x{30FF}\\n]*$"));
-    if (plain.match(post).hasMatch())
+    // Visible ASCII, kana and line breaks show as they are, when none of them begins markup.
+    static const QRegularExpression shownAsTyped(QStringLiteral("^[!-~\\x{3041}-\\x{30FF}\\n]*$"));
+    const bool noMarkup = std::none_of(rules.markupStarts.begin(), rules.markupStarts.end(),
+                                       [&](char c) { return post.contains(QLatin1Char(c)); });
+    if (noMarkup && shownAsTyped.match(post).hasMatch())
         FUZZ_CHECK(document.toPlainText() == post);
     return 0;
 }
