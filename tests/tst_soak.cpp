@@ -1234,6 +1234,13 @@ void Walk::expectOutcome(const QString& button, Expect& e)
     };
     // Pressing a button first takes the focus, which may apply a number field's colour: the
     // tags are built from the fields as the button finds them, after the event.
+    // The palette buttons, reached by keys only: a file dialog answered as the walk answers
+    // them, and the file it names may be no palette.
+    if (button == QLatin1String("GradImportPalette") || button == QLatin1String("GradExportPalette")) {
+        e.fileDialog = true;
+        e.mayChange.insert(QStringLiteral("GradOutput"));
+        return;
+    }
     if (button == QLatin1String("Button4")) {
         const int slot = kChooserTexts.indexOf(w<QComboBox>("ComboBox4")->currentText());
         const QString output = outputTag();
