@@ -1259,9 +1259,15 @@ void Walk::expectOutcome(const QString& button, Expect& e)
             const auto f = [&](int i) { return trackedText(fields[slot][i]); };
             if (!f(3).isEmpty())
                 ++outcomes["append"];
-            const QString expected =
-                f(3).isEmpty() ? output : output + tagOf(f(0), f(1), f(2), f(3), f(4)) + "<br>";
-            check(outputTag() == expected, "Button4: output tag not as built");
+            // The field holds a line break as a line feed, whether typed as CR LF, CR, LF or a
+            // paragraph separator (its document breaks a block at a frame mark too).
+            QString tag = tagOf(f(0), f(1), f(2), f(3), f(4)) + "<br>";
+            tag.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            for (const char16_t breaking : {u'\r', char16_t(QChar::ParagraphSeparator), u'\uFDD0', u'\uFDD1'})
+                tag.replace(QChar(breaking), u'\n');
+            const QString expected = f(3).isEmpty() ? output : output + tag;
+            check(outputTag() == expected, "Button4: output tag is \"" + shorten(outputTag()) +
+                                               "\", not \"" + shorten(expected) + '"');
         };
     } else if (button == QLatin1String("Button5")) {
         const QString output = outputTag();
