@@ -120,7 +120,8 @@ void StringPage::appendSlotTag()
 
     const tags::Post tag{tags::StyledText{text.toStdString(), slot->applied}, tags::LineEnd{}};
     // The output tag grows without end: appended, not set anew, so an append costs as much
-    // as the tag, not as the whole output.
+    // as the tag, not as the whole output. A paste still going in goes first.
+    widgets::finishPaste(m_output);
     widgets::appendText(m_output, QString::fromStdString(tags::writePost(tag, board())));
 }
 
