@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>Board</name>
+    <message>
+        <source>HTML（font タグ）</source>
+        <translation>HTML (font tags)</translation>
+    </message>
+    <message>
+        <source>HTML（span タグ）</source>
+        <translation>HTML (span tags)</translation>
+    </message>
+    <message>
+        <source>BBCode（サイズは %）</source>
+        <translation>BBCode (size in %)</translation>
+    </message>
+    <message>
+        <source>BBCode（サイズは 1〜7）</source>
+        <translation>BBCode (size levels 1–7)</translation>
+    </message>
+    <message>
+        <source>タグなし（2ちゃんねる型）</source>
+        <translation>No tags (2channel style)</translation>
+    </message>
+</context>
+<context>
     <name>BoardHtml</name>
     <message>
         <source>画像</source>
@@ -112,11 +135,11 @@
     </message>
     <message>
         <source>ｱﾝﾀﾞｰﾗｲﾝ</source>
-        <translation>Underline</translation>
+        <translation>Underl.</translation>
     </message>
     <message>
         <source>字消し線</source>
-        <translation>Strikeout</translation>
+        <translation>Strike</translation>
     </message>
     <message>
         <source>スタイル更新</source>
@@ -397,11 +420,11 @@ OKLCH (vivid)</translation>
     </message>
     <message>
         <source>ｱﾝﾀﾞｰﾗｲﾝ</source>
-        <translation>Underline</translation>
+        <translation>Underl.</translation>
     </message>
     <message>
         <source>字消し線</source>
-        <translation>Strikeout</translation>
+        <translation>Strike</translation>
     </message>
     <message>
         <source>空白には色を付けない</source>
@@ -802,11 +825,11 @@ the list on the left.</translation>
     </message>
     <message>
         <source>ｱﾝﾀﾞｰﾗｲﾝ</source>
-        <translation>Underline</translation>
+        <translation>Underl.</translation>
     </message>
     <message>
         <source>字消し線</source>
-        <translation>Strikeout</translation>
+        <translation>Strike</translation>
     </message>
     <message>
         <source>文字色</source>

@@ -1,4 +1,5 @@
 #include "forms/boarddialog.h"
+#include "settings/boardlist.h"
 
 #include "settings/keptsettings.h"
 #include "text/settingtxt.h"
@@ -45,7 +46,7 @@ QString dialectCaption(tags::Dialect dialect)
     const auto& builtIn = tags::builtInBoards();
     const auto board = std::find_if(builtIn.begin(), builtIn.end(),
                                     [dialect](const tags::Board& b) { return b.dialect == dialect; });
-    return board == builtIn.end() ? QString() : QString::fromStdString(board->name);
+    return board == builtIn.end() ? QString() : config::shownBoardName(board->name);
 }
 
 int builtInCount()
@@ -209,7 +210,7 @@ void BoardDialog::listBoards(int selected)
         const QSignalBlocker blocker(m_list);
         m_list->clear();
         for (const tags::Board& board : std::as_const(m_boards))
-            m_list->addItem(QString::fromStdString(board.name));
+            m_list->addItem(config::shownBoardName(board.name));
     }
     m_list->setCurrentRow(m_boards.isEmpty() ? -1 : std::clamp(selected, 0, int(m_boards.size()) - 1));
     showSelected();

@@ -1,4 +1,5 @@
 #include "forms/previewwindow.h"
+#include "settings/boardlist.h"
 
 #include "settings/keptsettings.h"
 #include "text/boardhtml.h"
@@ -322,7 +323,7 @@ void PreviewWindow::setBoard(const tags::Board& board)
 
 void PreviewWindow::showBoard()
 {
-    m_boardName->setText(tr("掲示板: ") + QString::fromStdString(m_board.name));
+    m_boardName->setText(tr("掲示板: ") + config::shownBoardName(m_board.name));
     const QSignalBlocker bytes(m_byteLimit);
     const QSignalBlocker lines(m_lineLimit);
     m_byteLimit->setValue(m_board.byteLimit);

@@ -7,18 +7,36 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <utility>
 
 namespace widgets {
 
 namespace {
 
-bool install(const QString& name, const QString& folder)
+// The translator of Qt's texts and the program's: a language chosen again replaces the one before.
+enum Slot { QtTexts, ProgramTexts };
+QTranslator* g_installed[2] = {};
+
+void uninstall(Slot slot)
+{
+    if (QTranslator* old = std::exchange(g_installed[slot], nullptr)) {
+        QCoreApplication::removeTranslator(old);
+        delete old;
+    }
+}
+
+// A translation that cannot be loaded leaves the one before in place.
+bool install(Slot slot, const QString& name, const QString& folder)
 {
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(name, folder) && QCoreApplication::installTranslator(translator))
-        return true;
-    delete translator;
-    return false;
+    if (!translator->load(name, folder)) {
+        delete translator;
+        return false;
+    }
+    uninstall(slot);
+    QCoreApplication::installTranslator(translator);
+    g_installed[slot] = translator;
+    return true;
 }
 
 // The value of `--lang`, empty when it is not given.
@@ -59,11 +77,12 @@ Language chooseLanguage()
 void installTranslations(Language language)
 {
     if (language == Language::Japanese) {
-        installQtTranslations();  // the program's own texts are written in Japanese
+        uninstall(ProgramTexts);  // the program's own texts are written in Japanese
+        installQtTranslations();
         return;
     }
-    // Qt's own texts are written in English.
-    if (!install(QStringLiteral("quorrel_en"), QStringLiteral(":/i18n")))
+    uninstall(QtTexts);  // Qt's own texts are written in English
+    if (!install(ProgramTexts, QStringLiteral("quorrel_en"), QStringLiteral(":/i18n")))
         std::fprintf(stderr, "quorrel: the English texts are missing; they stay Japanese\n");
 }
 
@@ -74,7 +93,7 @@ bool installQtTranslations()
 
 bool installQtTranslations(const QString& folder)
 {
-    return install(QStringLiteral("qtbase_ja"), folder);
+    return install(QtTexts, QStringLiteral("qtbase_ja"), folder);
 }
 
 }  // namespace widgets
