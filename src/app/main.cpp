@@ -51,7 +51,7 @@ int main(int argc, char* argv[])
         QGuiApplication::setDesktopFileName(QStringLiteral("jp.mirsa.Quorrel"));
         QApplication::setWindowIcon(programIcon());
         widgets::installFontSubstitutions();
-        widgets::installQtTranslations();  // Qt's own texts: English when it is missing
+        widgets::installTranslations(widgets::chooseLanguage());
         // Before any dialog exists: Qt reads its own settings when the first one is made.
         config::KeptSettings::keepQtSettingsInProgramFolder();
 

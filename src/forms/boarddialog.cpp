@@ -1,4 +1,5 @@
 #include "forms/boarddialog.h"
+#include "settings/boardlist.h"
 
 #include "settings/keptsettings.h"
 #include "text/settingtxt.h"
@@ -45,7 +46,7 @@ QString dialectCaption(tags::Dialect dialect)
     const auto& builtIn = tags::builtInBoards();
     const auto board = std::find_if(builtIn.begin(), builtIn.end(),
                                     [dialect](const tags::Board& b) { return b.dialect == dialect; });
-    return board == builtIn.end() ? QString() : QString::fromStdString(board->name);
+    return board == builtIn.end() ? QString() : config::shownBoardName(board->name);
 }
 
 int builtInCount()
@@ -53,13 +54,14 @@ int builtInCount()
     return int(tags::builtInBoards().size());
 }
 
-// A number field of the board values: 0 reads "なし" where it means no limit.
-QSpinBox* newLimitField(const char* name, const QString& suffix, int largest, QWidget* parent)
+// A number field of the board values: 0 reads noLimit ("なし") where it means no limit.
+QSpinBox* newLimitField(const char* name, const QString& suffix, const QString& noLimit, int largest,
+                        QWidget* parent)
 {
     auto* field = new QSpinBox(parent);
     field->setObjectName(QString::fromLatin1(name));
     field->setRange(0, largest);
-    field->setSpecialValueText(QStringLiteral("なし"));
+    field->setSpecialValueText(noLimit);
     field->setSuffix(suffix);
     field->setAccelerated(true);
     return field;
@@ -75,7 +77,7 @@ BoardDialog::BoardDialog(const QList<tags::Board>& boards, int inUse, QWidget* p
       m_inUse(m_givenInUse)
 {
     setObjectName(QStringLiteral("BoardDialog"));
-    setWindowTitle(QStringLiteral("掲示板の設定"));
+    setWindowTitle(tr("掲示板の設定"));
     setFont(widgets::designFont(widgets::kPGothic, 12));
     buildControls();
     listBoards(m_inUse);
@@ -86,17 +88,17 @@ void BoardDialog::buildControls()
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("BoardList"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    auto* listCaption = new QLabel(QStringLiteral("掲示板(&S):"), this);
+    auto* listCaption = new QLabel(tr("掲示板(&S):"), this);
     listCaption->setBuddy(m_list);
 
-    m_add = new QPushButton(QStringLiteral("追加"), this);
+    m_add = new QPushButton(tr("追加"), this);
     m_add->setObjectName(QStringLiteral("BoardAdd"));
-    m_add->setToolTip(QStringLiteral("選んだ掲示板の写しを作ります"));
-    m_delete = new QPushButton(QStringLiteral("削除"), this);
+    m_add->setToolTip(tr("選んだ掲示板の写しを作ります"));
+    m_delete = new QPushButton(tr("削除"), this);
     m_delete->setObjectName(QStringLiteral("BoardDelete"));
-    m_import = new QPushButton(QStringLiteral("SETTING.TXT を読み込む..."), this);
+    m_import = new QPushButton(tr("SETTING.TXT を読み込む..."), this);
     m_import->setObjectName(QStringLiteral("BoardImport"));
-    m_import->setToolTip(QStringLiteral("2ちゃんねる型の掲示板の SETTING.TXT から掲示板を作ります"));
+    m_import->setToolTip(tr("2ちゃんねる型の掲示板の SETTING.TXT から掲示板を作ります"));
 
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("BoardName"));
@@ -108,9 +110,9 @@ void BoardDialog::buildControls()
     m_encoding->setObjectName(QStringLiteral("BoardEncoding"));
     for (const EncodingCaption& encoding : kEncodings)
         m_encoding->addItem(QString::fromLatin1(encoding.caption), int(encoding.encoding));
-    m_byteLimit = newLimitField("BoardByteLimit", QStringLiteral(" バイト"),
+    m_byteLimit = newLimitField("BoardByteLimit", tr(" バイト"), tr("なし"),
                                 config::KeptSettings::kPreviewByteLimit.highest, this);
-    m_lineLimit = newLimitField("BoardLineLimit", QStringLiteral(" 行"),
+    m_lineLimit = newLimitField("BoardLineLimit", tr(" 行"), tr("なし"),
                                 config::KeptSettings::kPreviewLineLimit.highest, this);
     m_largestPercent = new QSpinBox(this);
     m_largestPercent->setObjectName(QStringLiteral("BoardLargestPercent"));
@@ -118,9 +120,9 @@ void BoardDialog::buildControls()
     m_largestPercent->setRange(100, 1000);
     m_largestPercent->setSuffix(QStringLiteral(" %"));
     m_unicodeKept = new QCheckBox(
-        QStringLiteral("文字コードにない文字を文字参照（&&#x…;）で残す(&U)"), this);
+        tr("文字コードにない文字を文字参照（&&#x…;）で残す(&U)"), this);
     m_unicodeKept->setObjectName(QStringLiteral("BoardUnicodeKept"));
-    m_unicodeKept->setToolTip(QStringLiteral("オフのときは ? に置き換わります"));
+    m_unicodeKept->setToolTip(tr("オフのときは ? に置き換わります"));
 
     auto* values = new QFormLayout;
     const auto addRow = [this, values](const QString& caption, QWidget* field) {
@@ -128,12 +130,12 @@ void BoardDialog::buildControls()
         label->setBuddy(field);
         values->addRow(label, field);
     };
-    addRow(QStringLiteral("名前(&N):"), m_name);
-    addRow(QStringLiteral("タグの形式(&T):"), m_dialect);
-    addRow(QStringLiteral("文字コード(&C):"), m_encoding);
-    addRow(QStringLiteral("バイト上限(&B):"), m_byteLimit);
-    addRow(QStringLiteral("行数上限(&L):"), m_lineLimit);
-    addRow(QStringLiteral("BBCode の最大サイズ(&P):"), m_largestPercent);
+    addRow(tr("名前(&N):"), m_name);
+    addRow(tr("タグの形式(&T):"), m_dialect);
+    addRow(tr("文字コード(&C):"), m_encoding);
+    addRow(tr("バイト上限(&B):"), m_byteLimit);
+    addRow(tr("行数上限(&L):"), m_lineLimit);
+    addRow(tr("BBCode の最大サイズ(&P):"), m_largestPercent);
     values->addRow(m_unicodeKept);
 
     auto* listButtons = new QHBoxLayout;
@@ -208,7 +210,7 @@ void BoardDialog::listBoards(int selected)
         const QSignalBlocker blocker(m_list);
         m_list->clear();
         for (const tags::Board& board : std::as_const(m_boards))
-            m_list->addItem(QString::fromStdString(board.name));
+            m_list->addItem(config::shownBoardName(board.name));
     }
     m_list->setCurrentRow(m_boards.isEmpty() ? -1 : std::clamp(selected, 0, int(m_boards.size()) - 1));
     showSelected();
@@ -282,9 +284,9 @@ bool BoardDialog::commitName()
     }
     QString refusal;
     if (name.isEmpty())
-        refusal = QStringLiteral("掲示板の名前を入れてください。");
+        refusal = tr("掲示板の名前を入れてください。");
     else if (nameTaken(name, m_shown))
-        refusal = QStringLiteral("「%1」という名前の掲示板はもうあります。別の名前にしてください。").arg(name);
+        refusal = tr("「%1」という名前の掲示板はもうあります。別の名前にしてください。").arg(name);
     if (!refusal.isEmpty()) {
         m_name->setText(old);
         widgets::showMessage(this, refusal);
@@ -329,7 +331,7 @@ bool BoardDialog::roomForAnother()
 {
     if (m_boards.size() - builtInCount() < config::KeptSettings::kMostUserBoards)
         return true;
-    widgets::showMessage(this, QStringLiteral("掲示板は %1 個までしか追加できません。").arg(config::KeptSettings::kMostUserBoards));
+    widgets::showMessage(this, tr("掲示板は %1 個までしか追加できません。").arg(config::KeptSettings::kMostUserBoards));
     return false;
 }
 
@@ -360,7 +362,7 @@ void BoardDialog::deleteBoard()
     const tags::Board* board = shownBoard();
     if (!board || isBuiltIn(row))
         return;
-    if (!widgets::confirm(this, QStringLiteral("掲示板「%1」を削除しますか？")
+    if (!widgets::confirm(this, tr("掲示板「%1」を削除しますか？")
                                     .arg(QString::fromStdString(board->name))))
         return;
     m_boards.removeAt(row);
@@ -377,13 +379,13 @@ void BoardDialog::importSettingTxt()
 {
     if (!roomForAnother())
         return;
-    QFileDialog dialog(this, QStringLiteral("SETTING.TXT の読み込み"));
+    QFileDialog dialog(this, tr("SETTING.TXT の読み込み"));
     dialog.setObjectName(QStringLiteral("OpenSettingTxtDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters({QStringLiteral("SETTING.TXT (SETTING.TXT setting.txt *.txt *.TXT)"),
-                           QStringLiteral("すべてのファイル (*)")});
+                           tr("すべてのファイル (*)")});
     if (widgets::execModal(dialog) != QDialog::Accepted)
         return;
     const QString path = dialog.selectedFiles().value(0);

@@ -30,12 +30,12 @@ struct CopyOrderButtonState {
     const char* caption;
     const char* hint;
 };
-constexpr CopyOrderButtonState kStartState{widgets::kKindNo, "ｺﾋﾟｰ順指定開始",
-                                           "ココを押してからﾁｪｯｸﾎﾞｯｸｽをｺﾋﾟｰ順に押してください。"};
-constexpr CopyOrderButtonState kClearState{widgets::kKindYes, "ｺﾋﾟｰ順指定ｸﾘｱ",
-                                           "コピー順を一旦クリアします。"};
+constexpr CopyOrderButtonState kStartState{widgets::kKindNo, QT_TRANSLATE_NOOP("ComplexPage", "ｺﾋﾟｰ順指定開始"),
+                                           QT_TRANSLATE_NOOP("ComplexPage", "ココを押してからﾁｪｯｸﾎﾞｯｸｽをｺﾋﾟｰ順に押してください。")};
+constexpr CopyOrderButtonState kClearState{widgets::kKindYes, QT_TRANSLATE_NOOP("ComplexPage", "ｺﾋﾟｰ順指定ｸﾘｱ"),
+                                           QT_TRANSLATE_NOOP("ComplexPage", "コピー順を一旦クリアします。")};
 // The reset gives the start state a hint without its final "。", as it always has.
-constexpr const char* kStartHintAfterReset = "ココを押してからﾁｪｯｸﾎﾞｯｸｽをｺﾋﾟｰ順に押してください";
+constexpr const char* kStartHintAfterReset = QT_TRANSLATE_NOOP("ComplexPage", "ココを押してからﾁｪｯｸﾎﾞｯｸｽをｺﾋﾟｰ順に押してください");
 
 // Focus that goes to a menu, a popup or another window has not left the field.
 bool leavesField(const QFocusEvent* event)
@@ -61,7 +61,7 @@ ComplexPage::ComplexPage(forms::ClipboardWriter copy, QWidget* parent)
     : TagPage(std::move(copy), parent)
 {
     setObjectName(QStringLiteral("TabSheet3"));
-    const widgets::Controls controls(widgets::buildControls(this, forms::complexPageLayout()));
+    const widgets::Controls controls(widgets::buildControls(this, forms::complexPageLayout(), "ComplexPage"));
     widgets::setTabOrder(this, forms::complexPageTabOrder());
 
     const auto texts = controls.numbered<QLineEdit, kFieldCount>("moji");
@@ -120,8 +120,8 @@ ComplexPage::ComplexPage(forms::ClipboardWriter copy, QWidget* parent)
     // A focused push button takes Enter itself.
     for (QPushButton* button : {m_styleButton, m_generateButton, m_copyOrderButton})
         button->setAutoDefault(true);
-    m_copyOrderButton->setText(QString::fromUtf8(kStartState.caption));
-    m_copyOrderButton->setToolTip(QString::fromUtf8(kStartState.hint));
+    m_copyOrderButton->setText(tr(kStartState.caption));
+    m_copyOrderButton->setToolTip(tr(kStartState.hint));
     widgets::setButtonKind(m_copyOrderButton, kStartState.kind);
 
     connect(qApp, &QApplication::focusChanged, &m_hooks,
@@ -216,10 +216,10 @@ void ComplexPage::setCopyOrderMode(bool on, const char* hint)
 {
     const CopyOrderButtonState& state = on ? kClearState : kStartState;
     widgets::setButtonKind(m_copyOrderButton, state.kind);
-    m_copyOrderButton->setText(QString::fromUtf8(state.caption));
+    m_copyOrderButton->setText(tr(state.caption));
     m_copyOrderMode = on;
     m_generateButton->setEnabled(on);
-    m_copyOrderButton->setToolTip(QString::fromUtf8(hint));
+    m_copyOrderButton->setToolTip(tr(hint));
 }
 
 void ComplexPage::toggleCopyOrder()
@@ -247,7 +247,7 @@ void ComplexPage::addToCopyOrder(ComplexField& field)
 void ComplexPage::generateComplexTag()
 {
     if (m_copyOrder.empty()) {
-        widgets::showMessage(this, QStringLiteral("コピー順を指定してください。"));
+        widgets::showMessage(this, tr("コピー順を指定してください。"));
         return;
     }
     tags::Post post;

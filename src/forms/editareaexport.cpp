@@ -3,6 +3,7 @@
 #include "widgets/platform.h"
 #include "widgets/textarea.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextBlock>
@@ -24,7 +25,7 @@ ExportFile::ExportFile(const QString& path)
         existing.isFile() &&
         !(existing.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
     if (readOnly || !m_file.open(QIODevice::WriteOnly))
-        throw widgets::Error(QStringLiteral("ファイル %1 を作成できません")
+        throw widgets::Error(QCoreApplication::translate("EditAreaExport", "ファイル %1 を作成できません")
                                   .arg(QDir::toNativeSeparators(path)));
 }
 
@@ -59,7 +60,7 @@ void ExportFile::write(const QTextDocument& document, const text::ByteForm& form
     }
     flush();
     if (!written || !m_file.commit())
-        throw widgets::Error(QStringLiteral("ストリームへの書き込みエラー"));
+        throw widgets::Error(QCoreApplication::translate("EditAreaExport", "ストリームへの書き込みエラー"));
 }
 
 }  // namespace forms

@@ -40,12 +40,12 @@ struct Preset {
 
 // The built-in presets; the first is the page's start.
 const Preset kPresets[] = {
-    {"赤→青", {0xFF0000, 0x0000FF}},
-    {"虹", {0xFF0000, 0xFF7F00, 0xFFFF00, 0x00FF00, 0x0000FF, 0x4B0082, 0x8B00FF}},
-    {"夕焼け", {0xFF512F, 0xF09819, 0xFFD200}},
-    {"海", {0x00C6FF, 0x0072FF, 0x001F7A}},
-    {"桜", {0xFFC0CB, 0xFF69B4, 0xC71585}},
-    {"新緑", {0xC5E86C, 0x56AB2F, 0x1E5631}},
+    {QT_TRANSLATE_NOOP("GradientPage", "赤→青"), {0xFF0000, 0x0000FF}},
+    {QT_TRANSLATE_NOOP("GradientPage", "虹"), {0xFF0000, 0xFF7F00, 0xFFFF00, 0x00FF00, 0x0000FF, 0x4B0082, 0x8B00FF}},
+    {QT_TRANSLATE_NOOP("GradientPage", "夕焼け"), {0xFF512F, 0xF09819, 0xFFD200}},
+    {QT_TRANSLATE_NOOP("GradientPage", "海"), {0x00C6FF, 0x0072FF, 0x001F7A}},
+    {QT_TRANSLATE_NOOP("GradientPage", "桜"), {0xFFC0CB, 0xFF69B4, 0xC71585}},
+    {QT_TRANSLATE_NOOP("GradientPage", "新緑"), {0xC5E86C, 0x56AB2F, 0x1E5631}},
 };
 
 // The blend modes in the order of GradBlend's list.
@@ -53,8 +53,8 @@ constexpr tags::BlendMode kBlendModes[] = {tags::BlendMode::Rgb, tags::BlendMode
                                            tags::BlendMode::OkLch};
 
 // What a palette is called when the stops are no preset's or palette's.
-constexpr const char* kUnnamedPalette = "グラデーション";
-constexpr const char* kPaletteFilter = "GIMP パレット (*.gpl)";
+constexpr const char* kUnnamedPalette = QT_TRANSLATE_NOOP("GradientPage", "グラデーション");
+constexpr const char* kPaletteFilter = QT_TRANSLATE_NOOP("GradientPage", "GIMP パレット (*.gpl)");
 
 constexpr int kLargestGroup = 999;
 // The rendering shows the tag's start, as much as its few lines can hold: laying out a long
@@ -95,7 +95,7 @@ GradientPage::GradientPage(forms::ColorChooser chooseColor, config::KeptSettings
     : TagPage(std::move(copy), parent), m_chooseColor(std::move(chooseColor)), m_settings(settings)
 {
     setObjectName(QStringLiteral("GradientPage"));
-    const widgets::Controls controls(widgets::buildControls(this, forms::gradientPageLayout()));
+    const widgets::Controls controls(widgets::buildControls(this, forms::gradientPageLayout(), "GradientPage"));
     m_text = controls.get<QLineEdit>("GradText");
     m_stopButtons = controls.numbered<QPushButton, tags::kMostStops>("GradStop");
     m_addStopButton = controls.get<QPushButton>("GradAddStop");
@@ -122,8 +122,8 @@ GradientPage::GradientPage(forms::ColorChooser chooseColor, config::KeptSettings
     m_budget->setRange(config::KeptSettings::kGradientBudget.lowest,
                        config::KeptSettings::kGradientBudget.highest);
     m_budget->setValue(m_settings.gradientBudget());
-    m_budget->setSuffix(QStringLiteral(" バイト"));
-    m_budget->setSpecialValueText(QStringLiteral("上限なし"));
+    m_budget->setSuffix(tr(" バイト"));
+    m_budget->setSpecialValueText(tr("上限なし"));
     listPresets(QString());
     setBlend(m_settings.gradientBlend());
     m_preview->setTextFormat(Qt::RichText);
@@ -194,8 +194,8 @@ void GradientPage::showStops()
         button->setIconSize(button->size() - QSize(14, 12));
         button->setIcon(swatch(m_stops[stop], button->iconSize()));
         const QString hex = color.name(QColor::HexRgb).toUpper();
-        button->setToolTip(hex + QStringLiteral(" — 押すと、この色を選び直せます。"));
-        button->setAccessibleName(QStringLiteral("色 %1: %2").arg(stop + 1).arg(hex));
+        button->setToolTip(hex + tr(" — 押すと、この色を選び直せます。"));
+        button->setAccessibleName(tr("色 %1: %2").arg(stop + 1).arg(hex));
     }
     m_addStopButton->setEnabled(count < tags::kMostStops);
     m_removeStopButton->setEnabled(count > tags::kFewestStops);
@@ -236,7 +236,7 @@ void GradientPage::listPresets(const QString& current)
 {
     m_presets->clear();
     for (const Preset& preset : kPresets)
-        m_presets->addItem(QString::fromUtf8(preset.name));
+        m_presets->addItem(tr(preset.name));
     for (const config::GradientPreset& preset : m_settings.gradientPresets())
         m_presets->addItem(preset.name);
     m_presets->setCurrentIndex(std::max(0, m_presets->findText(current)));
@@ -270,7 +270,7 @@ void GradientPage::savePreset()
 {
     QInputDialog dialog(this);
     dialog.setWindowTitle(QString::fromUtf8(widgets::kApplicationTitle));
-    dialog.setLabelText(QStringLiteral("プリセットの名前:"));
+    dialog.setLabelText(tr("プリセットの名前:"));
     dialog.setTextValue(m_presets->currentIndex() >= int(std::size(kPresets))
                             ? m_presets->currentText() : QString());
     if (!m_paletteName.isEmpty() && m_stops == m_paletteStops)
@@ -279,22 +279,22 @@ void GradientPage::savePreset()
         return;
     const QString name = dialog.textValue().trimmed();
     if (!config::KeptSettings::isPresetName(name)) {
-        widgets::showMessage(this, QStringLiteral("プリセットの名前を入れてください。"));
+        widgets::showMessage(this, tr("プリセットの名前を入れてください。"));
         return;
     }
     for (const Preset& preset : kPresets)
-        if (name == QString::fromUtf8(preset.name)) {
-            widgets::showMessage(this, QStringLiteral("「%1」は組み込みのプリセットです。別の名前を付けてください。").arg(name));
+        if (name == tr(preset.name)) {
+            widgets::showMessage(this, tr("「%1」は組み込みのプリセットです。別の名前を付けてください。").arg(name));
             return;
         }
     if (m_settings.gradientPreset(name) &&
-        !widgets::confirm(this, QStringLiteral("プリセット「%1」はもうあります。置き換えますか？").arg(name)))
+        !widgets::confirm(this, tr("プリセット「%1」はもうあります。置き換えますか？").arg(name)))
         return;
     QList<QColor> colors;
     for (std::uint32_t stop : m_stops)
         colors.append(colorOf(stop));
     if (!m_settings.saveGradientPreset(name, colors, blend())) {
-        widgets::showMessage(this, QStringLiteral("これ以上プリセットを保存できません。"));
+        widgets::showMessage(this, tr("これ以上プリセットを保存できません。"));
         return;
     }
     listPresets(name);
@@ -305,7 +305,7 @@ void GradientPage::deletePreset()
     if (m_presets->currentIndex() < int(std::size(kPresets)))
         return;
     const QString name = m_presets->currentText();
-    if (!widgets::confirm(this, QStringLiteral("プリセット「%1」を削除しますか？").arg(name)))
+    if (!widgets::confirm(this, tr("プリセット「%1」を削除しますか？").arg(name)))
         return;
     m_settings.deleteGradientPreset(name);
     listPresets(QString());
@@ -348,7 +348,7 @@ void GradientPage::updateOutput()
     const std::size_t bytes = text::countText(tag, text::postedForm(board())).bytes;
     const auto budget = std::size_t(m_budget->value());
     const bool over = budget != 0 && bytes > budget;
-    m_length->setText(QStringLiteral("%1 文字 / %2 バイト")
+    m_length->setText(tr("%1 文字 / %2 バイト")
                           .arg(widgets::codePointCount(tag))
                           .arg(bytes));
     widgets::showOverLimit(m_length, over, QColor(Qt::red));
@@ -373,7 +373,7 @@ void GradientPage::fitToBudget()
                                text::byteCounter(text::postedForm(board())),
                                kLargestGroup);
     if (!fit.fits) {
-        widgets::showMessage(this, QStringLiteral("%1 バイトに収まりません（最小 %2 バイト）")
+        widgets::showMessage(this, tr("%1 バイトに収まりません（最小 %2 バイト）")
                                         .arg(budget)
                                         .arg(fit.bytes));
         return;
@@ -444,11 +444,11 @@ void GradientPage::openInPaletteFolder(QFileDialog& dialog) const
 // stay as they were.
 void GradientPage::importPalette()
 {
-    QFileDialog dialog(this, QStringLiteral("GIMP パレットの読み込み"));
+    QFileDialog dialog(this, tr("GIMP パレットの読み込み"));
     dialog.setObjectName(QStringLiteral("OpenPaletteDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({QString::fromUtf8(kPaletteFilter), QStringLiteral("すべてのファイル (*)")});
+    dialog.setNameFilters({tr(kPaletteFilter), tr("すべてのファイル (*)")});
     openInPaletteFolder(dialog);
     if (widgets::execModal(dialog) != QDialog::Accepted)
         return;
@@ -466,7 +466,7 @@ void GradientPage::importPalette()
     m_paletteStops = read.colours;
     setStops(read.colours);
     if (read.coloursInFile > int(read.colours.size()))
-        widgets::showMessage(this, QStringLiteral("%1 の %2 色から、最初と最後を含めて %3 色を等間隔に選びました。")
+        widgets::showMessage(this, tr("%1 の %2 色から、最初と最後を含めて %3 色を等間隔に選びました。")
                                        .arg(file.fileName())
                                        .arg(read.coloursInFile)
                                        .arg(read.colours.size()));
@@ -475,12 +475,12 @@ void GradientPage::importPalette()
 // Writes the stops as a GIMP palette named for them.
 void GradientPage::exportPalette()
 {
-    const QString name = stopsName().isEmpty() ? QString::fromUtf8(kUnnamedPalette) : stopsName();
-    widgets::SaveDialog dialog(this, QStringLiteral("GIMP パレットの書き出し"));
+    const QString name = stopsName().isEmpty() ? tr(kUnnamedPalette) : stopsName();
+    widgets::SaveDialog dialog(this, tr("GIMP パレットの書き出し"));
     dialog.setObjectName(QStringLiteral("SavePaletteDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QString::fromUtf8(kPaletteFilter));
+    dialog.setNameFilter(tr(kPaletteFilter));
     dialog.setDefaultSuffix(QStringLiteral("gpl"));
     openInPaletteFolder(dialog);
     // The name offered is the palette's, without what a file name cannot hold or the dialog
@@ -498,5 +498,5 @@ void GradientPage::exportPalette()
     const QByteArray bytes = text::gimpPaletteText(name, m_stops);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw widgets::Error(QStringLiteral("ファイル %1 に書き出せません").arg(chosenName));
+        throw widgets::Error(tr("ファイル %1 に書き出せません").arg(chosenName));
 }

@@ -47,7 +47,7 @@ LinkPage::LinkPage(forms::ClipboardWriter copy, QWidget* parent)
     : TagPage(std::move(copy), parent)
 {
     setObjectName(QStringLiteral("TabSheet2"));
-    const widgets::Controls controls(widgets::buildControls(this, forms::linkPageLayout()));
+    const widgets::Controls controls(widgets::buildControls(this, forms::linkPageLayout(), "LinkPage"));
     widgets::setTabOrder(this, forms::linkPageTabOrder());
 
     m_textContentChoice = controls.get<QRadioButton>("RadioButton1");

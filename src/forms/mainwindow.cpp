@@ -53,10 +53,10 @@ struct PageRow {
     const char* menuCaption;
 };
 constexpr PageRow kPageRows[] = {
-    {" 文字列タグ ", "N4", "文字列タグ(&A)"},
-    {" リンクタグ ", "N5", "リンクタグ(&B)"},
-    {" 複雑なタグ ", "N6", "複雑なタグ(&C)"},
-    {" グラデーション ", "ShowGradientPage", "グラデーション(&D)"},
+    {QT_TRANSLATE_NOOP("MainWindow", " 文字列タグ "), "N4", QT_TRANSLATE_NOOP("MainWindow", "文字列タグ(&A)")},
+    {QT_TRANSLATE_NOOP("MainWindow", " リンクタグ "), "N5", QT_TRANSLATE_NOOP("MainWindow", "リンクタグ(&B)")},
+    {QT_TRANSLATE_NOOP("MainWindow", " 複雑なタグ "), "N6", QT_TRANSLATE_NOOP("MainWindow", "複雑なタグ(&C)")},
+    {QT_TRANSLATE_NOOP("MainWindow", " グラデーション "), "ShowGradientPage", QT_TRANSLATE_NOOP("MainWindow", "グラデーション(&D)")},
 };
 
 // The Board menu's items for the built-in boards, in their order.
@@ -65,11 +65,11 @@ struct BoardItem {
     const char* caption;
 };
 constexpr BoardItem kBuiltInBoardItems[] = {
-    {"BoardFontHtml", "HTML（font タグ）(&H)"},
-    {"BoardSpanHtml", "HTML（span タグ）(&S)"},
-    {"BoardBBCodePercent", "BBCode（サイズは %）(&P)"},
-    {"BoardBBCodeLevel", "BBCode（サイズは 1〜7）(&L)"},
-    {"BoardPlain", "タグなし（2ちゃんねる型）(&N)"},
+    {"BoardFontHtml", QT_TRANSLATE_NOOP("MainWindow", "HTML（font タグ）(&H)")},
+    {"BoardSpanHtml", QT_TRANSLATE_NOOP("MainWindow", "HTML（span タグ）(&S)")},
+    {"BoardBBCodePercent", QT_TRANSLATE_NOOP("MainWindow", "BBCode（サイズは %）(&P)")},
+    {"BoardBBCodeLevel", QT_TRANSLATE_NOOP("MainWindow", "BBCode（サイズは 1〜7）(&L)")},
+    {"BoardPlain", QT_TRANSLATE_NOOP("MainWindow", "タグなし（2ちゃんねる型）(&N)")},
 };
 
 // Focus that goes to a menu, a popup or another window has not left the field: the Edit menu
@@ -149,7 +149,7 @@ MainWindow::MainWindow(config::KeptSettings* settings, QWidget* parent)
         [this](const QColor& initial) { return chooseColor(initial); }, m_settings);
     TagPage* const pages[] = {m_stringPage, m_linkPage, m_complexPage, m_gradientPage};
     for (std::size_t i = 0; i < std::size(pages); ++i) {
-        m_pages->addTab(pages[i], QString::fromUtf8(kPageRows[i].caption));
+        m_pages->addTab(pages[i], tr(kPageRows[i].caption));
         m_keyboardAccess.append(
             new widgets::KeyboardAccess(pages[i], widgets::KeyboardAccess::Order::Reading));
     }
@@ -195,7 +195,7 @@ MainWindow::~MainWindow()
 
 QMenu* MainWindow::addMenu(const char* name, const char* caption)
 {
-    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(caption));
+    QMenu* menu = menuBar()->addMenu(tr(caption));
     menu->setObjectName(QLatin1String(name));
     menu->menuAction()->setObjectName(QLatin1String(name) + QLatin1String("Action"));
     return menu;
@@ -204,7 +204,7 @@ QMenu* MainWindow::addMenu(const char* name, const char* caption)
 QAction* MainWindow::addAction(QMenu* menu, const char* name, const char* caption,
                                void (MainWindow::*command)())
 {
-    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    QAction* action = menu->addAction(tr(caption));
     action->setObjectName(QLatin1String(name));
     if (command)
         widgets::connectGuarded(action, &QAction::triggered, this, command);
@@ -213,21 +213,21 @@ QAction* MainWindow::addAction(QMenu* menu, const char* name, const char* captio
 
 void MainWindow::createMenus()
 {
-    QMenu* file = addMenu("File1", "ファイル(&F)");
-    m_exportAction = addAction(file, "N7", "編集エリアの内容書き出し(&S)...", &MainWindow::exportEditArea);
-    m_exitAction = addAction(file, "Exit1", "終了(&X)");
+    QMenu* file = addMenu("File1", QT_TR_NOOP("ファイル(&F)"));
+    m_exportAction = addAction(file, "N7", QT_TR_NOOP("編集エリアの内容書き出し(&S)..."), &MainWindow::exportEditArea);
+    m_exitAction = addAction(file, "Exit1", QT_TR_NOOP("終了(&X)"));
     connect(m_exitAction, &QAction::triggered, this, widgets::guarded(this, [this] { close(); }));
 
-    QMenu* edit = addMenu("Edit2", "編集(&E)");
-    m_cutAction = addAction(edit, "Cut1", "切り取り(&T)", &MainWindow::cutSelection);
-    m_copyAction = addAction(edit, "Copy1", "コピー(&C)", &MainWindow::copySelection);
-    m_pasteAction = addAction(edit, "Paste1", "貼り付け(&P)", &MainWindow::pasteClipboard);
-    m_deleteAction = addAction(edit, "Delete1", "削除(&L)", &MainWindow::deleteSelection);
+    QMenu* edit = addMenu("Edit2", QT_TR_NOOP("編集(&E)"));
+    m_cutAction = addAction(edit, "Cut1", QT_TR_NOOP("切り取り(&T)"), &MainWindow::cutSelection);
+    m_copyAction = addAction(edit, "Copy1", QT_TR_NOOP("コピー(&C)"), &MainWindow::copySelection);
+    m_pasteAction = addAction(edit, "Paste1", QT_TR_NOOP("貼り付け(&P)"), &MainWindow::pasteClipboard);
+    m_deleteAction = addAction(edit, "Delete1", QT_TR_NOOP("削除(&L)"), &MainWindow::deleteSelection);
 
-    QMenu* reset = addMenu("C1", "リセット(&R)");
-    m_resetAction = addAction(reset, "N3", "アクティブページをリセット(&A)", &MainWindow::resetCurrentPage);
+    QMenu* reset = addMenu("C1", QT_TR_NOOP("リセット(&R)"));
+    m_resetAction = addAction(reset, "N3", QT_TR_NOOP("アクティブページをリセット(&A)"), &MainWindow::resetCurrentPage);
 
-    QMenu* pages = addMenu("N2", "ページ移動(&M)");
+    QMenu* pages = addMenu("N2", QT_TR_NOOP("ページ移動(&M)"));
     for (int page = 0; page < int(std::size(kPageRows)); ++page) {
         QAction* action = addAction(pages, kPageRows[page].menuItem, kPageRows[page].menuCaption);
         connect(action, &QAction::triggered, this,
@@ -235,12 +235,12 @@ void MainWindow::createMenus()
         m_pageActions[std::size_t(page)] = action;
     }
 
-    QMenu* view = addMenu("View1", "表示(&V)");
-    m_showPreview = addAction(view, "ShowPreview", "プレビュー(&P)");
+    QMenu* view = addMenu("View1", QT_TR_NOOP("表示(&V)"));
+    m_showPreview = addAction(view, "ShowPreview", QT_TR_NOOP("プレビュー(&P)"));
     m_showPreview->setCheckable(true);
     connect(m_showPreview, &QAction::triggered, this,
             widgets::guarded(this, [this](bool checked) { showOrHidePreview(checked); }));
-    m_fullKeyboardAccess = addAction(view, "FullKeyboardAccess", "キーボードですべて操作(&K)");
+    m_fullKeyboardAccess = addAction(view, "FullKeyboardAccess", QT_TR_NOOP("キーボードですべて操作(&K)"));
     m_fullKeyboardAccess->setCheckable(true);
     m_fullKeyboardAccess->setChecked(m_settings.fullKeyboardAccess());
     connect(m_fullKeyboardAccess, &QAction::triggered, this,
@@ -249,7 +249,7 @@ void MainWindow::createMenus()
                 useKeyboardAccess();
             }));
 
-    m_boardMenu = addMenu("Board1", "掲示板(&B)");
+    m_boardMenu = addMenu("Board1", QT_TR_NOOP("掲示板(&B)"));
     fillBoardMenu();
     // A change of the boards may change the one in use: its name or its limits.
     connect(m_boardList, &config::BoardList::boardsChanged, this, widgets::guarded(this, [this] {
@@ -259,11 +259,11 @@ void MainWindow::createMenus()
     connect(m_boardList, &config::BoardList::currentChanged, this,
             widgets::guarded(this, [this] { useCurrentBoard(); }));
 
-    QMenu* help = addMenu("Help1", "ヘルプ(&H)");
-    m_usageAction = addAction(help, "Tutorial1", "使い方(&C)", &MainWindow::showUsage);
-    m_versionAction = addAction(help, "N1", "バージョン情報(&A)...", &MainWindow::showVersion);
+    QMenu* help = addMenu("Help1", QT_TR_NOOP("ヘルプ(&H)"));
+    m_usageAction = addAction(help, "Tutorial1", QT_TR_NOOP("使い方(&C)"), &MainWindow::showUsage);
+    m_versionAction = addAction(help, "N1", QT_TR_NOOP("バージョン情報(&A)..."), &MainWindow::showVersion);
     help->addSeparator()->setObjectName(QStringLiteral("N9"));
-    m_homePageAction = addAction(help, "N8", "mirsaホームページへ", &MainWindow::openHomePage);
+    m_homePageAction = addAction(help, "N8", QT_TR_NOOP("mirsaホームページへ"), &MainWindow::openHomePage);
 }
 
 // The built-in boards, the user's (in their order), and the settings; the board in use checked.
@@ -298,7 +298,7 @@ void MainWindow::fillBoardMenu()
                 widgets::guarded(this, [this, i] { m_boardList->setCurrentIndex(i); }));
     }
     m_boardMenu->addSeparator()->setObjectName(QStringLiteral("BoardSettingsSeparator"));
-    addAction(m_boardMenu, "BoardSettings", "掲示板の設定(&E)...", &MainWindow::editBoards);
+    addAction(m_boardMenu, "BoardSettings", QT_TR_NOOP("掲示板の設定(&E)..."), &MainWindow::editBoards);
 }
 
 void MainWindow::editBoards()
@@ -386,7 +386,7 @@ std::optional<QColor> MainWindow::chooseColor(const QColor& initial)
 QFileDialog* MainWindow::saveDialog()
 {
     if (!m_saveDialog) {
-        m_saveDialog = new widgets::SaveDialog(this, QStringLiteral("html書き出し"));
+        m_saveDialog = new widgets::SaveDialog(this, tr("html書き出し"));
         m_saveDialog->setObjectName(QStringLiteral("SaveDialog1"));
         m_saveDialog->setOption(QFileDialog::DontUseNativeDialog);
         m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -415,8 +415,8 @@ void MainWindow::offerFileTypes()
 {
     const tags::Dialect dialect = m_boardList->current().dialect;
     const bool html = dialect == tags::Dialect::FontHtml || dialect == tags::Dialect::SpanHtml;
-    const QString htmlFiles = QStringLiteral("htmlﾌｧｲﾙ(*.html)");
-    const QString textFiles = QStringLiteral("ﾃｷｽﾄﾌｧｲﾙ(*.txt)");
+    const QString htmlFiles = tr("htmlﾌｧｲﾙ(*.html)");
+    const QString textFiles = tr("ﾃｷｽﾄﾌｧｲﾙ(*.txt)");
     const QStringList types = html ? QStringList{htmlFiles, textFiles} : QStringList{textFiles, htmlFiles};
     if (m_saveDialog->nameFilters() == types)
         return;

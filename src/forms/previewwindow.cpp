@@ -1,4 +1,5 @@
 #include "forms/previewwindow.h"
+#include "settings/boardlist.h"
 
 #include "settings/keptsettings.h"
 #include "text/boardhtml.h"
@@ -200,14 +201,14 @@ PreviewWindow::PreviewWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("PreviewWindow"));
-    setWindowTitle(QStringLiteral("プレビュー"));
+    setWindowTitle(tr("プレビュー"));
     setFont(widgets::designFont(widgets::kPGothic, 12));
     resize(440, 620);
 
     m_boardName = new QLabel(this);
     m_boardName->setObjectName(QStringLiteral("PreviewBoard"));
     m_boardName->setTextFormat(Qt::PlainText);  // a user's board name is shown as typed
-    m_dark = new QCheckBox(QStringLiteral("暗い背景"), this);
+    m_dark = new QCheckBox(tr("暗い背景"), this);
     m_dark->setObjectName(QStringLiteral("PreviewDark"));
     m_byteLimit = new QSpinBox(this);
     m_byteLimit->setObjectName(QStringLiteral("PreviewByteLimit"));
@@ -216,14 +217,14 @@ PreviewWindow::PreviewWindow(QWidget* parent)
     m_lineLimit->setObjectName(QStringLiteral("PreviewLineLimit"));
     m_lineLimit->setRange(0, config::KeptSettings::kPreviewLineLimit.highest);
     for (QSpinBox* limit : {m_byteLimit, m_lineLimit}) {
-        limit->setSpecialValueText(QStringLiteral("なし"));  // 0: the board sets no limit
+        limit->setSpecialValueText(tr("なし"));  // 0: the board sets no limit
         limit->setAccelerated(true);
     }
-    m_byteLimit->setSuffix(QStringLiteral(" バイト"));
-    m_lineLimit->setSuffix(QStringLiteral(" 行"));
-    auto* byteCaption = new QLabel(QStringLiteral("バイト上限(&B):"), this);
+    m_byteLimit->setSuffix(tr(" バイト"));
+    m_lineLimit->setSuffix(tr(" 行"));
+    auto* byteCaption = new QLabel(tr("バイト上限(&B):"), this);
     byteCaption->setBuddy(m_byteLimit);
-    auto* lineCaption = new QLabel(QStringLiteral("行数上限(&L):"), this);
+    auto* lineCaption = new QLabel(tr("行数上限(&L):"), this);
     lineCaption->setBuddy(m_lineLimit);
 
     auto* options = new QHBoxLayout;
@@ -236,9 +237,9 @@ PreviewWindow::PreviewWindow(QWidget* parent)
 
     auto* sections = new QSplitter(Qt::Vertical, this);
     sections->setChildrenCollapsible(false);
-    sections->addWidget(buildSection(m_clip, QStringLiteral("最後にコピーしたもの"),
+    sections->addWidget(buildSection(m_clip, tr("最後にコピーしたもの"),
                                      QStringLiteral("PreviewClip")));
-    sections->addWidget(buildSection(m_editArea, QStringLiteral("編集エリア"),
+    sections->addWidget(buildSection(m_editArea, tr("編集エリア"),
                                      QStringLiteral("PreviewEditArea")));
 
     auto* layout = new QVBoxLayout(this);
@@ -322,7 +323,7 @@ void PreviewWindow::setBoard(const tags::Board& board)
 
 void PreviewWindow::showBoard()
 {
-    m_boardName->setText(QStringLiteral("掲示板: ") + QString::fromStdString(m_board.name));
+    m_boardName->setText(tr("掲示板: ") + config::shownBoardName(m_board.name));
     const QSignalBlocker bytes(m_byteLimit);
     const QSignalBlocker lines(m_lineLimit);
     m_byteLimit->setValue(m_board.byteLimit);
@@ -458,7 +459,7 @@ void PreviewWindow::present(Section& section, const Figures& figures, const QStr
     section.cut->setVisible(shownCharacters < figures.characters);
     if (shownCharacters < figures.characters)
         section.cut->setText(
-            QStringLiteral("長いため、先頭の %1 文字だけを表示しています（全体は %2 文字）。")
+            tr("長いため、先頭の %1 文字だけを表示しています（全体は %2 文字）。")
                 .arg(shownCharacters)
                 .arg(figures.characters));
     render(section);
@@ -474,7 +475,7 @@ void PreviewWindow::render(Section& section)
 void PreviewWindow::showFigures(Section& section)
 {
     const Figures& figures = section.figures;
-    QString text = QStringLiteral("%1 文字 / %2 バイト / %3 行")
+    QString text = tr("%1 文字 / %2 バイト / %3 行")
                        .arg(figures.characters)
                        .arg(figures.bytes)
                        .arg(figures.lines);
@@ -483,11 +484,11 @@ void PreviewWindow::showFigures(Section& section)
     const bool bytesOver = byteLimit != 0 && figures.bytes > byteLimit;
     const bool linesOver = lineLimit != 0 && figures.lines > lineLimit;
     if (bytesOver)
-        text += QStringLiteral("（%1 バイト超過）").arg(figures.bytes - byteLimit);
+        text += tr("（%1 バイト超過）").arg(figures.bytes - byteLimit);
     if (linesOver)
-        text += QStringLiteral("（%1 行超過）").arg(figures.lines - lineLimit);
+        text += tr("（%1 行超過）").arg(figures.lines - lineLimit);
     if (figures.lost > 0)
-        text += QStringLiteral("（%1 文字が「?」になります）").arg(figures.lost);
+        text += tr("（%1 文字が「?」になります）").arg(figures.lost);
     section.count->setText(text);
     widgets::showOverLimit(section.count, bytesOver || linesOver || figures.lost > 0, kOverLimit);
 
@@ -501,9 +502,9 @@ void PreviewWindow::showFigures(Section& section)
         listed << QStringLiteral("%1 → %2").arg(figures.unmappable[i].first,
                                                 figures.unmappable[i].second);
     if (figures.unmappable.size() > kMostListed)
-        listed << QStringLiteral("ほか %1 字").arg(figures.unmappable.size() - kMostListed);
-    section.unmappable->setText(encodingName(m_board.encoding) + QStringLiteral(" にない文字: ") +
-                                listed.join(QStringLiteral("、")));
+        listed << tr("ほか %1 字").arg(figures.unmappable.size() - kMostListed);
+    section.unmappable->setText(encodingName(m_board.encoding) + tr(" にない文字: ") +
+                                listed.join(tr("、")));
 }
 
 void PreviewWindow::setDark(bool dark)

@@ -24,13 +24,13 @@ StringPage::StringPage(forms::ColorChooser chooseColor, forms::ClipboardWriter c
     : TagPage(std::move(copy), parent), m_chooseColor(std::move(chooseColor))
 {
     setObjectName(QStringLiteral("TabSheet1"));
-    const widgets::Controls controls(widgets::buildControls(this, forms::stringPageLayout()));
+    const widgets::Controls controls(widgets::buildControls(this, forms::stringPageLayout(), "StringPage"));
     widgets::setTabOrder(this, forms::stringPageTabOrder());
 
     for (std::size_t i = 0; i < m_slots.size(); ++i) {
         const forms::StringSlotLayout& names = forms::stringSlots()[i];
         Slot& slot = m_slots[i];
-        slot.entry = QString::fromUtf8(names.caption);
+        slot.entry = tr(names.caption);
         slot.text = controls.get<QLineEdit>(names.text);
         slot.colorButton = controls.get<QPushButton>(names.colorButton);
         slot.sizeCombo = controls.get<QComboBox>(names.sizeCombo);
@@ -111,7 +111,7 @@ void StringPage::appendSlotTag()
                                    [&chosen](const Slot& s) { return chosen == s.entry; });
     if (slot == m_slots.end()) {
         widgets::showMessage(this,
-                              QStringLiteral("左のプルダウンメニューから\n項目を指定してください。"));
+                              tr("左のプルダウンメニューから\n項目を指定してください。"));
         return;
     }
     const QString text = slot->text->text();

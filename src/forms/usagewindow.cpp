@@ -17,9 +17,9 @@ using namespace widgets;  // flags
 
 constexpr ControlSpec kUsageWindow[] = {
     {.kind = Kind::Memo, .name = "Memo1", .parent = "Form3", .geometry = {8, 64, 441, 489},
-     .flags = ReadOnly | VScroll, .spokenName = "使い方"},
+     .flags = ReadOnly | VScroll, .spokenName = QT_TRANSLATE_NOOP("UsageWindow", "使い方")},
     {.kind = Kind::Panel, .name = "Panel1", .parent = "Form3", .geometry = {104, 8, 185, 41},
-     .text = "クオレル", .font = Font::PGothic16, .flags = Raised | Bold},
+     .text = QT_TRANSLATE_NOOP("UsageWindow", "クオレル"), .font = Font::PGothic16, .flags = Raised | Bold},
 };
 
 // The help text, one line per line of the file; the file's final line break ends its last
@@ -41,13 +41,13 @@ UsageWindow::UsageWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("クオレルの使い方"));
+    setWindowTitle(tr("クオレルの使い方"));
     setFont(widgets::designFont(widgets::kPGothic, 12));
     // 464 x 588 outside with a usual sizeable frame; the controls keep their places when the
     // window is resized.
     resize(456, 561);
 
-    widgets::buildControls(this, kUsageWindow);
+    widgets::buildControls(this, kUsageWindow, "UsageWindow");
     widgets::centreWhenFirstShown(this);
     auto* memo = findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
     memo->setPlainText(helpText());

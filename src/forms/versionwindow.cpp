@@ -24,9 +24,9 @@ constexpr ControlSpec kVersionWindow[] = {
     {.kind = Kind::Label, .name = "Label1", .parent = "Panel1", .geometry = {24, 16, 249, 41},
      .text = "Quorrel for BBS", .font = Font::PGothic27, .flags = Bold, .color = kMaroon},
     {.kind = Kind::Label, .name = "Label3", .parent = "Panel1", .geometry = {96, 72, 111, 12},
-     .text = "2001.6 リリースVer." QUORREL_VERSION, .flags = AlignLeft},
+     .flags = AlignLeft},  // the release line, with the version
     {.kind = Kind::Label, .name = "Label4", .parent = "Panel1", .geometry = {105, 96, 93, 12},
-     .text = "有限会社ミルサ", .flags = AlignLeft},
+     .text = QT_TRANSLATE_NOOP("VersionWindow", "有限会社ミルサ"), .flags = AlignLeft},
     {.kind = Kind::Button, .name = "Button1", .parent = "Form4", .geometry = {120, 136, 75, 25},
      .text = "OK", .flags = TabStop},
 };
@@ -38,11 +38,11 @@ VersionWindow::VersionWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("バージョン情報"));
+    setWindowTitle(tr("バージョン情報"));
     setFont(widgets::designFont(widgets::kPGothic, 12));
     setFixedSize(314, 167);
 
-    widgets::buildControls(this, kVersionWindow);
+    widgets::buildControls(this, kVersionWindow, "VersionWindow");
     widgets::centreWhenFirstShown(this);
 
     auto* panel = findChild<QLabel*>(QStringLiteral("Panel1"));
@@ -53,6 +53,8 @@ VersionWindow::VersionWindow(QWidget* parent)
     panel->setPalette(palette);
     panel->setAutoFillBackground(true);
 
+    findChild<QLabel*>(QStringLiteral("Label3"))
+        ->setText(tr("2001.6 リリースVer.%1").arg(QStringLiteral(QUORREL_VERSION)));
     // The two lines of text are as wide as they are.
     for (const char* name : {"Label3", "Label4"})
         findChild<QLabel*>(QString::fromLatin1(name))->adjustSize();

@@ -2,11 +2,20 @@
 
 #include "settings/keptsettings.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
 
 namespace config {
+
+QString shownBoardName(const std::string& name)
+{
+    for (const tags::Board& builtIn : tags::builtInBoards())
+        if (builtIn.name == name)
+            return QCoreApplication::translate("Board", name.c_str());
+    return QString::fromStdString(name);
+}
 
 namespace {
 

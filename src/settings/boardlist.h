@@ -12,6 +12,10 @@ namespace config {
 
 class KeptSettings;
 
+// A board's name as the windows show it: a built-in board's in the program's language, a user's
+// as typed. The settings keep the name itself.
+QString shownBoardName(const std::string& name);
+
 class BoardList final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BoardList)

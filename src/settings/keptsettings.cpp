@@ -3,6 +3,7 @@
 #include "tags/gradient.h"
 #include "widgets/platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -458,8 +459,9 @@ bool KeptSettings::write()
         m_failureTold = true;  // first: the message box runs events that may write again
         widgets::showMessage(
             m_messageParent,
-            QStringLiteral("設定をファイル %1 に保存できません。\n"
-                           "今回の変更は次の起動に引き継がれないことがあります。")
+            QCoreApplication::translate("KeptSettings",
+                                        "設定をファイル %1 に保存できません。\n"
+                                        "今回の変更は次の起動に引き継がれないことがあります。")
                 .arg(QDir::toNativeSeparators(m_filePath)));
     }
     return false;

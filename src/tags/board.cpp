@@ -1,15 +1,19 @@
 #include "tags/board.h"
 
+// The built-in boards' names are texts the user reads: lupdate finds them by Qt's mark, and
+// the windows show them translated (config::shownBoardName). This library stays free of Qt.
+#define QT_TRANSLATE_NOOP(context, text) text
+
 namespace tags {
 
 const std::array<Board, 5>& builtInBoards()
 {
     static const std::array<Board, 5> boards{{
-        {"HTML（font タグ）", Dialect::FontHtml, Encoding::Cp932, 2048, 32},
-        {"HTML（span タグ）", Dialect::SpanHtml, Encoding::Utf8, 0, 0},
-        {"BBCode（サイズは %）", Dialect::BBCodePercent, Encoding::Utf8, 0, 0},
-        {"BBCode（サイズは 1〜7）", Dialect::BBCodeLevel, Encoding::Utf8, 0, 0},
-        {"タグなし（2ちゃんねる型）", Dialect::Plain, Encoding::Cp932, 2048, 32},
+        {QT_TRANSLATE_NOOP("Board", "HTML（font タグ）"), Dialect::FontHtml, Encoding::Cp932, 2048, 32},
+        {QT_TRANSLATE_NOOP("Board", "HTML（span タグ）"), Dialect::SpanHtml, Encoding::Utf8, 0, 0},
+        {QT_TRANSLATE_NOOP("Board", "BBCode（サイズは %）"), Dialect::BBCodePercent, Encoding::Utf8, 0, 0},
+        {QT_TRANSLATE_NOOP("Board", "BBCode（サイズは 1〜7）"), Dialect::BBCodeLevel, Encoding::Utf8, 0, 0},
+        {QT_TRANSLATE_NOOP("Board", "タグなし（2ちゃんねる型）"), Dialect::Plain, Encoding::Cp932, 2048, 32},
     }};
     return boards;
 }

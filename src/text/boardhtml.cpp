@@ -1,5 +1,6 @@
 #include "text/boardhtml.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QStringList>
 
@@ -639,10 +640,10 @@ void Renderer::image(const QString& source)
     m_html += QLatin1StringView("<span style=\"background-color:#c8c8c8; color:#202020; "
                                 "font-size:12px; font-weight:400; font-style:normal; "
                                 "text-decoration:none\" title=\"");
-    appendEscaped(m_html, address.isEmpty() ? QStringLiteral("画像") : address);
+    appendEscaped(m_html, address.isEmpty() ? QCoreApplication::translate("BoardHtml", "画像") : address);
     m_html += QLatin1StringView("\">");
-    appendEscaped(m_html, address.isEmpty() ? QStringLiteral("［画像］")
-                                            : QStringLiteral("［画像: %1］").arg(address));
+    appendEscaped(m_html, address.isEmpty() ? QCoreApplication::translate("BoardHtml", "［画像］")
+                                            : QCoreApplication::translate("BoardHtml", "［画像: %1］").arg(address));
     m_html += QLatin1StringView("</span>");
     m_afterSpace = false;
 }

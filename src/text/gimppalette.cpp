@@ -1,5 +1,6 @@
 #include "text/gimppalette.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -22,7 +23,7 @@ PaletteRead failure(const QString& message)
 
 PaletteRead lineFailure(const QString& fileName, int line, const QString& what)
 {
-    return failure(QStringLiteral("%1 の %2 行目: %3").arg(fileName).arg(line).arg(what));
+    return failure(QCoreApplication::translate("GimpPalette", "%1 の %2 行目: %3").arg(fileName).arg(line).arg(what));
 }
 
 // Of n colours, tags::kMostStops spread evenly: the first, the last, and the nearest to
@@ -65,7 +66,7 @@ PaletteRead parseGimpPalette(const QByteArray& bytes, const QString& fileName)
         text.remove(0, 1);  // a byte order mark some editors put first
     const QList<QStringView> lines = QStringView(text).split(u'\n');
     if (lines.front().trimmed() != kHeader)
-        return lineFailure(fileName, 1, QStringLiteral("GIMP パレットの見出し「GIMP Palette」がありません"));
+        return lineFailure(fileName, 1, QCoreApplication::translate("GimpPalette", "GIMP パレットの見出し「GIMP Palette」がありません"));
 
     PaletteRead read;
     std::vector<std::uint32_t> colours;
@@ -81,21 +82,21 @@ PaletteRead parseGimpPalette(const QByteArray& bytes, const QString& fileName)
         const QRegularExpressionMatch match = row.match(line);
         if (!match.hasMatch())
             return lineFailure(fileName, lineNumber,
-                               QStringLiteral("「赤 緑 青」の三つの数で始まる色の行ではありません"));
+                               QCoreApplication::translate("GimpPalette", "「赤 緑 青」の三つの数で始まる色の行ではありません"));
         std::uint32_t colour = 0;
         for (int channel = 1; channel <= 3; ++channel) {
             bool ok = false;
             const int value = match.capturedView(channel).toInt(&ok);
             if (!ok || value < 0 || value > 255)
                 return lineFailure(fileName, lineNumber,
-                                   QStringLiteral("色の値 %1 が 0 から 255 の外です")
+                                   QCoreApplication::translate("GimpPalette", "色の値 %1 が 0 から 255 の外です")
                                        .arg(match.capturedView(channel)));
             colour = colour << 8 | std::uint32_t(value);
         }
         colours.push_back(colour);
     }
     if (colours.size() < std::size_t(tags::kFewestStops))
-        return failure(QStringLiteral("%1 の色は %2 色です。グラデーションには %3 色以上要ります")
+        return failure(QCoreApplication::translate("GimpPalette", "%1 の色は %2 色です。グラデーションには %3 色以上要ります")
                            .arg(fileName)
                            .arg(colours.size())
                            .arg(tags::kFewestStops));
@@ -109,13 +110,13 @@ PaletteRead readGimpPalette(const QString& path)
     const QString fileName = QFileInfo(path).fileName();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return failure(QStringLiteral("ファイル %1 を読めません").arg(fileName));
+        return failure(QCoreApplication::translate("GimpPalette", "ファイル %1 を読めません").arg(fileName));
     // Read one byte past the limit, so that a file that grows while it is read is refused too.
     const QByteArray bytes = file.read(kLargestPaletteFile + 1);
     if (bytes.size() > kLargestPaletteFile)
-        return failure(QStringLiteral("ファイル %1 は大きすぎます（パレットは 1 MB まで）").arg(fileName));
+        return failure(QCoreApplication::translate("GimpPalette", "ファイル %1 は大きすぎます（パレットは 1 MB まで）").arg(fileName));
     if (file.error() != QFileDevice::NoError)
-        return failure(QStringLiteral("ファイル %1 を読めません").arg(fileName));
+        return failure(QCoreApplication::translate("GimpPalette", "ファイル %1 を読めません").arg(fileName));
     return parseGimpPalette(bytes, fileName);
 }
 

@@ -1,5 +1,6 @@
 #include "text/settingtxt.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -84,7 +85,7 @@ SettingTxtResult parseSettingTxt(const QByteArray& bytes, const QString& path)
 {
     if (bytes.size() > kSettingTxtLargest)
         return {std::nullopt,
-                QStringLiteral("%1 は 64 KB を超えているため、SETTING.TXT として読み込めません。")
+                QCoreApplication::translate("SettingTxt", "%1 は 64 KB を超えているため、SETTING.TXT として読み込めません。")
                     .arg(shownName(path))};
 
     tags::Board board;
@@ -111,7 +112,7 @@ SettingTxtResult parseSettingTxt(const QByteArray& bytes, const QString& path)
             int number = 0;
             if (!isWholeNumber(value, number))
                 return {std::nullopt,
-                        QStringLiteral("%1 の %2 行目: %3 の値「%4」は 1 から 1,000,000 までの整数"
+                        QCoreApplication::translate("SettingTxt", "%1 の %2 行目: %3 の値「%4」は 1 から 1,000,000 までの整数"
                                        "ではありません。")
                             .arg(shownName(path))
                             .arg(lineNumber)
@@ -128,7 +129,7 @@ SettingTxtResult parseSettingTxt(const QByteArray& bytes, const QString& path)
     }
     if (!messageCountGiven && !lineNumberGiven)
         return {std::nullopt,
-                QStringLiteral("%1 には BBS_MESSAGE_COUNT も BBS_LINE_NUMBER もありません。")
+                QCoreApplication::translate("SettingTxt", "%1 には BBS_MESSAGE_COUNT も BBS_LINE_NUMBER もありません。")
                     .arg(shownName(path))};
     if (title.isEmpty()) {
         const QFileInfo file(path);
@@ -144,7 +145,7 @@ SettingTxtResult readSettingTxt(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt, QStringLiteral("%1 を開けません。").arg(shownName(path))};
+        return {std::nullopt, QCoreApplication::translate("SettingTxt", "%1 を開けません。").arg(shownName(path))};
     // One byte more than allowed is enough to tell a file that is too large.
     return parseSettingTxt(file.read(kSettingTxtLargest + 1), path);
 }

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QRegularExpression>
 #include <QHash>
@@ -71,9 +72,32 @@ void applyBevel(QFrame* frame, unsigned flags)
     }
 }
 
-QWidget* create(const ControlSpec& row, QWidget* parent)
+// A row's texts as the user reads them: through the translation of the table's context. A
+// picture path is a path, never a text.
+struct Texts {
+    QString text;
+    QString hint;
+    QString items;
+    QString spokenName;
+};
+
+QString translated(const char* context, const char* source)
 {
-    const QString text = QString::fromUtf8(row.text);
+    if (!source || !*source)
+        return QString::fromUtf8(source ? source : "");
+    return context ? QCoreApplication::translate(context, source) : QString::fromUtf8(source);
+}
+
+Texts textsOf(const ControlSpec& row, const char* context)
+{
+    return {row.kind == Kind::Image ? QString::fromUtf8(row.text) : translated(context, row.text),
+            translated(context, row.hint), translated(context, row.items),
+            translated(context, row.spokenName)};
+}
+
+QWidget* create(const ControlSpec& row, const Texts& texts, QWidget* parent)
+{
+    const QString& text = texts.text;
     switch (row.kind) {
     case Kind::Label: {
         auto* label = new QLabel(text, parent);
@@ -113,7 +137,7 @@ QWidget* create(const ControlSpec& row, QWidget* parent)
         // Its edit part is a text field too: a pasted text is kept whole, however long.
         combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
         if (row.items)
-            combo->addItems(QString::fromUtf8(row.items).split(QLatin1Char('\n')));
+            combo->addItems(texts.items.split(QLatin1Char('\n')));
         // The list opens on the entry the combo shows.
         if (const int entry = combo->findText(text); entry >= 0)
             combo->setCurrentIndex(entry);
@@ -126,7 +150,7 @@ QWidget* create(const ControlSpec& row, QWidget* parent)
     case Kind::List: {
         auto* list = new QComboBox(parent);
         if (row.items)
-            list->addItems(QString::fromUtf8(row.items).split(QLatin1Char('\n')));
+            list->addItems(texts.items.split(QLatin1Char('\n')));
         return list;
     }
     case Kind::SpinBox:
@@ -276,7 +300,7 @@ static bool isHiddenByProgram(const QWidget* widget)
     return false;
 }
 
-QList<QObject*> buildControls(QWidget* root, std::span<const ControlSpec> rows)
+QList<QObject*> buildControls(QWidget* root, std::span<const ControlSpec> rows, const char* context)
 {
     QList<QObject*> created;
     created.reserve(static_cast<qsizetype>(rows.size()));
@@ -286,7 +310,8 @@ QList<QObject*> buildControls(QWidget* root, std::span<const ControlSpec> rows)
         concealed.insert(root);
     for (const ControlSpec& row : rows) {
         QWidget* parent = findParent(root, built, row.parent);
-        QWidget* widget = create(row, parent);
+        const Texts texts = textsOf(row, context);
+        QWidget* widget = create(row, texts, parent);
         if ((row.flags & Hidden) || concealed.contains(parent))
             concealed.insert(widget);
         if (row.kind == Kind::Edit || row.kind == Kind::Memo) {
@@ -308,9 +333,9 @@ QList<QObject*> buildControls(QWidget* root, std::span<const ControlSpec> rows)
         // A screen reader says the hint after the name, as Qt describes a control by its
         // tool tip; a hint the window changes later is said as it is then.
         if (*row.hint)
-            widget->setToolTip(QString::fromUtf8(row.hint));
+            widget->setToolTip(texts.hint);
         if (*row.spokenName)
-            setSpokenName(widget, QString::fromUtf8(row.spokenName));
+            setSpokenName(widget, texts.spokenName);
         if (row.flags & Result)
             static_cast<QLabel*>(widget)->setTextInteractionFlags(
                 Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

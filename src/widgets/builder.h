@@ -92,8 +92,11 @@ struct ControlSpec {
     const char* spokenName = "";
 };
 
-// Creates the controls under root and returns them in creation order.
-QList<QObject*> buildControls(QWidget* root, std::span<const ControlSpec> rows);
+// Creates the controls under root and returns them in creation order. A table's captions,
+// hints, combo lists and spoken names are its source texts (marked with QT_TRANSLATE_NOOP);
+// they are shown through the translation of context, or as written when it is null.
+QList<QObject*> buildControls(QWidget* root, std::span<const ControlSpec> rows,
+                              const char* context = nullptr);
 
 // The controls a builder made, by name. A window binds each control it uses to a typed member
 // once, right after building; a control that is missing or of another type stops the program

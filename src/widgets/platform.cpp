@@ -2,6 +2,7 @@
 
 #include "widgets/eventhook.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QComboBox>
@@ -69,7 +70,7 @@ void runGuarded(QWidget* owner, const std::function<void()>& handler) noexcept
         } catch (const std::exception& e) {
             reportError(owner, QString::fromUtf8(e.what()));
         } catch (...) {
-            reportError(owner, QStringLiteral("不明なエラーが発生しました"));
+            reportError(owner, QCoreApplication::translate("Platform", "不明なエラーが発生しました"));
         }
     } catch (...) {
         // The report itself failed (out of memory, say): there is nothing left to tell.
@@ -111,7 +112,7 @@ qsizetype codePointCount(QStringView text)
 int parseInteger(const QString& text)
 {
     const auto fail = [&text] {
-        return Error(QStringLiteral("'%1' は整数ではありません").arg(quoted(text)));
+        return Error(QCoreApplication::translate("Platform", "'%1' は整数ではありません").arg(quoted(text)));
     };
     qsizetype i = 0;
     bool negative = false;
