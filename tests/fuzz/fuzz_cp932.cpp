@@ -1,7 +1,7 @@
 // The export's encoder and byte counters on any text: the count is the length of the bytes
-// written, counts add up over a text cut between characters (the gradient's fit relies on it),
-// each character listed as unmappable is written as its reference, and what is written is
-// CP932 that iconv reads back.
+// written, counts add up over a text cut between characters other than inside a CR LF (the
+// gradient's fit relies on it), each character listed as unmappable is written as its
+// reference, and what is written is CP932 that iconv reads back.
 
 #include "fuzzcheck.h"
 #include "text/cp932.h"
@@ -68,6 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!utf8.empty()) {
         std::size_t cut = std::size_t(data[0]) * utf8.size() / 256;
         while (cut > 0 && (static_cast<unsigned char>(utf8[cut]) & 0xC0) == 0x80)
+            --cut;
+        // A CR LF is one line break, counted once; cut in two it would be two. The gradient's
+        // fit never cuts there: CR LF is one grapheme cluster.
+        if (cut > 0 && utf8[cut - 1] == '\r' && utf8[cut] == '\n')
             --cut;
         const std::string_view whole(utf8);
         FUZZ_CHECK(text::cp932ByteCount(whole.substr(0, cut)) +
