@@ -67,8 +67,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (strayEnds) {
         // Ends the caller should not give (out of order, inside a character, past the end)
         // are passed over.
-        for (std::size_t i = 0; i < input.clusterEnds.size(); i += 2)
-            input.clusterEnds[i] = (input.clusterEnds[i] * 7 + i) % (input.text.size() + 3);
+        for (std::size_t i = 0; i < input.clusterEnds.size(); i += 2) {
+            std::size_t& end = input.clusterEnds[i];
+            end = (end * 7 + i) % (input.text.size() + 3);
+            // Never between the CR and LF of one line break, which no cluster splits: the
+            // counts add up over pieces cut anywhere else.
+            if (end > 0 && end < input.text.size() && input.text[end - 1] == '\r' &&
+                input.text[end] == '\n')
+                ++end;
+        }
     }
 
     const tags::ByteCounter count = utf8Counter
