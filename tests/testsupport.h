@@ -3,6 +3,7 @@
 // controls by name, reading the clipboard.
 
 #include "forms/mainwindow.h"
+#include "tags/board.h"
 #include "tags/post.h"
 
 #include <QComboBox>
@@ -14,6 +15,8 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace testsupport {
 
@@ -82,6 +85,11 @@ QString colorOf(const QTextCharFormat& format);
 // The colour, pixel size, styles and tool tip of a format, each only where it is set:
 // "#ff0000 24px bold italic underline strike tip=http://x/".
 QString lookOf(const QTextCharFormat& format);
+
+// glibc's name of the encoding, and its bytes for a UTF-8 text; nothing when it cannot convert
+// all of it.
+const char* iconvName(tags::Encoding encoding);
+std::optional<std::string> iconvBytes(const QByteArray& utf8, tags::Encoding encoding);
 
 QString clipboardText();
 void setClipboardText(const QString& text);

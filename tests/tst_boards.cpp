@@ -23,8 +23,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <iconv.h>
-
 #include <memory>
 
 namespace {
@@ -46,26 +44,6 @@ QList<tags::Board> builtIn()
 {
     const auto& boards = tags::builtInBoards();
     return {boards.begin(), boards.end()};
-}
-
-// The text as glibc's converter writes it in EUC-JP-MS.
-QByteArray iconvEucJpMs(const QString& text)
-{
-    QByteArray utf8 = text.toUtf8();
-    const iconv_t cd = iconv_open("EUC-JP-MS", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        qFatal("iconv lacks EUC-JP-MS");
-    QByteArray out(utf8.size() * 4, '\0');
-    char* in = utf8.data();
-    std::size_t inLeft = std::size_t(utf8.size());
-    char* outAt = out.data();
-    std::size_t outLeft = std::size_t(out.size());
-    const bool done = iconv(cd, &in, &inLeft, &outAt, &outLeft) != static_cast<std::size_t>(-1);
-    iconv_close(cd);
-    if (!done)
-        qFatal("iconv cannot write the text in EUC-JP-MS");
-    out.truncate(out.size() - qsizetype(outLeft));
-    return out;
 }
 
 }  // namespace
@@ -355,7 +333,10 @@ private slots:
         }
         QFile in(exported);
         QVERIFY(in.open(QIODevice::ReadOnly));
-        QCOMPARE(in.readAll(), iconvEucJpMs(QString(typed).replace(u'\n', QStringLiteral("\r\n"))));
+        const auto expected = testsupport::iconvBytes(
+            QString(typed).replace(u'\n', QStringLiteral("\r\n")).toUtf8(), tags::Encoding::EucJpMs);
+        QVERIFY(expected);
+        QCOMPARE(in.readAll(), QByteArray::fromStdString(*expected));
 
         config::KeptSettings settings(file());
         MainWindow window(settings);

@@ -4,45 +4,18 @@
 
 #include "tags/board.h"
 #include "text/cp932.h"
+#include "testsupport.h"
 #include "text/encoder.h"
 
 #include <QTest>
 
-#include <iconv.h>
 
 using tags::Encoding;
+using testsupport::iconvBytes;
+using testsupport::iconvName;
 using text::ByteForm;
 
 namespace {
-
-const char* iconvName(Encoding encoding)
-{
-    switch (encoding) {
-    case Encoding::Cp932: return "CP932";
-    case Encoding::EucJpMs: return "EUC-JP-MS";
-    case Encoding::Utf8: return "UTF-8";
-    }
-    return "";
-}
-
-// glibc's bytes for the UTF-8 text, or nothing when it cannot convert all of it.
-std::optional<std::string> iconvBytes(const QByteArray& utf8, Encoding encoding)
-{
-    const iconv_t cd = iconv_open(iconvName(encoding), "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        qFatal("iconv lacks %s", iconvName(encoding));
-    std::string out(std::size_t(utf8.size()) * 4 + 8, '\0');
-    char* in = const_cast<char*>(utf8.constData());
-    std::size_t inLeft = std::size_t(utf8.size());
-    char* outPtr = out.data();
-    std::size_t outLeft = out.size();
-    const bool done = iconv(cd, &in, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1);
-    iconv_close(cd);
-    if (!done)
-        return std::nullopt;
-    out.resize(out.size() - outLeft);
-    return out;
-}
 
 // What the form should write, worked out from iconv a character at a time.
 struct Expected {

@@ -104,6 +104,12 @@ void keepFocusOnShownPage(QTabWidget* pages)
     pages->setFocus(Qt::TabFocusReason);
 }
 
+// The suffix of a file type of the save dialog, "htmlﾌｧｲﾙ(*.html)" giving "html".
+QString suffixOf(const QString& type)
+{
+    return type.contains(QLatin1String("*.txt")) ? QStringLiteral("txt") : QStringLiteral("html");
+}
+
 // A field that shows nothing yet (appends or a paste still under way) is completed before the
 // Edit menu acts on it.
 void completeText(QPlainTextEdit* field)
@@ -393,10 +399,8 @@ QFileDialog* MainWindow::saveDialog()
         m_saveDialog->setFileMode(QFileDialog::AnyFile);
         // A bare name takes the suffix of the file type chosen.
         connect(m_saveDialog, &QFileDialog::filterSelected, this,
-                widgets::guarded(this, [this](const QString& filter) {
-                    m_saveDialog->setDefaultSuffix(filter.contains(QLatin1String("*.txt"))
-                                                       ? QStringLiteral("txt")
-                                                       : QStringLiteral("html"));
+                widgets::guarded(this, [this](const QString& type) {
+                    m_saveDialog->setDefaultSuffix(suffixOf(type));
                 }));
         // It opens in the folder of the last export while that is still there.
         const QString folder = m_settings.exportFolder();
@@ -422,11 +426,11 @@ void MainWindow::offerFileTypes()
         return;
     m_saveDialog->setNameFilters(types);
     m_saveDialog->selectNameFilter(types.first());
-    m_saveDialog->setDefaultSuffix(html ? QStringLiteral("html") : QStringLiteral("txt"));
+    m_saveDialog->setDefaultSuffix(suffixOf(types.first()));
     // A pattern in the name box becomes the type's own.
     const QString name = m_saveDialog->selectedFiles().value(0);
     if (QFileInfo(name).fileName().startsWith(QLatin1Char('*')))
-        m_saveDialog->selectFile(html ? QStringLiteral("*.html") : QStringLiteral("*.txt"));
+        m_saveDialog->selectFile(QStringLiteral("*.") + suffixOf(types.first()));
 }
 
 bool MainWindow::trackFocus(QWidget* field, QEvent* event)
