@@ -95,6 +95,10 @@ void EncoderTest::againstIconv_data()
     QTest::newRow("vendor characters") << QStringLiteral("髙ⅰ①㈱");
     QTest::newRow("unpaired surrogates") << QStringLiteral("a") + QChar(0xD800) + u'b' + QChar(0xDC00);
     QTest::newRow("empty") << QString();
+    QString ascii;  // written without the encoding's table
+    for (char16_t unit = 1; unit < 0x80; ++unit)
+        ascii += QChar(unit);
+    QTest::newRow("every ASCII character") << ascii;
 }
 
 // Every text in every encoding, kept and "?", as a file and as a 2ch-type board stores it.

@@ -147,12 +147,13 @@ MainWindow::MainWindow(config::KeptSettings* settings, QWidget* parent)
     const widgets::Controls controls(widgets::buildControls(client, forms::pageControlLayout()));
     m_pages = controls.get<QTabWidget>("PageControl1");
 
-    m_stringPage =
-        new StringPage([this](const QColor& initial) { return chooseColor(initial); });
-    m_linkPage = new LinkPage;
-    m_complexPage = new ComplexPage;
-    m_gradientPage = new GradientPage(
-        [this](const QColor& initial) { return chooseColor(initial); }, m_settings);
+    // Each page is built inside the page control, so that its texts are laid out once, in the
+    // control's fonts, not first in the application's.
+    const auto choose = [this](const QColor& initial) { return chooseColor(initial); };
+    m_stringPage = new StringPage(choose, forms::copyToClipboard, m_pages);
+    m_linkPage = new LinkPage(forms::copyToClipboard, m_pages);
+    m_complexPage = new ComplexPage(forms::copyToClipboard, m_pages);
+    m_gradientPage = new GradientPage(choose, m_settings, forms::copyToClipboard, m_pages);
     TagPage* const pages[] = {m_stringPage, m_linkPage, m_complexPage, m_gradientPage};
     for (std::size_t i = 0; i < std::size(pages); ++i) {
         m_pages->addTab(pages[i], tr(kPageRows[i].caption));

@@ -123,7 +123,10 @@ std::size_t utf8Size(char32_t code)
 template <class Visitor>
 void walk(QStringView text, const ByteForm& form, Visitor& visit)
 {
-    const Table* const table = tableOf(form.encoding);
+    // The table is read on the first character past ASCII, which every table writes as
+    // itself: a text of ASCII alone never waits for one.
+    const bool tabled = form.encoding != tags::Encoding::Utf8;
+    const Table* table = nullptr;
     const QChar* const end = text.end();
     for (const QChar* it = text.begin(); it != end; ++it) {
         const char16_t unit = it->unicode();
@@ -145,9 +148,17 @@ void walk(QStringView text, const ByteForm& form, Visitor& visit)
         } else if (it->isSurrogate()) {
             code = U'\uFFFD';
         }
-        if (!table)
+        if (!tabled) {
             visit.utf8(code);
-        else if (const std::uint32_t entry = code < 0x10000 ? (*table)[code] : 0; entry != 0)
+            continue;
+        }
+        if (code < 0x80) {
+            visit.code((std::uint32_t(1) << 24) | code);
+            continue;
+        }
+        if (!table)
+            table = tableOf(form.encoding);
+        if (const std::uint32_t entry = code < 0x10000 ? (*table)[code] : 0; entry != 0)
             visit.code(entry);
         else
             visit.lacking(code);

@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
-#include <QRegularExpression>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -282,10 +281,20 @@ void nameFromCaptions(std::span<const ControlSpec> rows, const QHash<QString, QW
 
 QString spokenCaption(const QString& caption)
 {
-    QString spoken = caption;
-    // "文字列(&S)" is said "文字列": the mnemonic's mark and its bracketed letter go.
-    static const QRegularExpression mnemonic(QStringLiteral("\\(&.\\)|&(?=.)"));
-    spoken.remove(mnemonic);
+    // "文字列(&S)" is said "文字列": the mnemonic's mark and its bracketed letter go. Read by
+    // hand: a regular expression here would be compiled at start-up for a few captions.
+    QString spoken;
+    spoken.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'(' && i + 3 < caption.size() && caption[i + 1] == u'&' &&
+            caption[i + 3] == u')') {
+            i += 3;
+        } else if (caption[i] == u'&' && i + 1 < caption.size()) {
+            spoken += caption[++i];  // "&&" is an ampersand, "&S" an S
+        } else {
+            spoken += caption[i];
+        }
+    }
     return spoken.trimmed();
 }
 
