@@ -4,7 +4,10 @@
 #include <QEvent>
 #include <QImage>
 #include <QMap>
+#include <QPainter>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabWidget>
 #include <QVariant>
 #include <QWidget>
@@ -70,9 +73,21 @@ QColor towardLuminance(const QColor& given, double target, bool lighter)
     return withLightness(hue, saturation, far);
 }
 
+// QTabWidget's own option for its pane, which it keeps protected; a pointer to the inherited
+// member reaches it without a cast of the widget.
+struct TabWidgetOption : QTabWidget {
+    static QStyleOptionTabWidgetFrame of(const QTabWidget& tabs)
+    {
+        QStyleOptionTabWidgetFrame option;
+        (tabs.*&TabWidgetOption::initStyleOption)(&option);
+        return option;
+    }
+};
+
 // The colour a tab widget paints at the centre of its pane, where its pages lie; none (alpha
 // 0) until it is first shown and laid out. The style says the colour and draws a pane in one
-// colour: one pixel of it is painted, once for each palette, style and size.
+// colour: the pane alone is drawn into one pixel, as the tab widget draws it, once for each
+// palette, style and size. Rendering the widget instead would polish and lay out all it holds.
 QColor paneColor(QTabWidget& tabs, const QWidget& page)
 {
     static const char* const kKey = "quorrel-pane-key";
@@ -86,10 +101,15 @@ QColor paneColor(QTabWidget& tabs, const QWidget& page)
         return tabs.property(kColor).value<QColor>();
     if (!tabs.isVisible())  // laid out when first shown
         return Qt::transparent;
+    QStyleOptionTabWidgetFrame option = TabWidgetOption::of(tabs);
+    option.rect = tabs.style()->subElementRect(QStyle::SE_TabWidgetTabPane, &option, &tabs);
     QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
     pixel.fill(Qt::transparent);
-    const QRect centre(page.mapTo(&tabs, page.rect().center()), QSize(1, 1));
-    tabs.render(&pixel, QPoint(), QRegion(centre), QWidget::RenderFlags());
+    {
+        QPainter painter(&pixel);
+        painter.translate(-page.mapTo(&tabs, page.rect().center()));
+        tabs.style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, &tabs);
+    }
     const QColor color = QColor::fromRgba(pixel.pixel(0, 0));
     if (color.alpha() == 255) {
         tabs.setProperty(kKey, key);
