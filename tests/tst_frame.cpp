@@ -3,8 +3,10 @@
 
 #include "forms/complexpage.h"
 #include "forms/mainwindow.h"
+#include "forms/previewwindow.h"
 #include "forms/stringpage.h"
 #include "forms/usagewindow.h"
+#include "settings/keptsettings.h"
 #include "widgets/platform.h"
 #include "testsupport.h"
 
@@ -31,6 +33,9 @@ private slots:
     void menuCaptions();
     void pageCaptions();
     void noHiddenControlHoldsState();
+    void laterPagesAfterTheFirstPaint();
+    void laterPagesWhenNeededSooner_data();
+    void laterPagesWhenNeededSooner();
     void valuesAtStart();
     void pageMenuSwitchesOnlyThePage();
     void pageSwitchTakesTheFocusAlong_data();
@@ -105,6 +110,60 @@ void FrameTest::pageCaptions()
     QCOMPARE(pages->currentIndex(), 0);
     auto* separator = form.findChild<QAction*>("N9");
     QVERIFY(separator && separator->isSeparator());
+}
+
+// The program's own window shows its first page first; the other three follow right after its
+// first paint, each filling its tab, with the Edit menu's fields and the board in use.
+void FrameTest::laterPagesAfterTheFirstPaint()
+{
+    config::KeptSettings settings;
+    MainWindow form(settings, MainWindow::PageBuilding::AfterFirstPaint);
+    auto* pages = find<QTabWidget>(&form, "PageControl1");
+    QCOMPARE(pages->count(), 4);
+    QCOMPARE(pages->tabText(3), QStringLiteral(" グラデーション "));
+    QVERIFY(form.findChild<StringPage*>("TabSheet1"));
+    QVERIFY(!form.findChild<QWidget*>("TabSheet2"));
+    QVERIFY(!form.findChild<QWidget*>("GradientPage"));
+
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_VERIFY(form.findChild<QWidget*>("GradientPage"));
+    const QRect pageArea(pages->widget(0)->mapTo(pages, QPoint()), pages->widget(0)->size());
+    for (int index : {1, 2, 3}) {
+        pages->setCurrentIndex(index);
+        QWidget* page = pages->widget(index)->findChild<TagPage*>();
+        QVERIFY(page && page->isVisible());
+        QCOMPARE(QRect(page->mapTo(pages, QPoint()), page->size()), pageArea);
+    }
+
+    // A field of a later page is one of the Edit menu's.
+    pages->setCurrentIndex(2);
+    auto* field = find<QLineEdit>(&form, "moji1");
+    field->setFocus();
+    QTRY_COMPARE(form.focusedFieldNumber(), 11);
+}
+
+void FrameTest::laterPagesWhenNeededSooner_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("page menu") << "N6";
+    QTest::newRow("reset") << "N3";
+    QTest::newRow("preview") << "ShowPreview";
+}
+
+// Before the first paint (a window never shown here), whatever needs a later page builds it.
+void FrameTest::laterPagesWhenNeededSooner()
+{
+    QFETCH(QString, action);
+    config::KeptSettings settings;
+    MainWindow form(settings, MainWindow::PageBuilding::AfterFirstPaint);
+    find<QAction>(&form, qPrintable(action))->trigger();
+    QVERIFY(form.findChild<ComplexPage*>("TabSheet3"));
+    if (action == QLatin1String("N6"))
+        QVERIFY(find<QTabWidget>(&form, "PageControl1")->currentWidget()->isAncestorOf(
+            form.findChild<ComplexPage*>("TabSheet3")));
+    if (action == QLatin1String("ShowPreview"))
+        QVERIFY(form.previewWindow()->isVisible());
 }
 
 // The pages hold their state as values: none of the original's storage controls exists.

@@ -56,7 +56,7 @@ int main(int argc, char* argv[])
         config::KeptSettings::keepQtSettingsInProgramFolder();
 
         config::KeptSettings settings(config::KeptSettings::programFilePath());
-        MainWindow window(settings);
+        MainWindow window(settings, MainWindow::PageBuilding::AfterFirstPaint);
         window.show();
 #ifdef QUORREL_BENCH_FIRST_FRAME
         bench::quitAfterFirstFrame(&window);  // the benchmark build ends here

@@ -40,6 +40,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -121,16 +122,21 @@ void completeText(QPlainTextEdit* field)
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : MainWindow(nullptr, parent)
+    : MainWindow(nullptr, PageBuilding::WithWindow, parent)
 {
 }
 
 MainWindow::MainWindow(config::KeptSettings& settings, QWidget* parent)
-    : MainWindow(&settings, parent)
+    : MainWindow(&settings, PageBuilding::WithWindow, parent)
 {
 }
 
-MainWindow::MainWindow(config::KeptSettings* settings, QWidget* parent)
+MainWindow::MainWindow(config::KeptSettings& settings, PageBuilding building, QWidget* parent)
+    : MainWindow(&settings, building, parent)
+{
+}
+
+MainWindow::MainWindow(config::KeptSettings* settings, PageBuilding building, QWidget* parent)
     : QMainWindow(parent),
       m_runOnlySettings(settings ? nullptr : std::make_unique<config::KeptSettings>()),
       m_settings(settings ? *settings : *m_runOnlySettings),
@@ -149,32 +155,27 @@ MainWindow::MainWindow(config::KeptSettings* settings, QWidget* parent)
 
     // Each page is built inside the page control, so that its texts are laid out once, in the
     // control's fonts, not first in the application's.
-    const auto choose = [this](const QColor& initial) { return chooseColor(initial); };
-    m_stringPage = new StringPage(choose, forms::copyToClipboard, m_pages);
-    m_linkPage = new LinkPage(forms::copyToClipboard, m_pages);
-    m_complexPage = new ComplexPage(forms::copyToClipboard, m_pages);
-    m_gradientPage = new GradientPage(choose, m_settings, forms::copyToClipboard, m_pages);
-    TagPage* const pages[] = {m_stringPage, m_linkPage, m_complexPage, m_gradientPage};
-    for (std::size_t i = 0; i < std::size(pages); ++i) {
-        m_pages->addTab(pages[i], tr(kPageRows[i].caption));
-        m_keyboardAccess.append(
-            new widgets::KeyboardAccess(pages[i], widgets::KeyboardAccess::Order::Reading));
+    m_stringPage = new StringPage([this](const QColor& initial) { return chooseColor(initial); },
+                                  forms::copyToClipboard, m_pages);
+    m_pages->addTab(m_stringPage, tr(kPageRows[0].caption));
+    addPage(m_stringPage);
+    if (building == PageBuilding::WithWindow) {
+        buildLaterPages();
+    } else {
+        // Empty tabs stand in for the later pages until they are built into them.
+        for (std::size_t i = 1; i < m_pageHolders.size(); ++i) {
+            m_pageHolders[i] = new QWidget;
+            auto* layout = new QVBoxLayout(m_pageHolders[i]);
+            layout->setContentsMargins(0, 0, 0, 0);
+            m_pages->addTab(m_pageHolders[i], tr(kPageRows[i].caption));
+        }
+        widgets::afterFirstPaint(this, [this] { buildLaterPages(); });
     }
-
-    // The numbered text fields report their enter and exit.
-    for (QWidget* field : client->findChildren<QWidget*>()) {
-        const int number = widgets::fieldNumberOf(field);
-        if (number == 0 || !isTextField(field))
-            continue;
-        Q_ASSERT(!m_numberedFields.contains(number));
-        m_numberedFields.insert(number, field);
-        widgets::installEventHook(field, [this, field](QEvent* event) {
-            return trackFocus(field, event);
-        });
-    }
-
     createMenus();
-    connectPages();
+    connect(m_pages, &QTabWidget::currentChanged, this, widgets::guarded(this, [this] {
+                buildLaterPages();  // a page shown before the first paint
+                keepFocusOnShownPage(m_pages);
+            }));
     useCurrentBoard();
     useKeyboardAccess();
     widgets::centreWhenFirstShown(this);
@@ -319,10 +320,9 @@ void MainWindow::editBoards()
 void MainWindow::useCurrentBoard()
 {
     const tags::Board board = m_boardList->current();
-    for (TagPage* page : {static_cast<TagPage*>(m_stringPage), static_cast<TagPage*>(m_linkPage),
-                          static_cast<TagPage*>(m_complexPage),
-                          static_cast<TagPage*>(m_gradientPage)})
-        page->setBoard(board);
+    for (TagPage* page : builtPages())
+        if (page)
+            page->setBoard(board);
     if (m_preview)
         m_preview->setBoard(board);
     const QList<QAction*> items = m_boardMenu->actions();
@@ -333,15 +333,60 @@ void MainWindow::useCurrentBoard()
             item->setChecked(index++ == current);
 }
 
-void MainWindow::connectPages()
+// The link, complex and gradient pages: into their tabs, or into the tabs standing in for them.
+// Nothing once they are built.
+void MainWindow::buildLaterPages()
 {
-    for (TagPage* page : {static_cast<TagPage*>(m_stringPage), static_cast<TagPage*>(m_linkPage),
-                          static_cast<TagPage*>(m_complexPage),
-                          static_cast<TagPage*>(m_gradientPage)})
-        connect(page, &TagPage::copiedToClipboard, this,
-                widgets::guarded(this, [this](const QString& text) { noteCopied(text); }));
-    connect(m_pages, &QTabWidget::currentChanged, this,
-            widgets::guarded(this, [this] { keepFocusOnShownPage(m_pages); }));
+    if (m_gradientPage)
+        return;
+    const auto choose = [this](const QColor& initial) { return chooseColor(initial); };
+    const bool holders = m_pageHolders[1] != nullptr;
+    QWidget* const parent = holders ? nullptr : m_pages;
+    m_linkPage = new LinkPage(forms::copyToClipboard, parent ? parent : m_pageHolders[1]);
+    m_complexPage = new ComplexPage(forms::copyToClipboard, parent ? parent : m_pageHolders[2]);
+    m_gradientPage = new GradientPage(choose, m_settings, forms::copyToClipboard,
+                                      parent ? parent : m_pageHolders[3]);
+    const std::array<TagPage*, 3> later{m_linkPage, m_complexPage, m_gradientPage};
+    for (std::size_t i = 1; i <= later.size(); ++i) {
+        TagPage* page = later[i - 1];
+        if (holders)
+            m_pageHolders[i]->layout()->addWidget(page);
+        else
+            m_pages->addTab(page, tr(kPageRows[i].caption));
+        page->setBoard(m_boardList->current());
+        addPage(page);
+    }
+    useKeyboardAccess();
+}
+
+// What the window keeps of each page: its copies, its place in the keyboard's order, and its
+// numbered text fields for the Edit menu.
+void MainWindow::addPage(TagPage* page)
+{
+    connect(page, &TagPage::copiedToClipboard, this,
+            widgets::guarded(this, [this](const QString& text) { noteCopied(text); }));
+    m_keyboardAccess.append(new widgets::KeyboardAccess(page, widgets::KeyboardAccess::Order::Reading));
+    trackNumberedFields(page);
+}
+
+std::array<TagPage*, 4> MainWindow::builtPages() const
+{
+    return {m_stringPage, m_linkPage, m_complexPage, m_gradientPage};
+}
+
+// The numbered text fields report their enter and exit.
+void MainWindow::trackNumberedFields(QWidget* under)
+{
+    for (QWidget* field : under->findChildren<QWidget*>()) {
+        const int number = widgets::fieldNumberOf(field);
+        if (number == 0 || !isTextField(field))
+            continue;
+        Q_ASSERT(!m_numberedFields.contains(number));
+        m_numberedFields.insert(number, field);
+        widgets::installEventHook(field, [this, field](QEvent* event) {
+            return trackFocus(field, event);
+        });
+    }
 }
 
 // The program ends with the main window: the other windows close with it.
@@ -488,6 +533,7 @@ void MainWindow::noteCopied(const QString& text)
 PreviewWindow* MainWindow::previewWindow()
 {
     if (!m_preview) {
+        buildLaterPages();
         m_preview = new PreviewWindow(this);
         m_preview->setClipText(m_lastCopied);
         m_preview->watchEditArea(m_complexPage->editArea());
@@ -570,7 +616,8 @@ void MainWindow::deleteSelection()
 
 void MainWindow::resetCurrentPage()
 {
-    if (auto* page = qobject_cast<TagPage*>(m_pages->currentWidget()))
+    buildLaterPages();
+    if (TagPage* page = builtPages().at(std::size_t(std::max(m_pages->currentIndex(), 0))))
         page->reset();
 }
 
@@ -587,6 +634,7 @@ void MainWindow::exportEditArea()
     dialog->selectFile(path);  // offered again at the next export
 
     forms::ExportFile file(path);
+    buildLaterPages();
     QPlainTextEdit* editArea = m_complexPage->editArea();
     widgets::finishPaste(editArea);
     file.write(*editArea->document(), text::fileForm(m_boardList->current()));

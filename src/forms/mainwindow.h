@@ -41,10 +41,16 @@ class MainWindow final : public QMainWindow {
     Q_DISABLE_COPY_MOVE(MainWindow)
 
 public:
+    // When the pages behind the first tab are built: with the window, for those that look at
+    // every control at once, or right after the window is first painted (and at once when
+    // something needs them sooner), so that the program's window shows without waiting for them.
+    enum class PageBuilding { WithWindow, AfterFirstPaint };
+
     // A window whose settings are kept for this run only.
     explicit MainWindow(QWidget* parent = nullptr);
     // A window on the settings kept between runs; they must outlive it.
     explicit MainWindow(config::KeptSettings& settings, QWidget* parent = nullptr);
+    MainWindow(config::KeptSettings& settings, PageBuilding building, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     config::KeptSettings& keptSettings() { return m_settings; }
@@ -71,7 +77,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    MainWindow(config::KeptSettings* settings, QWidget* parent);
+    MainWindow(config::KeptSettings* settings, PageBuilding building, QWidget* parent);
+    void buildLaterPages();
+    void addPage(TagPage* page);
+    std::array<TagPage*, 4> builtPages() const;
+    void trackNumberedFields(QWidget* under);
     void offerFileTypes();
     QMenu* addMenu(const char* name, const char* caption);
     // An item of the menu; command, when given, runs guarded when it is chosen.
@@ -81,7 +91,6 @@ private:
     void fillBoardMenu();
     void editBoards();
     void useCurrentBoard();
-    void connectPages();
     bool trackFocus(QWidget* field, QEvent* event);  // true eats the event
     QWidget* focusedField() const;
 
@@ -113,6 +122,8 @@ private:
     LinkPage* m_linkPage = nullptr;
     ComplexPage* m_complexPage = nullptr;
     GradientPage* m_gradientPage = nullptr;
+    // The tabs of the pages built after the first paint, while those are still to come.
+    std::array<QWidget*, 4> m_pageHolders{};
     PreviewWindow* m_preview = nullptr;  // a window of its own, closed with this one
     QList<widgets::KeyboardAccess*> m_keyboardAccess;  // the pages', then the preview's
     QAction* m_exportAction = nullptr;

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QVariant>
 
@@ -186,6 +187,17 @@ void centreWhenFirstShown(QWidget* window)
             // run) stays there.
             if (!window->testAttribute(Qt::WA_Moved))
                 centreOnScreen(window);
+        }
+        return false;
+    });
+}
+
+void afterFirstPaint(QWidget* window, std::function<void()> work)
+{
+    installEventHook(window, [window, work = std::move(work), waiting = true](QEvent* event) mutable {
+        if (event->type() == QEvent::Paint && waiting) {
+            waiting = false;
+            QTimer::singleShot(0, window, guarded(window, std::move(work)));
         }
         return false;
     });

@@ -101,6 +101,11 @@ void centreOnScreen(QWidget* window);
 // it opens where it was left.
 void centreWhenFirstShown(QWidget* window);
 
+// Runs work, guarded, once the window's first frame is painted: the next turn of the event loop
+// after its first paint, which has drawn and flushed the whole window by then. What the first
+// frame does not show can wait for it.
+void afterFirstPaint(QWidget* window, std::function<void()> work);
+
 // Every modal dialog and message box runs through here. Tests install a hook that answers
 // the dialog (it may change the dialog first) instead of running a modal loop.
 using ModalHook = std::function<int(QDialog&)>;
