@@ -941,7 +941,7 @@ String 3</translation>
     <name>VersionWindow</name>
     <message>
         <source>有限会社ミルサ</source>
-        <translation>mirsa Ltd.</translation>
+        <translation>Mirsa Co., Ltd.</translation>
     </message>
     <message>
         <source>バージョン情報</source>
