@@ -5,6 +5,7 @@
 #include "forms/mainwindow.h"
 #include "tags/board.h"
 #include "tags/post.h"
+#include "widgets/translations.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -100,5 +101,15 @@ void showAndActivate(QWidget* window);
 // Before each test program: the Japanese fonts and Qt's Japanese texts, as at start-up, and a
 // configuration folder of its own (XDG_CONFIG_HOME) that the program's settings and Qt's go to.
 void initApplication();
+
+// The program's texts, and Qt's, in a language for as long as it lives, and Japanese again
+// after it, as the tests run. Windows made while it lives speak that language.
+class ProgramLanguage {
+public:
+    explicit ProgramLanguage(widgets::Language language) { widgets::installTranslations(language); }
+    ~ProgramLanguage() { widgets::installTranslations(widgets::Language::Japanese); }
+    ProgramLanguage(const ProgramLanguage&) = delete;
+    ProgramLanguage& operator=(const ProgramLanguage&) = delete;
+};
 
 }  // namespace testsupport

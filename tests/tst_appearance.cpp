@@ -1,7 +1,7 @@
-// How the windows look on a light and on a dark desktop theme: every caption reads against
-// what is drawn behind it, the fixed caption colours stay as designed where they read, every
-// bevel shows all four edges and every control lies inside the frame drawn around it. Also
-// where a window opens on a screen too small for it.
+// How the windows look on a light and on a dark desktop theme, in Japanese and in English:
+// every caption shows whole and reads against what is drawn behind it, the fixed caption
+// colours stay as designed where they read, every bevel shows all four edges and every control
+// lies inside the frame drawn around it. Also where a window opens on a screen too small for it.
 
 #include "forms/mainwindow.h"
 #include "forms/previewwindow.h"
@@ -21,14 +21,17 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 
 #include <algorithm>
 
 using testsupport::find;
+using widgets::Language;
 
 namespace {
 
@@ -143,6 +146,65 @@ QList<Bevel> visibleBevels(QWidget* window)
     return bevels;
 }
 
+// Where a caption is drawn in its control, in the control's coordinates, and how wide the
+// control has to be to show it whole. A label, check box or radio button draws it where its
+// alignment puts it (the blanks around a label's text only make room and draw nothing), a push
+// button centres it inside its bevel, a group box draws its title at its top edge.
+struct Caption {
+    QRect drawn;
+    int needs = 0;
+};
+
+Caption caption(QWidget* widget)
+{
+    const QFontMetrics metrics = widget->fontMetrics();
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        const QString text = label->text();
+        const QString trimmed = text.trimmed();
+        const qsizetype start = text.indexOf(trimmed);
+        const int before = metrics.horizontalAdvance(text.left(start));
+        const int after = metrics.horizontalAdvance(text.mid(start + trimmed.size()));
+        const QSize size = metrics.size(Qt::TextShowMnemonic, text);
+        const QRect whole = QStyle::alignedRect(label->layoutDirection(), label->alignment(), size,
+                                                label->contentsRect());
+        return {whole.adjusted(before, 0, -after, 0), size.width() + label->width() - label->contentsRect().width()};
+    }
+    if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+        const QSize title = metrics.size(Qt::TextShowMnemonic, box->title());
+        return {QRect(QPoint(metrics.averageCharWidth(), 0), title), title.width() + 2 * metrics.averageCharWidth()};
+    }
+    auto* button = static_cast<QAbstractButton*>(widget);
+    if (qobject_cast<QPushButton*>(widget)) {
+        // The bevel takes two pixels on each side.
+        const QSize text = metrics.size(Qt::TextShowMnemonic, button->text());
+        return {QStyle::alignedRect(button->layoutDirection(), Qt::AlignCenter, text, button->rect()),
+                text.width() + 4};
+    }
+    // A check box or radio button: its mark, then its text, one line high.
+    const QSize size(button->sizeHint().width(), metrics.height());
+    return {QStyle::alignedRect(button->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, size,
+                                button->rect()),
+            size.width()};
+}
+
+// What a caption lies on and may overlap: a bare frame, a group box, a panel without a caption.
+bool isBackdrop(QWidget* widget)
+{
+    if (widget->metaObject() == &QFrame::staticMetaObject || qobject_cast<QGroupBox*>(widget))
+        return true;
+    auto* label = qobject_cast<QLabel*>(widget);
+    return label && label->text().trimmed().isEmpty() && label->pixmap().isNull();
+}
+
+// How many pixels each caption of the window needs beyond its control's width, by name.
+QHash<QString, int> captionOverflows(QWidget* window)
+{
+    QHash<QString, int> beyond;
+    for (const auto& [widget, area] : visibleCaptions(window))
+        beyond.insert(widget->objectName(), caption(widget).needs - widget->width());
+    return beyond;
+}
+
 QString describe(const QWidget* widget)
 {
     QString text;
@@ -159,6 +221,13 @@ QString describe(const QWidget* widget)
 // preview windows.
 const char* const kWindows[] = {"string page", "link page", "complex page", "gradient page",
                                 "usage window", "version window", "preview window"};
+
+// The languages each window is looked at in.
+struct LanguageName {
+    Language language;
+    const char* name;
+};
+constexpr LanguageName kLanguages[] = {{Language::Japanese, "Japanese"}, {Language::English, "English"}};
 
 QWidget* showWindow(MainWindow& form, const QString& name)
 {
@@ -205,6 +274,8 @@ private slots:
     void linkFieldBackgroundsFollowTheTheme();
     void bevelsShowAllFourEdges_data();
     void bevelsShowAllFourEdges();
+    void captionsShowWhole_data();
+    void captionsShowWhole();
     void controlsLieInsideTheirFrames_data();
     void controlsLieInsideTheirFrames();
     void placeWindow_data();
@@ -213,6 +284,7 @@ private slots:
 
 private:
     void usePalette(bool dark);
+    static void windowsInEachLanguage();
     QPalette m_default;
 };
 
@@ -299,15 +371,18 @@ void AppearanceTest::readableColor()
 
 void AppearanceTest::captionsRead_data()
 {
+    QTest::addColumn<Language>("language");
     QTest::addColumn<bool>("dark");
     QTest::addColumn<bool>("switched");
     QTest::addColumn<QString>("window");
-    for (const bool dark : {false, true}) {
-        for (const bool switched : {false, true}) {
-            for (const char* window : kWindows) {
-                QTest::addRow("%s, %s, %s", dark ? "dark" : "default",
-                              switched ? "switched to while running" : "from the start", window)
-                    << dark << switched << QString::fromLatin1(window);
+    for (const auto& [language, languageName] : kLanguages) {
+        for (const bool dark : {false, true}) {
+            for (const bool switched : {false, true}) {
+                for (const char* window : kWindows) {
+                    QTest::addRow("%s, %s, %s, %s", languageName, dark ? "dark" : "default",
+                                  switched ? "switched to while running" : "from the start", window)
+                        << language << dark << switched << QString::fromLatin1(window);
+                }
             }
         }
     }
@@ -317,9 +392,11 @@ void AppearanceTest::captionsRead_data()
 // desktop has switched between light and dark while the program runs.
 void AppearanceTest::captionsRead()
 {
+    QFETCH(Language, language);
     QFETCH(bool, dark);
     QFETCH(bool, switched);
     QFETCH(QString, window);
+    const testsupport::ProgramLanguage speaking(language);
     usePalette(switched ? !dark : dark);
     MainWindow form;
     QWidget* shown = showWindow(form, window);
@@ -347,6 +424,7 @@ void AppearanceTest::designedColours_data()
     QTest::addColumn<QColor>("designed");
     QTest::addColumn<bool>("onTheThemesBackground");
     QTest::addColumn<int>("palettes");  // 0 default, 1 dark, 2 default after dark
+    QTest::addColumn<Language>("language");
 
     struct Row {
         const char* window;
@@ -365,11 +443,12 @@ void AppearanceTest::designedColours_data()
         {"version window", "Label4", QColor(0, 0, 0), false},
     };
     const char* const palettes[] = {"default", "dark", "default after dark"};
-    for (const Row& row : rows)
-        for (int palette = 0; palette < 3; ++palette)
-            QTest::addRow("%s %s, %s", row.window, row.name, palettes[palette])
-                << QString::fromLatin1(row.window) << QString::fromLatin1(row.name)
-                << row.designed << row.onTheThemesBackground << palette;
+    for (const auto& [language, languageName] : kLanguages)
+        for (const Row& row : rows)
+            for (int palette = 0; palette < 3; ++palette)
+                QTest::addRow("%s, %s %s, %s", languageName, row.window, row.name, palettes[palette])
+                    << QString::fromLatin1(row.window) << QString::fromLatin1(row.name)
+                    << row.designed << row.onTheThemesBackground << palette << language;
 }
 
 // In the default palette the fixed colours are exactly as designed, on the screen too. In a
@@ -382,6 +461,8 @@ void AppearanceTest::designedColours()
     QFETCH(QColor, designed);
     QFETCH(bool, onTheThemesBackground);
     QFETCH(int, palettes);
+    QFETCH(Language, language);
+    const testsupport::ProgramLanguage speaking(language);
     usePalette(palettes == 1);
     MainWindow form;
     QWidget* shown = showWindow(form, window);
@@ -468,22 +549,26 @@ void AppearanceTest::linkFieldBackgroundsFollowTheTheme()
 
 void AppearanceTest::bevelsShowAllFourEdges_data()
 {
+    QTest::addColumn<Language>("language");
     QTest::addColumn<bool>("dark");
     QTest::addColumn<QString>("window");
-    for (const bool dark : {false, true})
-        for (const char* window : kWindows)
-            // The preview window has no bevelled panel of its own.
-            if (QLatin1String(window) != QLatin1String("preview window"))
-                QTest::newRow(QByteArray(dark ? "dark, " : "default, ").append(window))
-                    << dark << QString::fromLatin1(window);
+    for (const auto& [language, languageName] : kLanguages)
+        for (const bool dark : {false, true})
+            for (const char* window : kWindows)
+                // The preview window has no bevelled panel of its own.
+                if (QLatin1String(window) != QLatin1String("preview window"))
+                    QTest::addRow("%s, %s, %s", languageName, dark ? "dark" : "default", window)
+                        << language << dark << QString::fromLatin1(window);
 }
 
 // Each edge of a bevel stands out from the background along most of its length (a control
 // lying over it may hide a part).
 void AppearanceTest::bevelsShowAllFourEdges()
 {
+    QFETCH(Language, language);
     QFETCH(bool, dark);
     QFETCH(QString, window);
+    const testsupport::ProgramLanguage speaking(language);
     usePalette(dark);
     MainWindow form;
     QWidget* top = showWindow(form, window);
@@ -543,18 +628,77 @@ void AppearanceTest::bevelsShowAllFourEdges()
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1Char('\n'))));
 }
 
+void AppearanceTest::windowsInEachLanguage()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("window");
+    for (const auto& [language, languageName] : kLanguages)
+        for (const char* window : kWindows)
+            QTest::addRow("%s, %s", languageName, window) << language << QString::fromLatin1(window);
+}
+
+void AppearanceTest::captionsShowWhole_data()
+{
+    windowsInEachLanguage();
+}
+
+// No caption is cut off: it needs no more width than its control has (or, in English, than
+// the Japanese caption of today already needs), and nothing beside it or on it (a field, a
+// picture, another caption) lies over the part where it is drawn.
+void AppearanceTest::captionsShowWhole()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, window);
+    QHash<QString, int> japaneseOverflows;
+    {
+        const testsupport::ProgramLanguage japanese(Language::Japanese);
+        MainWindow form;
+        QWidget* shown = showWindow(form, window);
+        QVERIFY(shown);
+        japaneseOverflows = captionOverflows(shown);
+    }
+    const testsupport::ProgramLanguage speaking(language);
+    MainWindow form;
+    QWidget* shown = showWindow(form, window);
+    QVERIFY(shown);
+
+    const auto captions = visibleCaptions(shown);
+    QHash<QWidget*, QRect> drawnInWindow;
+    for (const auto& [widget, area] : captions)
+        drawnInWindow.insert(widget, caption(widget).drawn.translated(widget->mapTo(shown, QPoint())));
+    // Where a control shows in the window: its caption where it has one, else all of it.
+    const auto place = [&](QWidget* control) {
+        return drawnInWindow.value(control, QRect(control->mapTo(shown, QPoint()), control->size()));
+    };
+
+    QStringList faults;
+    for (const auto& [widget, area] : captions) {
+        const int beyond = caption(widget).needs - widget->width();
+        if (beyond > std::max(0, japaneseOverflows.value(widget->objectName())))
+            faults << QStringLiteral("%1 needs %2 px more").arg(describe(widget)).arg(beyond);
+        QList<QWidget*> near = widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        near << widget->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* other : std::as_const(near)) {
+            if (other != widget && other->isVisible() && !isBackdrop(other)
+                && place(other).intersects(drawnInWindow.value(widget)))
+                faults << QStringLiteral("%1 runs into %2").arg(describe(widget), other->objectName());
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
 void AppearanceTest::controlsLieInsideTheirFrames_data()
 {
-    QTest::addColumn<QString>("window");
-    for (const char* window : kWindows)
-        QTest::newRow(window) << QString::fromLatin1(window);
+    windowsInEachLanguage();
 }
 
 // A control placed in a frame lies inside the edge drawn around it: below a group box's upper
 // edge, which runs through its caption, and within a panel's bevel.
 void AppearanceTest::controlsLieInsideTheirFrames()
 {
+    QFETCH(Language, language);
     QFETCH(QString, window);
+    const testsupport::ProgramLanguage speaking(language);
     MainWindow form;
     QWidget* shown = showWindow(form, window);
     QVERIFY(shown);

@@ -2,6 +2,7 @@
 // values changed, boards deleted, SETTING.TXT files read in, and OK and Cancel.
 
 #include "forms/boarddialog.h"
+#include "settings/boardlist.h"
 #include "settings/keptsettings.h"
 #include "testsupport.h"
 
@@ -28,6 +29,7 @@ using testsupport::find;
 using tags::Board;
 using tags::Dialect;
 using tags::Encoding;
+using widgets::Language;
 
 Q_DECLARE_METATYPE(tags::Board)
 
@@ -60,11 +62,12 @@ QList<Board> givenBoards()
     return boards;
 }
 
+// The boards' names as the list shows them, in the program's language.
 QStringList names(const QList<Board>& boards)
 {
     QStringList list;
     for (const Board& board : boards)
-        list << QString::fromStdString(board.name);
+        list << config::shownBoardName(board.name);
     return list;
 }
 
@@ -128,6 +131,7 @@ private slots:
     void initTestCase() { testsupport::initApplication(); }
 
     void showsTheBoardsAndWhatMayChange();
+    void builtInBoardsShowTheirNamesInTheProgramsLanguage();
     void everyFieldIsReachedWithTab();
     void addCopiesTheSelectedBoardUnderAFreeName_data();
     void addCopiesTheSelectedBoardUnderAFreeName();
@@ -206,6 +210,28 @@ void BoardDialogTest::showsTheBoardsAndWhatMayChange()
     QVERIFY(!find(&dialog, "BoardLargestPercent")->isEnabled());
 }
 
+// In English the built-in boards are listed and shown under their English names, as the
+// Board menu shows them, while the boards keep their Japanese names.
+void BoardDialogTest::builtInBoardsShowTheirNamesInTheProgramsLanguage()
+{
+    const testsupport::ProgramLanguage english(Language::English);
+    BoardDialog dialog(givenBoards(), 6);
+    const QStringList shown = {"HTML (font tags)", "HTML (span tags)", "BBCode (size in %)",
+                               "BBCode (size levels 1–7)", "No tags (2channel style)"};
+    QCOMPARE(listed(dialog), QStringList(shown) << "したらば" << "自作");
+    for (int row = 0; row < shown.size(); ++row) {
+        select(dialog, row);
+        QCOMPARE(find<QLineEdit>(&dialog, "BoardName")->text(), shown[row]);
+        QCOMPARE(find<QComboBox>(&dialog, "BoardDialect")->currentText(), shown[row]);
+    }
+    // A limit changed on a built-in board leaves its kept name alone.
+    find<QSpinBox>(&dialog, "BoardByteLimit")->setValue(4096);
+    dialog.accept();
+    QList<Board> expected = givenBoards();
+    expected[4].byteLimit = 4096;
+    QCOMPARE(dialog.boards(), expected);
+}
+
 void BoardDialogTest::everyFieldIsReachedWithTab()
 {
     BoardDialog dialog(givenBoards(), 6);
@@ -229,23 +255,35 @@ void BoardDialogTest::everyFieldIsReachedWithTab()
 
 void BoardDialogTest::addCopiesTheSelectedBoardUnderAFreeName_data()
 {
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QList<Board>>("boards");
     QTest::addColumn<int>("selected");
     QTest::addColumn<QString>("name");
 
     QList<Board> numbered = givenBoards();
     numbered << Board{"自作 (2)"};
-    QTest::newRow("built-in") << givenBoards() << 0 << QStringLiteral("HTML（font タグ） (2)");
-    QTest::newRow("user's") << givenBoards() << 6 << QStringLiteral("自作 (2)");
-    QTest::newRow("the next number") << numbered << 6 << QStringLiteral("自作 (3)");
-    QTest::newRow("a copy of a copy") << numbered << 7 << QStringLiteral("自作 (3)");
+    QList<Board> englishCopy = givenBoards();
+    englishCopy << Board{"HTML (font tags) (2)"};
+    const Language ja = Language::Japanese;
+    const Language en = Language::English;
+    QTest::newRow("built-in") << ja << givenBoards() << 0 << QStringLiteral("HTML（font タグ） (2)");
+    QTest::newRow("user's") << ja << givenBoards() << 6 << QStringLiteral("自作 (2)");
+    QTest::newRow("the next number") << ja << numbered << 6 << QStringLiteral("自作 (3)");
+    QTest::newRow("a copy of a copy") << ja << numbered << 7 << QStringLiteral("自作 (3)");
+    // A built-in board is copied under the name the list shows, numbered against the names
+    // the others show.
+    QTest::newRow("built-in, English") << en << givenBoards() << 0 << QStringLiteral("HTML (font tags) (2)");
+    QTest::newRow("built-in again, English") << en << englishCopy << 0 << QStringLiteral("HTML (font tags) (3)");
+    QTest::newRow("user's, English") << en << givenBoards() << 6 << QStringLiteral("自作 (2)");
 }
 
 void BoardDialogTest::addCopiesTheSelectedBoardUnderAFreeName()
 {
+    QFETCH(Language, language);
     QFETCH(QList<Board>, boards);
     QFETCH(int, selected);
     QFETCH(QString, name);
+    const testsupport::ProgramLanguage speaking(language);
     BoardDialog dialog(boards, 1);
     select(dialog, selected);
     click(dialog, "BoardAdd");
@@ -283,25 +321,38 @@ void BoardDialogTest::addAndImportStopAtTheMostUserBoards()
 
 void BoardDialogTest::renameKeepsNamesUnique_data()
 {
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
 
+    const Language ja = Language::Japanese;
+    const Language en = Language::English;
     const QString taken = QStringLiteral("という名前の掲示板はもうあります。別の名前にしてください。");
-    QTest::newRow("a new name") << "雑談板" << "雑談板" << QString();
-    QTest::newRow("spaces around") << "  雑談板 " << "雑談板" << QString();
-    QTest::newRow("unchanged") << "自作" << "自作" << QString();
-    QTest::newRow("another user board's") << "したらば" << "自作" << "「したらば」" + taken;
-    QTest::newRow("a built-in board's") << "HTML（span タグ）" << "自作" << "「HTML（span タグ）」" + taken;
-    QTest::newRow("empty") << "" << "自作" << "掲示板の名前を入れてください。";
-    QTest::newRow("blank") << "   " << "自作" << "掲示板の名前を入れてください。";
+    const QString takenEnglish = QStringLiteral(" already exists. Choose another name.");
+    QTest::newRow("a new name") << ja << "雑談板" << "雑談板" << QString();
+    QTest::newRow("spaces around") << ja << "  雑談板 " << "雑談板" << QString();
+    QTest::newRow("unchanged") << ja << "自作" << "自作" << QString();
+    QTest::newRow("another user board's") << ja << "したらば" << "自作" << "「したらば」" + taken;
+    QTest::newRow("a built-in board's") << ja << "HTML（span タグ）" << "自作" << "「HTML（span タグ）」" + taken;
+    QTest::newRow("empty") << ja << "" << "自作" << "掲示板の名前を入れてください。";
+    QTest::newRow("blank") << ja << "   " << "自作" << "掲示板の名前を入れてください。";
+    // In English a built-in board is shown under its English name and kept under its Japanese
+    // one: neither is free.
+    QTest::newRow("a built-in board's, English")
+        << en << "HTML (span tags)" << "自作" << "A board named \"HTML (span tags)\"" + takenEnglish;
+    QTest::newRow("a built-in board's kept name, English")
+        << en << "HTML（span タグ）" << "自作" << "A board named \"HTML（span タグ）\"" + takenEnglish;
+    QTest::newRow("a new name, English") << en << "Chat" << "Chat" << QString();
 }
 
 void BoardDialogTest::renameKeepsNamesUnique()
 {
+    QFETCH(Language, language);
     QFETCH(QString, typed);
     QFETCH(QString, name);
     QFETCH(QString, message);
+    const testsupport::ProgramLanguage speaking(language);
     BoardDialog dialog(givenBoards(), 6);
     testsupport::showAndActivate(&dialog);
     testsupport::ModalScript script;

@@ -1,6 +1,7 @@
 // The program's language: chosen from the desktop's languages or the command line, and in
-// English no Japanese caption, menu, hint or window title is left, and no caption needs more
-// room than its control gives (or than the Japanese one took).
+// English no Japanese caption, menu, hint, window title or help text is left, the help names
+// the captions the program shows, and no caption needs more room than its control gives (or
+// than the Japanese one took).
 
 #include "forms/boarddialog.h"
 #include "forms/mainwindow.h"
@@ -9,6 +10,7 @@
 #include "forms/versionwindow.h"
 #include "settings/boardlist.h"
 #include "tags/board.h"
+#include "widgets/builder.h"
 #include "widgets/translations.h"
 #include "testsupport.h"
 
@@ -19,7 +21,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -107,6 +111,9 @@ private slots:
     void languageIsChosen();
     void englishLeavesNoJapaneseText();
     void englishCaptionsFit();
+    void englishHelpNamesTheCaptionsShown();
+    void shortenedCaptionsGiveTheirFullForm_data();
+    void shortenedCaptionsGiveTheirFullForm();
 };
 
 void LanguageTest::languageIsChosen_data()
@@ -176,6 +183,93 @@ void LanguageTest::englishCaptionsFit()
         if (beyond > std::max(0, m_japaneseOverflows.value(name)))
             cut << QStringLiteral("%1: %2 px").arg(name).arg(beyond);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+// The English help text has no Japanese in it, and the help and the program agree: every
+// caption it quotes, and every menu and command it lists, is one the English program shows.
+void LanguageTest::englishHelpNamesTheCaptionsShown()
+{
+    widgets::installTranslations(Language::English);
+    MainWindow form;
+    const QString help = form.usageWindow()->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
+    QVERIFY(help.contains(QLatin1String("Quorrel for BBS")));
+    QVERIFY2(!hasJapanese(help), qPrintable(help));
+
+    QSet<QString> captions;
+    visitTexts(&form, [&captions](const QString&, const QString& text) {
+        captions << widgets::spokenCaption(text);
+    });
+    for (QAction* menu : form.menuBar()->actions())
+        captions << widgets::spokenCaption(menu->text());
+
+    QStringList named;
+    static const QRegularExpression quoted(QStringLiteral("\"([^\"\n]+)\""));
+    for (const auto& match : quoted.globalMatch(help))
+        named << match.captured(1);
+    // Under MENUS: each menu's name alone on a line, its commands below it indented by four
+    // blanks (what they do by twelve), several on one line separated by commas.
+    const QStringList lines = help.split(QLatin1Char('\n'));
+    const qsizetype menus = lines.indexOf(QStringLiteral("MENUS"));
+    QVERIFY(menus > 0);
+    for (qsizetype i = menus + 1; i < lines.size() && !lines[i].startsWith(QLatin1Char('*')); ++i) {
+        const QString& line = lines[i];
+        if (!line.isEmpty() && !line.startsWith(QLatin1Char(' ')))
+            named << line;
+        else if (line.startsWith(QStringLiteral("    ")) && !line[4].isSpace())
+            named << line.trimmed().split(QStringLiteral(", "));
+    }
+    QVERIFY(named.size() > 30);
+    QStringList unknown;
+    for (const QString& name : std::as_const(named))
+        if (!captions.contains(name))
+            unknown << name;
+    QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(QLatin1Char('\n'))));
+}
+
+void LanguageTest::shortenedCaptionsGiveTheirFullForm_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("tip");
+    const struct {
+        const char* control;
+        const char* japanese;
+        const char* english;
+        const char* full;
+    } rows[] = {
+        {"CheckBox3", "ｱﾝﾀﾞｰﾗｲﾝ", "Underl.", "Underline"},   // string page
+        {"CheckBox12", "字消し線", "Strike", "Strikethrough"},
+        {"CheckBox21", "ｱﾝﾀﾞｰﾗｲﾝ", "Underl.", "Underline"},  // complex page
+        {"CheckBox22", "字消し線", "Strike", "Strikethrough"},
+        {"GradUnderline", "ｱﾝﾀﾞｰﾗｲﾝ", "Underl.", "Underline"},  // gradient page
+        {"GradStrike", "字消し線", "Strike", "Strikethrough"},
+        {"CheckBox1", "太字", "Bold", ""},  // whole in both languages
+    };
+    for (const auto& row : rows) {
+        QTest::addRow("%s, Japanese", row.control)
+            << Language::Japanese << row.control << QString::fromUtf8(row.japanese) << QString();
+        QTest::addRow("%s, English", row.control)
+            << Language::English << row.control << QString::fromUtf8(row.english)
+            << QString::fromUtf8(row.full);
+    }
+}
+
+// A caption English shortens to fit has its full form as its tool tip and spoken name; in
+// Japanese, where nothing is shortened, the control has no tool tip, as it never had.
+void LanguageTest::shortenedCaptionsGiveTheirFullForm()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, control);
+    QFETCH(QString, caption);
+    QFETCH(QString, tip);
+    widgets::installTranslations(language);
+    MainWindow form;
+    auto* box = form.findChild<QAbstractButton*>(control);
+    QVERIFY(box);
+    QCOMPARE(box->text(), caption);
+    QCOMPARE(box->toolTip(), tip);
+    QCOMPARE(box->accessibleName(), tip.isEmpty() ? QString() : tip);
 }
 
 QTEST_MAIN(LanguageTest)

@@ -169,6 +169,16 @@
         <source>このエリアで貼り付ける文章をまとめてください。</source>
         <translation>Put together the text to paste here.</translation>
     </message>
+    <message>
+        <source>ｱﾝﾀﾞｰﾗｲﾝ</source>
+        <comment>full caption</comment>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>字消し線</source>
+        <comment>full caption</comment>
+        <translation>Strikethrough</translation>
+    </message>
 </context>
 <context>
     <name>EditAreaExport</name>
@@ -478,6 +488,16 @@ OKLCH (vivid)</translation>
         <source>押すと、この色を選び直せます。</source>
         <translation>Click to change this colour.</translation>
     </message>
+    <message>
+        <source>ｱﾝﾀﾞｰﾗｲﾝ</source>
+        <comment>full caption</comment>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>字消し線</source>
+        <comment>full caption</comment>
+        <translation>Strikethrough</translation>
+    </message>
 </context>
 <context>
     <name>KeptSettings</name>
@@ -524,7 +544,7 @@ Changes made now may be lost at the next start.</translation>
     </message>
     <message>
         <source>         画像を表示するリンク</source>
-        <translation>         Link showing an image</translation>
+        <translation>         Show an image</translation>
     </message>
     <message>
         <source>      メーラーが開くリンク</source>
@@ -891,6 +911,16 @@ String 3</translation>
         <source>掲示板で使えるように生成されたタグはここに書き出されます。</source>
         <translation>The tags made for the board appear here.</translation>
     </message>
+    <message>
+        <source>ｱﾝﾀﾞｰﾗｲﾝ</source>
+        <comment>full caption</comment>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>字消し線</source>
+        <comment>full caption</comment>
+        <translation>Strikethrough</translation>
+    </message>
 </context>
 <context>
     <name>UsageWindow</name>
@@ -911,7 +941,7 @@ String 3</translation>
     <name>VersionWindow</name>
     <message>
         <source>有限会社ミルサ</source>
-        <translation>mirsa Ltd.</translation>
+        <translation>Mirsa Co., Ltd.</translation>
     </message>
     <message>
         <source>バージョン情報</source>

@@ -226,7 +226,7 @@ void BoardDialog::showSelected()
     {
         const QSignalBlocker blockers[] = {QSignalBlocker(m_byteLimit), QSignalBlocker(m_lineLimit),
                                            QSignalBlocker(m_largestPercent)};
-        m_name->setText(QString::fromStdString(shown.name));
+        m_name->setText(config::shownBoardName(shown.name));
         m_dialect->setCurrentIndex(m_dialect->findData(int(shown.dialect)));
         m_encoding->setCurrentIndex(m_encoding->findData(int(shown.encoding)));
         m_byteLimit->setValue(shown.byteLimit);
@@ -244,11 +244,14 @@ void BoardDialog::showSelected()
     m_add->setEnabled(board != nullptr);
 }
 
+// A name is taken when another board is kept under it or shown under it: a built-in board
+// shows its name in the program's language but is kept under its Japanese one.
 bool BoardDialog::nameTaken(const QString& name, int except) const
 {
     const std::string utf8 = name.toStdString();
     for (int row = 0; row < m_boards.size(); ++row)
-        if (row != except && m_boards[row].name == utf8)
+        if (row != except
+            && (m_boards[row].name == utf8 || config::shownBoardName(m_boards[row].name) == name))
             return true;
     return false;
 }
@@ -343,13 +346,16 @@ void BoardDialog::appendBoard(tags::Board board)
     listBoards(int(m_boards.size()) - 1);
 }
 
-// A copy of the selected board, as a user board the user may change.
+// A copy of the selected board, as a user board the user may change, named as the list shows
+// the original.
 void BoardDialog::addBoard()
 {
     const tags::Board* board = shownBoard();
     if (!board || !roomForAnother())
         return;
-    appendBoard(*board);
+    tags::Board copy = *board;
+    copy.name = config::shownBoardName(board->name).toStdString();
+    appendBoard(std::move(copy));
     m_name->setFocus(Qt::OtherFocusReason);
     m_name->selectAll();
 }

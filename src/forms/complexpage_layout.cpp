@@ -91,9 +91,11 @@ constexpr ControlSpec kComplexPage[] = {
     {.kind = Kind::Check, .name = "CheckBox20", .parent = "Panel7", .geometry = {8, 24, 57, 17},
      .text = QT_TRANSLATE_NOOP("ComplexPage", "斜体")},
     {.kind = Kind::Check, .name = "CheckBox21", .parent = "Panel7", .geometry = {8, 40, 73, 17},
-     .text = QT_TRANSLATE_NOOP("ComplexPage", "ｱﾝﾀﾞｰﾗｲﾝ")},
+     .text = QT_TRANSLATE_NOOP("ComplexPage", "ｱﾝﾀﾞｰﾗｲﾝ"),
+     .fullCaption = QT_TRANSLATE_NOOP3("ComplexPage", "ｱﾝﾀﾞｰﾗｲﾝ", "full caption")},
     {.kind = Kind::Check, .name = "CheckBox22", .parent = "Panel7", .geometry = {8, 56, 73, 17},
-     .text = QT_TRANSLATE_NOOP("ComplexPage", "字消し線")},
+     .text = QT_TRANSLATE_NOOP("ComplexPage", "字消し線"),
+     .fullCaption = QT_TRANSLATE_NOOP3("ComplexPage", "字消し線", "full caption")},
     {.kind = Kind::Button, .name = "Button10", .parent = "Panel7", .geometry = {8, 81, 81, 25},
      .text = QT_TRANSLATE_NOOP("ComplexPage", "スタイル更新"), .hint = QT_TRANSLATE_NOOP("ComplexPage", "現在選ばれているチェックボックスを有効にします。")},
 

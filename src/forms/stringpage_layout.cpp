@@ -36,12 +36,15 @@ constexpr StringSlotLayout kSlots[] = {
 struct StyleBox {
     const char* caption;
     QRect geometry;
+    widgets::SourceText fullCaption = {};
 };
 constexpr StyleBox kStyleBoxes[4] = {
     {QT_TRANSLATE_NOOP("StringPage", "太字"), {8, 8, 65, 17}},
     {QT_TRANSLATE_NOOP("StringPage", "斜体"), {8, 32, 57, 17}},
-    {QT_TRANSLATE_NOOP("StringPage", "ｱﾝﾀﾞｰﾗｲﾝ"), {64, 8, 73, 17}},
-    {QT_TRANSLATE_NOOP("StringPage", "字消し線"), {64, 32, 73, 17}},
+    {QT_TRANSLATE_NOOP("StringPage", "ｱﾝﾀﾞｰﾗｲﾝ"), {64, 8, 73, 17},
+     QT_TRANSLATE_NOOP3("StringPage", "ｱﾝﾀﾞｰﾗｲﾝ", "full caption")},
+    {QT_TRANSLATE_NOOP("StringPage", "字消し線"), {64, 32, 73, 17},
+     QT_TRANSLATE_NOOP3("StringPage", "字消し線", "full caption")},
 };
 
 // One slot's controls. Buttons, check boxes and combo boxes are not tab stops here; the slot
@@ -67,7 +70,8 @@ void addSlot(std::vector<ControlSpec>& page, const StringSlotLayout& slot)
     });
     for (std::size_t i = 0; i < 4; ++i)
         page.push_back({.kind = Kind::Check, .name = slot.styleBoxes[i], .parent = slot.stylePanel,
-                        .geometry = kStyleBoxes[i].geometry, .text = kStyleBoxes[i].caption});
+                        .geometry = kStyleBoxes[i].geometry, .text = kStyleBoxes[i].caption,
+                        .fullCaption = kStyleBoxes[i].fullCaption});
     page.insert(page.end(), {
         {.kind = Kind::Button, .name = slot.styleButton, .parent = slot.stylePanel,
          .geometry = {32, 61, 89, 25}, .text = QT_TRANSLATE_NOOP("StringPage", "スタイル更新"), .hint = kStyleHint},

@@ -3,6 +3,7 @@
 #include "widgets/builder.h"
 #include "widgets/eventhook.h"
 #include "widgets/platform.h"
+#include "widgets/translations.h"
 
 #include <QFile>
 #include <QKeyEvent>
@@ -22,11 +23,12 @@ constexpr ControlSpec kUsageWindow[] = {
      .text = QT_TRANSLATE_NOOP("UsageWindow", "クオレル"), .font = Font::PGothic16, .flags = Raised | Bold},
 };
 
-// The help text, one line per line of the file; the file's final line break ends its last
-// line and is not a line of its own.
+// The help text in the program's language, one line per line of the file; the file's final
+// line break ends its last line and is not a line of its own.
 QString helpText()
 {
-    QFile file(QStringLiteral(":/help/usage.txt"));
+    QFile file(widgets::language() == widgets::Language::English ? QStringLiteral(":/help/usage_en.txt")
+                                                                 : QStringLiteral(":/help/usage.txt"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QString text = QString::fromUtf8(file.readAll());

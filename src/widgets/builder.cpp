@@ -78,20 +78,23 @@ struct Texts {
     QString hint;
     QString items;
     QString spokenName;
+    QString fullCaption;
 };
 
-QString translated(const char* context, const char* source)
+QString translated(const char* context, const char* source, const char* disambiguation = nullptr)
 {
     if (!source || !*source)
         return QString::fromUtf8(source ? source : "");
-    return context ? QCoreApplication::translate(context, source) : QString::fromUtf8(source);
+    return context ? QCoreApplication::translate(context, source, disambiguation)
+                   : QString::fromUtf8(source);
 }
 
 Texts textsOf(const ControlSpec& row, const char* context)
 {
     return {row.kind == Kind::Image ? QString::fromUtf8(row.text) : translated(context, row.text),
             translated(context, row.hint), translated(context, row.items),
-            translated(context, row.spokenName)};
+            translated(context, row.spokenName),
+            translated(context, row.fullCaption.text, row.fullCaption.disambiguation)};
 }
 
 QWidget* create(const ControlSpec& row, const Texts& texts, QWidget* parent)
@@ -345,6 +348,13 @@ QList<QObject*> buildControls(QWidget* root, std::span<const ControlSpec> rows, 
             widget->setToolTip(texts.hint);
         if (*row.spokenName)
             setSpokenName(widget, texts.spokenName);
+        // A caption shortened to fit gives its full form where the pointer rests on it and to
+        // a screen reader.
+        if (!texts.fullCaption.isEmpty() && texts.fullCaption != texts.text) {
+            if (!*row.hint)
+                widget->setToolTip(texts.fullCaption);
+            setSpokenName(widget, texts.fullCaption);
+        }
         if (row.flags & Result)
             static_cast<QLabel*>(widget)->setTextInteractionFlags(
                 Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -70,6 +70,13 @@ enum class Font {
     PGothic27,
 };
 
+// A source text with the disambiguation that tells it from the same text used otherwise, as
+// QT_TRANSLATE_NOOP3 marks it.
+struct SourceText {
+    const char* text = nullptr;
+    const char* disambiguation = nullptr;
+};
+
 struct ControlSpec {
     Kind kind;
     const char* name;
@@ -90,10 +97,15 @@ struct ControlSpec {
     // The name a screen reader says for a control with no caption of its own or beside it.
     // A field inside a group box with neither takes the group's caption.
     const char* spokenName = "";
+    // A caption that a translation may have to shorten to fit its place, marked
+    // QT_TRANSLATE_NOOP3(context, caption, "full caption"). Where the translation of this
+    // full form differs from the caption shown, it is the control's tool tip (unless it has a
+    // hint) and its spoken name.
+    SourceText fullCaption = {};
 };
 
 // Creates the controls under root and returns them in creation order. A table's captions,
-// hints, combo lists and spoken names are its source texts (marked with QT_TRANSLATE_NOOP);
+// hints, combo lists, spoken names and full captions are its source texts (marked with QT_TRANSLATE_NOOP);
 // they are shown through the translation of context, or as written when it is null.
 QList<QObject*> buildControls(QWidget* root, std::span<const ControlSpec> rows,
                               const char* context = nullptr);

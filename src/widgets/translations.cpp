@@ -16,6 +16,7 @@ namespace {
 // The translator of Qt's texts and the program's: a language chosen again replaces the one before.
 enum Slot { QtTexts, ProgramTexts };
 QTranslator* g_installed[2] = {};
+Language g_language = Language::Japanese;
 
 void uninstall(Slot slot)
 {
@@ -76,14 +77,22 @@ Language chooseLanguage()
 
 void installTranslations(Language language)
 {
+    g_language = Language::Japanese;
     if (language == Language::Japanese) {
         uninstall(ProgramTexts);  // the program's own texts are written in Japanese
         installQtTranslations();
         return;
     }
     uninstall(QtTexts);  // Qt's own texts are written in English
-    if (!install(ProgramTexts, QStringLiteral("quorrel_en"), QStringLiteral(":/i18n")))
+    if (install(ProgramTexts, QStringLiteral("quorrel_en"), QStringLiteral(":/i18n")))
+        g_language = Language::English;
+    else
         std::fprintf(stderr, "quorrel: the English texts are missing; they stay Japanese\n");
+}
+
+Language language()
+{
+    return g_language;
 }
 
 bool installQtTranslations()

@@ -19,6 +19,10 @@ Language chooseLanguage();
 // once the application exists and before any window is made.
 void installTranslations(Language language);
 
+// The language installed last: the one the windows made from now on speak. Japanese until
+// installTranslations says otherwise.
+Language language();
+
 // Qt's own texts in Japanese, from Qt's translations or from folder. Returns false, and Qt's
 // texts stay English, when the translation is not installed.
 bool installQtTranslations();
