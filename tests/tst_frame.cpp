@@ -11,6 +11,8 @@
 #include "testsupport.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -136,11 +138,15 @@ void FrameTest::laterPagesAfterTheFirstPaint()
         QCOMPARE(QRect(page->mapTo(pages, QPoint()), page->size()), pageArea);
     }
 
-    // A field of a later page is one of the Edit menu's.
+    // A field of a later page is one of the Edit menu's, and takes the input method's text.
     pages->setCurrentIndex(2);
     auto* field = find<QLineEdit>(&form, "moji1");
     field->setFocus();
     QTRY_COMPARE(form.focusedFieldNumber(), 11);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("日本"));
+    QApplication::sendEvent(field, &commit);
+    QCOMPARE(field->text(), QStringLiteral("日本"));
 }
 
 void FrameTest::laterPagesWhenNeededSooner_data()

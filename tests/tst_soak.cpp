@@ -738,10 +738,12 @@ Walk::Walk(quint32 seed, const QString& folder)
     g_warnings = &m_warnings;
     g_previousHandler = qInstallMessageHandler(recordWarnings);
 
-    m_form = new MainWindow(m_settings);
+    // As the program starts: the pages behind the first tab come after the first paint.
+    m_form = new MainWindow(m_settings, MainWindow::PageBuilding::AfterFirstPaint);
     m_help = m_form->usageWindow();
     m_version = m_form->versionWindow();
     testsupport::showAndActivate(m_form);
+    QTRY_VERIFY(m_form->findChild<GradientPage*>(QStringLiteral("GradientPage")));
     m_windowSize = m_form->size();
     m_memo = w<widgets::TextArea>("Memo1");
     m_gradient = w<GradientPage>("GradientPage");

@@ -339,17 +339,16 @@ void MainWindow::buildLaterPages()
 {
     if (m_gradientPage)
         return;
+    // Built in the page control, as the first page is, never in a tab hidden behind another:
+    // a control built inside something the program hides counts as never shown.
     const auto choose = [this](const QColor& initial) { return chooseColor(initial); };
-    const bool holders = m_pageHolders[1] != nullptr;
-    QWidget* const parent = holders ? nullptr : m_pages;
-    m_linkPage = new LinkPage(forms::copyToClipboard, parent ? parent : m_pageHolders[1]);
-    m_complexPage = new ComplexPage(forms::copyToClipboard, parent ? parent : m_pageHolders[2]);
-    m_gradientPage = new GradientPage(choose, m_settings, forms::copyToClipboard,
-                                      parent ? parent : m_pageHolders[3]);
+    m_linkPage = new LinkPage(forms::copyToClipboard, m_pages);
+    m_complexPage = new ComplexPage(forms::copyToClipboard, m_pages);
+    m_gradientPage = new GradientPage(choose, m_settings, forms::copyToClipboard, m_pages);
     const std::array<TagPage*, 3> later{m_linkPage, m_complexPage, m_gradientPage};
     for (std::size_t i = 1; i <= later.size(); ++i) {
         TagPage* page = later[i - 1];
-        if (holders)
+        if (m_pageHolders[i])
             m_pageHolders[i]->layout()->addWidget(page);
         else
             m_pages->addTab(page, tr(kPageRows[i].caption));
