@@ -186,6 +186,11 @@ void GradientTest::utf8Clusters_data()
     row("flags after an emoji sequence", utf8("👨‍👩‍👧‍👦🇯🇵🇫🇷"), {25, 33, 41});
     row("odd regional indicator after a flag", utf8("😀🇯🇵🇫x"), {4, 12, 16, 17});
     row("flag with a combining mark", utf8("😀🇯🇵\u20E3a"), {4, 15, 16});
+    // Qt's finder cuts before every UTF-16 unit after a Thai, Khmer or Myanmar letter.
+    row("CR LF after Thai", utf8("\u0E01\r\nx"), {3, 5, 6});
+    row("emoji after Thai", utf8("\u0E01😀"), {3, 7});
+    row("emoji and CR LF after Khmer", utf8("\u1780👍\r\n"), {3, 7, 9});
+    row("emoji and CR LF after Myanmar", utf8("\u1000😀\r\n"), {3, 7, 9});
     // The export writes an unpaired surrogate as U+FFFD ("&#xFFFD;"); so does this text.
     QTest::newRow("lone high surrogate")
         << (QString(QChar(0xD800)) + u'a') << QByteArray("\xEF\xBF\xBD" "a") << Offsets{3, 4};
@@ -723,6 +728,10 @@ void GradientTest::fitInCp932_data()
     QTest::newRow("emoji, exactly two runs") << emoji << 69ull << true << 1 << 69ull;
     QTest::newRow("emoji, one run") << emoji << 68ull << true << 2 << 40ull;
     QTest::newRow("emoji, nothing fits") << emoji << 39ull << false << 0 << 40ull;
+    // "&#xE01;" and one line break, 8 bytes: the CR LF is one unit, even after a Thai letter
+    // (cut in two, the tag of two runs would count a line break more than its text).
+    QTest::newRow("Thai and a CR LF, exactly two runs")
+        << utf8("\u0E01\r\n") << 66ull << true << 1 << 66ull;
 }
 
 void GradientTest::fitInCp932()

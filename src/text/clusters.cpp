@@ -37,6 +37,21 @@ std::vector<Span> regionalIndicatorRuns(QStringView text)
     return runs;
 }
 
+// Whether a cluster may end at `at`. Qt 6.4's finder ends one before every UTF-16 unit that is
+// not a letter of its own in a Thai, Khmer, Myanmar or Tibetan stretch (emoji, line breaks and
+// marks after such a letter). A surrogate pair cut in two would be encoded as two U+FFFD, and
+// a CR LF cut in two would count as two line breaks while the written text has one; an emoji
+// sequence or a mark cut off costs a colour tag more but loses nothing, and is left to Qt.
+bool mayEndAt(QStringView text, qsizetype at)
+{
+    if (at <= 0 || at >= text.size())
+        return true;
+    const QChar before = text[at - 1];
+    const QChar after = text[at];
+    return !(before.isHighSurrogate() && after.isLowSurrogate()) &&
+           !(before == u'\r' && after == u'\n');
+}
+
 }  // namespace
 
 Utf8Clusters utf8Clusters(QStringView text)
@@ -62,6 +77,8 @@ Utf8Clusters utf8Clusters(QStringView text)
     std::size_t run = 0;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
     for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
+        if (!mayEndAt(text, end))
+            continue;
         for (; run < runs.size() && runs[run].end <= end; ++run)
             for (qsizetype pair = runs[run].begin + 4; pair < runs[run].end; pair += 4)
                 endCluster(pair);
