@@ -34,7 +34,7 @@ int main(int argc, char* argv[])
     auto* memo = window.find<widgets::TextArea>("Memo1");
     memo->setFocus(Qt::MouseFocusReason);
     bench::settle();
-    if (window.form().property("FocusedTag").toInt() != 17)
+    if (window.form().focusedFieldNumber() != 17)
         return 4;
 
     const QString text = bench::mixedText(200'000, 44);

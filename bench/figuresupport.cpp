@@ -1,6 +1,7 @@
 #include "figuresupport.h"
 
 #include "forms/mainwindow.h"
+#include "settings/keptsettings.h"
 #include "widgets/platform.h"
 
 #include <QColorDialog>
@@ -23,12 +24,17 @@ FigureWindow::FigureWindow(int& argc, char** argv)
 {
     QApplication::setApplicationName(QString::fromUtf8(widgets::kApplicationTitle));
     widgets::installFontSubstitutions();
-    m_form = std::make_unique<MainWindow>();
+    // The pages behind the first tab come after the first paint, as in the program.
+    m_settings = std::make_unique<config::KeptSettings>();
+    m_form = std::make_unique<MainWindow>(*m_settings, MainWindow::PageBuilding::AfterFirstPaint);
     m_root = m_form.get();
     m_form->show();
     m_form->activateWindow();
     QApplication::setActiveWindow(m_form.get());
     for (int i = 0; i < 5; ++i)
+        settle();
+    // Like a user, the figures begin once the whole window is there.
+    for (int i = 0; i < 100 && !m_form->findChild<QWidget*>(QStringLiteral("GradientPage")); ++i)
         settle();
 }
 

@@ -16,6 +16,9 @@
 
 class QDialog;
 class MainWindow;
+namespace config {
+class KeptSettings;
+}
 
 namespace bench {
 
@@ -39,6 +42,7 @@ private:
     [[noreturn]] static void fail(const char* name);
 
     std::unique_ptr<QApplication> m_app;
+    std::unique_ptr<config::KeptSettings> m_settings;  // for this run only
     std::unique_ptr<MainWindow> m_form;
     QObject* m_root = nullptr;
 };

@@ -7,7 +7,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -38,20 +40,26 @@ int main(int argc, char* argv[])
     window.find<QPushButton>("CheckStart")->click();  // copy-order entry on
     bench::settle();
 
-    auto* order = window.find<QLineEdit>("CheckStatus");
-    auto* generate = window.find<QPushButton>("Button11");
-    auto* result = window.find<QLineEdit>("Edit5");
-    const auto orderOf = [](int entries) {
-        QStringList names;
-        for (int i = 0; i < entries; ++i)
-            names << QStringLiteral("Box%1").arg(i % 6 + 1);
-        return names.join(QLatin1Char(':'));
+    // The order is made as the user makes it: a checked box's mouse-up in copy-order mode adds
+    // it. The order's view shows the boxes' names, so each entry lays out a longer line.
+    const auto makeOrder = [&window](int entries) {
+        auto* start = window.find<QPushButton>("CheckStart");
+        start->click();  // the order cleared, copy-order entry off
+        start->click();  // and on again
+        for (int i = 0; i < entries; ++i) {
+            auto* box = window.find<widgets::CheckBox>(("Box" + std::to_string(i % 6 + 1)).c_str());
+            box->setChecked(true);
+            emit box->mouseUp(Qt::LeftButton);
+        }
     };
+    auto* generate = window.find<QPushButton>("Button11");
+    // The tag goes to the clipboard, as the user gets it.
+    const auto result = [] { return QGuiApplication::clipboard()->text(); };
 
     // Each field's font tag, as one generation makes it.
-    order->setText(orderOf(6));
+    makeOrder(6);
     generate->click();
-    const QString six = result->text();
+    const QString six = result();
     if (six.count(QStringLiteral("<font ")) != 6)
         return 4;
 
@@ -72,13 +80,13 @@ int main(int argc, char* argv[])
     std::map<int, std::vector<double>> times;
     for (int round = 0; round < repeats; ++round)
         for (int entries : {5'000, 10'000}) {
-            order->setText(orderOf(entries));  // the clicks that make the order are not timed
+            makeOrder(entries);  // the clicks that make the order are not timed
             bench::settle();
             times[entries].push_back(bench::millisecondsOf([&] {
                 generate->click();
                 bench::settle();
             }));
-            if (result->text().toStdString() != join(entries))
+            if (result().toStdString() != join(entries))
                 return 5;
         }
     for (const auto& [entries, ms] : times)

@@ -49,7 +49,6 @@ int main(int argc, char* argv[])
         QApplication::setApplicationVersion(QStringLiteral(QUORREL_VERSION));
         // The desktop entry and the icon are named by the program's id.
         QGuiApplication::setDesktopFileName(QStringLiteral("jp.mirsa.Quorrel"));
-        QApplication::setWindowIcon(programIcon());
         widgets::installFontSubstitutions();
         widgets::installTranslations(widgets::chooseLanguage());
         // Before any dialog exists: Qt reads its own settings when the first one is made.
@@ -58,6 +57,8 @@ int main(int argc, char* argv[])
         config::KeptSettings settings(config::KeptSettings::programFilePath());
         MainWindow window(settings, MainWindow::PageBuilding::AfterFirstPaint);
         window.show();
+        // The window manager's icon is no part of the first frame: its pictures are read after.
+        widgets::afterFirstPaint(&window, [] { QApplication::setWindowIcon(programIcon()); });
 #ifdef QUORREL_BENCH_FIRST_FRAME
         bench::quitAfterFirstFrame(&window);  // the benchmark build ends here
 #endif

@@ -348,9 +348,10 @@ void MainWindow::buildLaterPages()
     const std::array<TagPage*, 3> later{m_linkPage, m_complexPage, m_gradientPage};
     for (std::size_t i = 1; i <= later.size(); ++i) {
         TagPage* page = later[i - 1];
-        if (m_pageHolders[i])
+        if (m_pageHolders[i]) {
             m_pageHolders[i]->layout()->addWidget(page);
-        else
+            page->show();  // at once, with its tab: not a turn of the event loop later
+        } else
             m_pages->addTab(page, tr(kPageRows[i].caption));
         page->setBoard(m_boardList->current());
         addPage(page);
