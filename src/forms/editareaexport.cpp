@@ -29,9 +29,9 @@ ExportFile::ExportFile(const QString& path)
                                   .arg(QDir::toNativeSeparators(path)));
 }
 
-// The document is read a line (block) at a time and converted straight into one buffer of
-// about 64 KB that goes to the file whenever it is full: a large edit area is never copied
-// whole on its way out, neither as text nor as bytes.
+// The document is read some 64 K characters of whole lines at a time and converted straight
+// into one buffer of about 64 KB that goes to the file whenever it is full: a large edit area
+// is never copied whole on its way out, neither as text nor as bytes.
 void ExportFile::write(const QTextDocument& document, const text::ByteForm& form)
 {
     constexpr qsizetype kSlice = 64 * 1024;
@@ -43,14 +43,22 @@ void ExportFile::write(const QTextDocument& document, const text::ByteForm& form
         written = written && m_file.write(bytes.data(), length) == length;
         bytes.clear();
     };
-    for (QTextBlock block = document.begin(); written && block.isValid(); block = block.next()) {
-        if (block != document.begin())
+    const QTextBlock first = document.begin();
+    for (QTextBlock block = first; written && block.isValid(); block = block.next()) {
+        if (block != first)
             bytes += form.lineEnd;
-        const QString line = widgets::plainText(block);
-        // A long line goes a slice at a time, a surrogate pair kept whole.
-        for (QStringView rest = line; written && !rest.isEmpty();) {
+        // The lines of this piece: at least one, and as many more as keep it within a slice.
+        QTextBlock last = block;
+        for (qsizetype size = block.length(); last.next().isValid() &&
+                                              size + last.next().length() <= kSlice;
+             size += last.length())
+            last = last.next();
+        const QString lines = widgets::plainText(block, last);
+        block = last;
+        // A long line goes a slice at a time, a surrogate pair and a CR LF kept whole.
+        for (QStringView rest = lines; written && !rest.isEmpty();) {
             qsizetype size = std::min(rest.size(), kSlice);
-            if (size < rest.size() && rest[size - 1].isHighSurrogate())
+            if (size < rest.size() && (rest[size - 1].isHighSurrogate() || rest[size - 1] == u'\r'))
                 --size;
             text::appendEncoded(rest.first(size), form, bytes);
             rest = rest.sliced(size);

@@ -95,7 +95,18 @@ void finishPaste(QPlainTextEdit* field)
 
 QString plainText(const QTextBlock& block)
 {
-    QString text = block.text();
+    return asPlainText(block.text());
+}
+
+QString plainText(const QTextBlock& first, const QTextBlock& last)
+{
+    QTextCursor range(first);
+    range.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+    return asPlainText(range.selectedText());
+}
+
+QString asPlainText(QString text)
+{
     for (QChar& c : text) {
         switch (c.unicode()) {
         case 0xFDD0:  // the start and end of a frame
