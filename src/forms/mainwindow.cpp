@@ -351,8 +351,9 @@ void MainWindow::buildLaterPages()
         if (m_pageHolders[i]) {
             m_pageHolders[i]->layout()->addWidget(page);
             page->show();  // at once, with its tab: not a turn of the event loop later
-        } else
+        } else {
             m_pages->addTab(page, tr(kPageRows[i].caption));
+        }
         page->setBoard(m_boardList->current());
         addPage(page);
     }

@@ -17,6 +17,27 @@ namespace {
 // never cut, since a line laid out again for each slice would cost more than all of it once.
 constexpr qsizetype kSliceLength = 64 * 1024;
 
+// A text of the document's own (with its separators of lines and paragraphs) as plain text.
+QString asPlainText(QString text)
+{
+    for (QChar& c : text) {
+        switch (c.unicode()) {
+        case 0xFDD0:  // the start and end of a frame
+        case 0xFDD1:
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+            c = u'\n';
+            break;
+        case QChar::Nbsp:
+            c = u' ';
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 void TextArea::insertFromMimeData(const QMimeData* source)
@@ -103,26 +124,6 @@ QString plainText(const QTextBlock& first, const QTextBlock& last)
     QTextCursor range(first);
     range.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
     return asPlainText(range.selectedText());
-}
-
-QString asPlainText(QString text)
-{
-    for (QChar& c : text) {
-        switch (c.unicode()) {
-        case 0xFDD0:  // the start and end of a frame
-        case 0xFDD1:
-        case QChar::ParagraphSeparator:
-        case QChar::LineSeparator:
-            c = u'\n';
-            break;
-        case QChar::Nbsp:
-            c = u' ';
-            break;
-        default:
-            break;
-        }
-    }
-    return text;
 }
 
 QString exactText(const QPlainTextEdit* field)

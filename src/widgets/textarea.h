@@ -52,8 +52,6 @@ QString plainText(const QTextBlock& block);
 // The lines from first to last (blocks of one document) as one text, joined by line feeds: read
 // in one pass over the document, where a line at a time looks up each line anew.
 QString plainText(const QTextBlock& first, const QTextBlock& last);
-// A text of the document's own (with its separators of lines and paragraphs) as plain text.
-QString asPlainText(QString text);
 
 // The field's text as it was put in: its lines joined by line feeds, every other character
 // (a no-break space too) as it is.
