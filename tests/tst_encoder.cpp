@@ -78,6 +78,7 @@ private slots:
     void againstIconv();
     void counts_data();
     void counts();
+    void appendsToWhatIsThere();
     void wholeTextAsIconv();
     void lackingCharacters();
     void byteCounterAddsUp();
@@ -99,6 +100,9 @@ void EncoderTest::againstIconv_data()
     for (char16_t unit = 1; unit < 0x80; ++unit)
         ascii += QChar(unit);
     QTest::newRow("every ASCII character") << ascii;
+    // Many times more bytes than characters: references, escapes and " <br> " each outgrow
+    // the room a character of ASCII needs.
+    QTest::newRow("mostly references and escapes") << QStringLiteral("😀\"\n✓a<").repeated(800);
 }
 
 // Every text in every encoding, kept and "?", as a file and as a 2ch-type board stores it.
@@ -165,6 +169,20 @@ void EncoderTest::counts()
     QCOMPARE(hex(text::encoded(text, form)), bytes.toHex(' '));
     QCOMPARE(text::countText(text, form),
              (text::TextCount{std::size_t(bytes.size()), lines, lost}));
+}
+
+// What is written goes after the bytes already there, which stay as they were.
+void EncoderTest::appendsToWhatIsThere()
+{
+    const QString head = QStringLiteral("<b>日本😀</b>\n");
+    const QString tail = QStringLiteral("一😀\"\n").repeated(500) + QStringLiteral("abc");
+    for (const tags::Board& board : tags::builtInBoards())
+        for (const ByteForm& form : {text::fileForm(board), text::postedForm(board)}) {
+            std::string out = text::encoded(head, form);
+            text::appendEncoded(tail, form, out);
+            QCOMPARE(hex(out), hex(text::encoded(head, form) + text::encoded(tail, form)));
+            QCOMPARE(out.size(), text::countText(head + tail, form).bytes);
+        }
 }
 
 // The text of an EUC-JP board's export is what iconv -t EUC-JP-MS makes of it.

@@ -1,5 +1,6 @@
 #include "text/encoder.h"
 
+#include <algorithm>
 #include <array>
 #include <iconv.h>
 #include <memory>
@@ -98,16 +99,19 @@ std::size_t referenceSize(char32_t code, bool decimal)
     return decimal ? 3 + digitCount(code, 10) : 4 + digitCount(code, 16);
 }
 
-void appendReference(std::string& out, char32_t code, bool decimal)
+// Writes the reference at `at`, which has room for referenceSize(code, decimal) bytes, and
+// returns the end of what it wrote.
+char* writeReference(char* at, char32_t code, bool decimal)
 {
     const unsigned base = decimal ? 10 : 16;
-    out += decimal ? "&#" : "&#x";
-    std::size_t digits = digitCount(code, base);
-    const std::size_t at = out.size();
-    out.append(digits, '0');
-    for (; digits-- > 0; code /= base)
-        out[at + digits] = "0123456789ABCDEF"[code % base];
-    out.push_back(';');
+    const std::string_view head = decimal ? "&#" : "&#x";
+    at = std::copy(head.begin(), head.end(), at);
+    const std::size_t digits = digitCount(code, base);
+    for (std::size_t i = digits; i-- > 0; code /= base)
+        at[i] = "0123456789ABCDEF"[code % base];
+    at += digits;
+    *at++ = ';';
+    return at;
 }
 
 std::size_t utf8Size(char32_t code)
@@ -115,32 +119,45 @@ std::size_t utf8Size(char32_t code)
     return code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
 }
 
+// Whether the form writes the character as the one byte of ASCII it is.
+bool writtenAsItself(char16_t unit, bool escaped)
+{
+    return unit < 0x80 && unit != u'\n' && unit != u'\r' && !(escaped && !escapeOf(unit).empty());
+}
+
 // Walks the text as the form writes it, calling visit.lineBreak() for each line break,
-// visit.ascii(s) for an escape, visit.code(entry) for a character of a table, visit.utf8(c)
-// for a character written in UTF-8 and visit.lacking(c) for one the encoding lacks. The one
-// place that decides how a character is written, so that the bytes written, the bytes counted
-// and the characters listed cannot disagree.
+// visit.plain(run) for a run of ASCII written as itself, visit.escape(s) for an escape,
+// visit.code(entry) for a character of a table, visit.utf8(c) for one written in UTF-8 and
+// visit.lacking(c) for one the encoding lacks. The one place that decides how a character is
+// written, so that the bytes written, the bytes counted and the characters listed cannot
+// disagree.
 template <class Visitor>
 void walk(QStringView text, const ByteForm& form, Visitor& visit)
 {
-    // The table is read on the first character past ASCII, which every table writes as
-    // itself: a text of ASCII alone never waits for one.
     const bool tabled = form.encoding != tags::Encoding::Utf8;
+    const bool escaped = form.twoChannelEscapes;
     const Table* table = nullptr;
     const QChar* const end = text.end();
     for (const QChar* it = text.begin(); it != end; ++it) {
         const char16_t unit = it->unicode();
-        if (unit == u'\n' || unit == u'\r') {
-            if (unit == u'\r' && it + 1 != end && it[1] == u'\n')
-                ++it;
-            visit.lineBreak();
+        // ASCII first, the most of a post: every encoding writes it as itself, so a text of
+        // ASCII alone never waits for a table either.
+        if (unit < 0x80) {
+            if (unit == u'\n' || unit == u'\r') {
+                if (unit == u'\r' && it + 1 != end && it[1] == u'\n')
+                    ++it;
+                visit.lineBreak();
+            } else if (const std::string_view escape = escaped ? escapeOf(unit) : std::string_view();
+                       !escape.empty()) {
+                visit.escape(escape);
+            } else {
+                const QChar* const first = it;
+                while (it + 1 != end && writtenAsItself(it[1].unicode(), escaped))
+                    ++it;
+                visit.plain(QStringView(first, it + 1));
+            }
             continue;
         }
-        if (form.twoChannelEscapes)
-            if (const std::string_view escape = escapeOf(unit); !escape.empty()) {
-                visit.ascii(escape);
-                continue;
-            }
         char32_t code = unit;
         if (it->isHighSurrogate() && it + 1 != end && it[1].isLowSurrogate()) {
             code = QChar::surrogateToUcs4(*it, it[1]);
@@ -152,10 +169,6 @@ void walk(QStringView text, const ByteForm& form, Visitor& visit)
             visit.utf8(code);
             continue;
         }
-        if (code < 0x80) {
-            visit.code((std::uint32_t(1) << 24) | code);
-            continue;
-        }
         if (!table)
             table = tableOf(form.encoding);
         if (const std::uint32_t entry = code < 0x10000 ? (*table)[code] : 0; entry != 0)
@@ -165,35 +178,92 @@ void walk(QStringView text, const ByteForm& form, Visitor& visit)
     }
 }
 
-struct Writer {
-    std::string& out;
-    const ByteForm& form;
-    void lineBreak() { out += form.lineEnd; }
-    void ascii(std::string_view escape) { out += escape; }
+// Writes straight into the string's own bytes, which it grows ahead of the writing and cuts
+// back to what was written when it goes, however the walk ends: a byte costs no check of its
+// own.
+class Writer {
+public:
+    Writer(std::string& out, const ByteForm& form, std::size_t expected)
+        : m_out(out), m_form(form)
+    {
+        const std::size_t written = out.size();
+        out.resize(written + expected);
+        m_at = out.data() + written;
+        m_end = out.data() + out.size();
+    }
+    ~Writer() { m_out.resize(std::size_t(m_at - m_out.data())); }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    void lineBreak() { put(m_form.lineEnd); }
+    void escape(std::string_view escape) { put(escape); }
+    void plain(QStringView run)
+    {
+        m_at = std::transform(run.begin(), run.end(), room(std::size_t(run.size())),
+                              [](QChar c) { return char(c.unicode()); });
+    }
     void code(std::uint32_t entry)
     {
-        for (int i = int(entry >> 24) - 1; i >= 0; --i)
-            out.push_back(char((entry >> (8 * i)) & 0xFF));
+        char* at = room(3);
+        switch (entry >> 24) {
+        case 1:
+            *at++ = char(entry);
+            break;
+        case 2:
+            *at++ = char(entry >> 8);
+            *at++ = char(entry);
+            break;
+        default:
+            *at++ = char(entry >> 16);
+            *at++ = char(entry >> 8);
+            *at++ = char(entry);
+            break;
+        }
+        m_at = at;
     }
     void utf8(char32_t code)
     {
+        char* at = room(4);
         const std::size_t size = utf8Size(code);
         if (size == 1) {
-            out.push_back(char(code));
-            return;
+            *at++ = char(code);
+        } else {
+            static constexpr unsigned char kLead[] = {0, 0, 0xC0, 0xE0, 0xF0};
+            *at++ = char(kLead[size] | (code >> (6 * (size - 1))));
+            for (std::size_t i = size - 1; i-- > 0;)
+                *at++ = char(0x80 | ((code >> (6 * i)) & 0x3F));
         }
-        static constexpr unsigned char kLead[] = {0, 0, 0xC0, 0xE0, 0xF0};
-        out.push_back(char(kLead[size] | (code >> (6 * (size - 1)))));
-        for (std::size_t i = size - 1; i-- > 0;)
-            out.push_back(char(0x80 | ((code >> (6 * i)) & 0x3F)));
+        m_at = at;
     }
     void lacking(char32_t code)
     {
-        if (form.unicodeKept)
-            appendReference(out, code, form.decimalReferences);
+        char* at = room(kMostBytes);
+        if (m_form.unicodeKept)
+            at = writeReference(at, code, m_form.decimalReferences);
         else
-            out.push_back('?');
+            *at++ = '?';
+        m_at = at;
     }
+
+private:
+    static constexpr std::size_t kMostBytes = 10;  // "&#1114111;"
+
+    char* room(std::size_t size)
+    {
+        if (size > std::size_t(m_end - m_at)) [[unlikely]] {
+            const std::size_t written = std::size_t(m_at - m_out.data());
+            m_out.resize(written + std::max<std::size_t>(size, 4096));
+            m_at = m_out.data() + written;
+            m_end = m_out.data() + m_out.size();
+        }
+        return m_at;
+    }
+    void put(std::string_view bytes) { m_at = std::copy(bytes.begin(), bytes.end(), room(bytes.size())); }
+
+    std::string& m_out;
+    const ByteForm& m_form;
+    char* m_at = nullptr;   // where the next byte goes
+    char* m_end = nullptr;  // the end of the room made so far
 };
 
 struct Counter {
@@ -205,7 +275,8 @@ struct Counter {
         count.bytes += form.lineEnd.size();
         ++breaks;
     }
-    void ascii(std::string_view escape) { count.bytes += escape.size(); }
+    void escape(std::string_view escape) { count.bytes += escape.size(); }
+    void plain(QStringView run) { count.bytes += std::size_t(run.size()); }
     void code(std::uint32_t entry) { count.bytes += entry >> 24; }
     void utf8(char32_t code) { count.bytes += utf8Size(code); }
     void lacking(char32_t code)
@@ -242,8 +313,8 @@ ByteForm postedForm(const tags::Board& board)
 
 void appendEncoded(QStringView text, const ByteForm& form, std::string& out)
 {
-    out.reserve(out.size() + std::size_t(text.size()) * 2);
-    Writer writer{out, form};
+    // A byte for each character of UTF-16 to start with, as much as ASCII takes.
+    Writer writer{out, form, std::size_t(text.size())};
     walk(text, form, writer);
 }
 
@@ -268,22 +339,22 @@ QList<std::pair<QString, QString>> lackingCharacters(QStringView text, const Byt
         const ByteForm& form;
         QList<std::pair<QString, QString>> found;
         std::unordered_set<char32_t> seen;
-        std::string written;
         void lineBreak() {}
-        void ascii(std::string_view) {}
+        void escape(std::string_view) {}
+        void plain(QStringView) {}
         void code(std::uint32_t) {}
         void utf8(char32_t) {}
         void lacking(char32_t code)
         {
             if (!seen.insert(code).second)
                 return;
-            written.clear();
-            Writer{written, form}.lacking(code);
+            std::string written;
+            Writer{written, form, 0}.lacking(code);
             // Not QString::fromUcs4, which drops a U+FEFF as a byte order mark.
             found.append({QStringView(QChar::fromUcs4(code)).toString(), QString::fromLatin1(written)});
         }
     };
-    Lister lister{form, {}, {}, {}};
+    Lister lister{form, {}, {}};
     walk(text, form, lister);
     return std::move(lister.found);
 }

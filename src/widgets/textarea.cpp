@@ -18,22 +18,14 @@ namespace {
 constexpr qsizetype kSliceLength = 64 * 1024;
 
 // A text of the document's own (with its separators of lines and paragraphs) as plain text.
+// Every character is written, with no branch, so that the compiler takes many at a time.
 QString asPlainText(QString text)
 {
     for (QChar& c : text) {
-        switch (c.unicode()) {
-        case 0xFDD0:  // the start and end of a frame
-        case 0xFDD1:
-        case QChar::ParagraphSeparator:
-        case QChar::LineSeparator:
-            c = u'\n';
-            break;
-        case QChar::Nbsp:
-            c = u' ';
-            break;
-        default:
-            break;
-        }
+        const char16_t unit = c.unicode();
+        const bool lineBreak = unit == QChar::ParagraphSeparator || unit == QChar::LineSeparator ||
+                               unit == 0xFDD0 || unit == 0xFDD1;  // the start and end of a frame
+        c = lineBreak ? u'\n' : unit == QChar::Nbsp ? u' ' : unit;
     }
     return text;
 }
