@@ -133,6 +133,8 @@ QWidget* create(const ControlSpec& row, const Texts& texts, QWidget* parent)
     }
     case Kind::Combo: {
         auto* combo = new QComboBox(parent);
+        // Given its size first: a combo made editable without one measures every entry.
+        combo->setGeometry(row.geometry);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setCompleter(nullptr);
