@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -172,12 +173,12 @@ void HelpWindowsTest::helpKeysMoveThroughTheText_data()
     QTest::newRow("Down") << int(Qt::Key_Down) << int(Qt::NoModifier) << false << 1;
     QTest::newRow("Right") << int(Qt::Key_Right) << int(Qt::NoModifier) << false << 1;
     QTest::newRow("Page Down") << int(Qt::Key_PageDown) << int(Qt::NoModifier) << false << 10;
-    QTest::newRow("Ctrl+End") << int(Qt::Key_End) << int(Qt::ControlModifier) << false << 164;
+    QTest::newRow("Ctrl+End") << int(Qt::Key_End) << int(Qt::ControlModifier) << false << 264;
     QTest::newRow("Shift+Down") << int(Qt::Key_Down) << int(Qt::ShiftModifier) << false << 1;
     QTest::newRow("Up") << int(Qt::Key_Up) << int(Qt::NoModifier) << true << 1;
     QTest::newRow("Left") << int(Qt::Key_Left) << int(Qt::NoModifier) << true << 0;
     QTest::newRow("Page Up") << int(Qt::Key_PageUp) << int(Qt::NoModifier) << true << 10;
-    QTest::newRow("Ctrl+Home") << int(Qt::Key_Home) << int(Qt::ControlModifier) << true << 164;
+    QTest::newRow("Ctrl+Home") << int(Qt::Key_Home) << int(Qt::ControlModifier) << true << 264;
 }
 
 void HelpWindowsTest::helpKeysMoveThroughTheText()
@@ -252,7 +253,7 @@ void HelpWindowsTest::helpWindowKeepsItsPlaceAndScrollPosition()
     QVERIFY(help.isVisible());
     QCOMPARE(help.pos(), place);
     QCOMPARE(bar->value(), scrolled);
-    QCOMPARE(memo->blockCount(), 165);
+    QCOMPARE(memo->blockCount(), 265);
 }
 
 // Title, sections, closing block: the frame of the text, line by line.
@@ -262,12 +263,12 @@ void HelpWindowsTest::helpTextFrame()
     const QStringList lines = helpLines(help);
     const QString wide(69, QLatin1Char('*'));
     const QString narrow(68, QLatin1Char('*'));
-    QCOMPARE(lines.size(), 165);
+    QCOMPARE(lines.size(), 265);
     QCOMPARE(lines.mid(0, 3),
              QStringList({"", QStringLiteral("★  Quorrel for BBS ver1.1  ★"), ""}));
 
-    // Six sections, each opened by the wide separator.
-    QCOMPARE(lines.count(wide), 6);
+    // Seven sections, each opened by the wide separator.
+    QCOMPARE(lines.count(wide), 7);
 
     // The closing block ends the text: narrow separator, empty line, the maker's two lines,
     // an ideographic space, narrow separator, and a last line of one blank.
@@ -297,6 +298,7 @@ void HelpWindowsTest::helpTextHeadingsInOrder()
         QStringLiteral("--- 画像にとぶリンク ---"),
         QStringLiteral("--- メーラーが開くリンク ---"),
         QStringLiteral("３、複雑なタグ　（一文字ごとに色やｻｲｽﾞを変えるなど、凝ったタグを作成します）"),
+        QStringLiteral("４、グラデーション　（文字の色が少しずつ変わっていくタグを作成します）"),
         QStringLiteral("▲ メニュー ▲"),
         QStringLiteral("■ ファイルメニュー"),
         QStringLiteral("    ・編集エリアの内容書き出し"),
@@ -305,6 +307,16 @@ void HelpWindowsTest::helpTextHeadingsInOrder()
         QStringLiteral("■ リセットメニュー"),
         QStringLiteral("    ・ｱｸﾃｨﾌﾞﾍﾟｰｼﾞをﾘｾｯﾄ"),
         QStringLiteral("■ ページﾞ移動メニュー"),
+        QStringLiteral("    ・文字列タグ／リンクタグ／複雑なタグ／グラデーション"),
+        QStringLiteral("■ 表示メニュー"),
+        QStringLiteral("    ・プレビュー"),
+        QStringLiteral("    ・キーボードですべて操作"),
+        QStringLiteral("■ 掲示板メニュー"),
+        QStringLiteral("    ・HTML（font タグ）"),
+        QStringLiteral("    ・HTML（span タグ）"),
+        QStringLiteral("    ・BBCode（サイズは %）／BBCode（サイズは 1〜7）"),
+        QStringLiteral("    ・タグなし（2ちゃんねる型）"),
+        QStringLiteral("    ・掲示板の設定..."),
         QStringLiteral("■ ヘルプメニュー"),
         QStringLiteral("    ・使い方"),
         QStringLiteral("    ・バージョン情報"),
@@ -324,20 +336,21 @@ void HelpWindowsTest::helpTextHeadingsInOrder()
     }
 
     // The usage of the pages sits right below its separator, the first page right below it;
-    // the second and third pages each stand behind a separator of their own.
+    // the later pages each stand behind a separator of their own.
     const qsizetype pages = lines.indexOf(headings[1]);
     QCOMPARE(lines[pages - 1], wide);
     QCOMPARE(lines[pages + 1], headings[2]);
-    for (const QString& page : {headings[3], headings[7]})
+    for (const QString& page : {headings[3], headings[7], headings[8]})
         QCOMPARE(lines.lastIndexOf(wide, lines.indexOf(page)), lines.indexOf(page) - 2);
 }
 
-// Under "▲ メニュー ▲" each menu is headed by "■ ", set apart by two empty lines; its items
-// are indented by four blanks and marked "・", their descriptions by twelve blanks.
+// Under "▲ メニュー ▲" each menu of the menu bar is headed by "■ ", set apart by two empty
+// lines; its items are indented by four blanks and marked "・", their descriptions by twelve
+// blanks.
 void HelpWindowsTest::helpTextMenuEntries()
 {
-    UsageWindow help;
-    const QStringList lines = helpLines(help);
+    MainWindow form;
+    const QStringList lines = helpLines(*form.usageWindow());
     const qsizetype menus = lines.indexOf(QStringLiteral("▲ メニュー ▲"));
     const qsizetype end = lines.indexOf(QString(68, QLatin1Char('*')));
     QVERIFY(menus > 0 && end > menus);
@@ -357,7 +370,8 @@ void HelpWindowsTest::helpTextMenuEntries()
                      qPrintable(where));
         }
     }
-    QCOMPARE(entries, 5);
+    QCOMPARE(entries, form.menuBar()->actions().size());
+    QCOMPARE(entries, 7);
 }
 
 void HelpWindowsTest::versionWindowTexts_data()

@@ -186,7 +186,8 @@ void LanguageTest::englishCaptionsFit()
 }
 
 // The English help text has no Japanese in it, and the help and the program agree: every
-// caption it quotes, and every menu and command it lists, is one the English program shows.
+// caption it quotes, and every menu and command it lists, is one the English program shows in
+// the main window, the preview window or the board settings.
 void LanguageTest::englishHelpNamesTheCaptionsShown()
 {
     widgets::installTranslations(Language::English);
@@ -195,10 +196,12 @@ void LanguageTest::englishHelpNamesTheCaptionsShown()
     QVERIFY(help.contains(QLatin1String("Quorrel for BBS")));
     QVERIFY2(!hasJapanese(help), qPrintable(help));
 
+    forms::BoardDialog boards(form.boardList().boards(), form.boardList().currentIndex());
     QSet<QString> captions;
-    visitTexts(&form, [&captions](const QString&, const QString& text) {
-        captions << widgets::spokenCaption(text);
-    });
+    for (QWidget* window : std::initializer_list<QWidget*>{&form, form.previewWindow(), &boards})
+        visitTexts(window, [&captions](const QString&, const QString& text) {
+            captions << widgets::spokenCaption(text);
+        });
     for (QAction* menu : form.menuBar()->actions())
         captions << widgets::spokenCaption(menu->text());
 
