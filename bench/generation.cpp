@@ -82,12 +82,16 @@ int main(int argc, char* argv[])
         for (int entries : {5'000, 10'000}) {
             makeOrder(entries);  // the clicks that make the order are not timed
             bench::settle();
-            times[entries].push_back(bench::millisecondsOf([&] {
-                generate->click();
-                bench::settle();
-            }));
-            if (result().toStdString() != join(entries))
-                return 5;
+            // Making an order takes far longer than generating from it, so each order is
+            // generated from several times: enough samples for a steady median.
+            for (int click = 0; click < 5; ++click) {
+                times[entries].push_back(bench::millisecondsOf([&] {
+                    generate->click();
+                    bench::settle();
+                }));
+                if (result().toStdString() != join(entries))
+                    return 5;
+            }
         }
     for (const auto& [entries, ms] : times)
         bench::report(("entries_" + std::to_string(entries) + "_ms").c_str(), bench::median(ms));
