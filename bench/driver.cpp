@@ -446,7 +446,8 @@ int main(int argc, char* argv[])
          "appends_10000_ms", "appends_5000_ms"},
         {"bench_generation",
          {"generation", "ms", "10,000", "5,000", 2.5,
-          "complex tag from a copy order of that many entries; ratio = growth"},
+          "complex tag from a copy order of that many entries, after two generations that grow the "
+          "heap; ratio = growth"},
          "entries_10000_ms", "entries_5000_ms"},
         {"bench_editarea",
          {"edit area", "ms", "stall", "", 200,

@@ -83,12 +83,17 @@ int main(int argc, char* argv[])
             makeOrder(entries);  // the clicks that make the order are not timed
             bench::settle();
             // Making an order takes far longer than generating from it, so each order is
-            // generated from several times: enough samples for a steady median.
-            for (int click = 0; click < 5; ++click) {
-                times[entries].push_back(bench::millisecondsOf([&] {
+            // generated from several times: enough samples for a steady median. The first two
+            // generations from a new order grow the heap (the clipboard holds the last tag
+            // while the next is built) and their time is mostly the system's first touch of
+            // those pages, which comes and goes from run to run; they are not counted.
+            for (int click = 0; click < 7; ++click) {
+                const double ms = bench::millisecondsOf([&] {
                     generate->click();
                     bench::settle();
-                }));
+                });
+                if (click >= 2)
+                    times[entries].push_back(ms);
                 if (result().toStdString() != join(entries))
                     return 5;
             }
