@@ -52,14 +52,27 @@ bool mayEndAt(QStringView text, qsizetype at)
            !(before == u'\r' && after == u'\n');
 }
 
+// The UTF-8 size of text, or a little more where it has surrogates: each unit is counted
+// alone, a pair as the six bytes two unpaired ones would take, four more than the pair's.
+std::size_t utf8SizeAtMost(QStringView text)
+{
+    std::size_t size = 0;
+    for (QChar c : text) {
+        const char16_t unit = c.unicode();
+        size += 1 + (unit >= 0x80) + (unit >= 0x800);
+    }
+    return size;
+}
+
 }  // namespace
 
 Utf8Clusters utf8Clusters(QStringView text)
 {
     Utf8Clusters clusters;
-    clusters.ends.reserve(std::size_t(text.size()));
+    // Room for the UTF-8 and no more: a buffer several times the text, fresh at every change
+    // of a long text, costs more in first-touched pages than the encoding itself.
     QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    clusters.text.resize(std::size_t(encoder.requiredSpace(text.size())));
+    clusters.text.resize(utf8SizeAtMost(text));
     char* const start = clusters.text.data();
     char* out = start;
     qsizetype from = 0;
