@@ -175,7 +175,7 @@ void ExportTest::fileHoldsTheEditArea()
     QCOMPARE(m_memo->toPlainText(), text);
 }
 
-// The export reads the area a line at a time; a large area of every kind of line gives the
+// The export reads the area in slices of whole lines; a large area of every kind of line gives the
 // bytes of its whole plain text converted at once.
 void ExportTest::largeAreaAsItsPlainText()
 {
