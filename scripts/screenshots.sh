@@ -36,6 +36,9 @@ rm -f "$folder"/page[0-9]*.png "$folder"/preview.png
 # out the same on every machine with the same fonts.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+# The gradient page is pictured with the vivid blend, as a user who chose it keeps it.
+mkdir -p "$scratch/.config/mirsa"
+printf '[gradient]\nblend=oklch\n' >"$scratch/.config/mirsa/quorrel.ini"
 export QUORREL_SCRATCH=$scratch QUORREL_SCREENSHOT_DIR=$folder QUORREL_PROGRAM=$program
 export QUORREL_HOOK=$hook_build/libquorrel_screenshot.so
 # shellcheck disable=SC2016 # the inner shell expands them, with the DISPLAY that xvfb-run sets
