@@ -142,22 +142,24 @@ void walk(QStringView text, const ByteForm& form, Visitor& visit)
         const char16_t unit = it->unicode();
         // ASCII first, the most of a post: every encoding writes it as itself, so a text of
         // ASCII alone never waits for a table either.
-        if (unit < 0x80) {
-            if (unit == u'\n' || unit == u'\r') {
-                if (unit == u'\r' && it + 1 != end && it[1] == u'\n')
-                    ++it;
-                visit.lineBreak();
-            } else if (const std::string_view escape = escaped ? escapeOf(unit) : std::string_view();
-                       !escape.empty()) {
-                visit.escape(escape);
-            } else {
-                const QChar* const first = it;
-                while (it + 1 != end && writtenAsItself(it[1].unicode(), escaped))
-                    ++it;
-                visit.plain(QStringView(first, it + 1));
-            }
+        if (writtenAsItself(unit, escaped)) {
+            const QChar* const first = it;
+            while (it + 1 != end && writtenAsItself(it[1].unicode(), escaped))
+                ++it;
+            visit.plain(QStringView(first, it + 1));
             continue;
         }
+        if (unit == u'\n' || unit == u'\r') {
+            if (unit == u'\r' && it + 1 != end && it[1] == u'\n')
+                ++it;
+            visit.lineBreak();
+            continue;
+        }
+        if (escaped)
+            if (const std::string_view escape = escapeOf(unit); !escape.empty()) {
+                visit.escape(escape);
+                continue;
+            }
         char32_t code = unit;
         if (it->isHighSurrogate() && it + 1 != end && it[1].isLowSurrogate()) {
             code = QChar::surrogateToUcs4(*it, it[1]);
@@ -205,20 +207,8 @@ public:
     void code(std::uint32_t entry)
     {
         char* at = room(3);
-        switch (entry >> 24) {
-        case 1:
-            *at++ = char(entry);
-            break;
-        case 2:
-            *at++ = char(entry >> 8);
-            *at++ = char(entry);
-            break;
-        default:
-            *at++ = char(entry >> 16);
-            *at++ = char(entry >> 8);
-            *at++ = char(entry);
-            break;
-        }
+        for (int i = int(entry >> 24) - 1; i >= 0; --i)
+            *at++ = char(entry >> (8 * i));
         m_at = at;
     }
     void utf8(char32_t code)
