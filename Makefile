@@ -36,7 +36,7 @@ bench: deps
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target quorrel_bench
 	mkdir -p $(BUILD)
 	xvfb-run -a -s "-screen 0 1280x1024x24" \
-	    $(BENCH_BUILD)/bench/quorrel_bench $(BENCH_BUILD)/quorrel $(BUILD)/bench.json
+	    $(BENCH_BUILD)/bench/quorrel_bench $(BENCH_BUILD)/bench/bench_program $(BUILD)/bench.json
 
 # Each libFuzzer target of tests/fuzz for FUZZ_SECONDS, built with clang on a build of its own;
 # per target the runs and the coverage reached. Not part of `make test`, which replays the corpora.

@@ -26,7 +26,7 @@ FigureWindow::FigureWindow(int& argc, char** argv)
     widgets::installFontSubstitutions();
     // The pages behind the first tab come after the first paint, as in the program.
     m_settings = std::make_unique<config::KeptSettings>();
-    m_form = std::make_unique<MainWindow>(*m_settings, MainWindow::PageBuilding::AfterFirstPaint);
+    m_form = std::make_unique<MainWindow>(*m_settings);
     m_root = m_form.get();
     m_form->show();
     m_form->activateWindow();
@@ -34,7 +34,7 @@ FigureWindow::FigureWindow(int& argc, char** argv)
     for (int i = 0; i < 5; ++i)
         settle();
     // Like a user, the figures begin once the whole window is there.
-    for (int i = 0; i < 100 && !m_form->findChild<QWidget*>(QStringLiteral("GradientPage")); ++i)
+    for (int i = 0; i < 100 && !m_form->findChild<QWidget*>(QStringLiteral("GradText")); ++i)
         settle();
 }
 

@@ -232,6 +232,15 @@ void showAndActivate(QWidget* window)
     window->activateWindow();
     QApplication::setActiveWindow(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
+    waitForPages(window);
+}
+
+void waitForPages(QWidget* window)
+{
+    QVERIFY(QTest::qWaitFor([window] {
+        const QList<TagPage*> pages = window->findChildren<TagPage*>();
+        return std::all_of(pages.begin(), pages.end(), [](const TagPage* page) { return page->isBuilt(); });
+    }));
 }
 
 void initApplication()

@@ -95,8 +95,12 @@ std::optional<std::string> iconvBytes(const QByteArray& utf8, tags::Encoding enc
 QString clipboardText();
 void setClipboardText(const QString& text);
 
-// Makes the window current and visible so that focus and key events reach it.
+// Makes the window current and visible so that focus and key events reach it; a main window
+// once every page has its controls.
 void showAndActivate(QWidget* window);
+// Waits until every page of a shown window has its controls: those behind the first tab get
+// them right after the window's first paint.
+void waitForPages(QWidget* window);
 
 // Before each test program: the Japanese fonts and Qt's Japanese texts, as at start-up, and a
 // configuration folder of its own (XDG_CONFIG_HOME) that the program's settings and Qt's go to.

@@ -658,8 +658,12 @@ void ComplexPageTest::checkStartStates()
 void ComplexPageTest::pageEntryKeepsTheSelection()
 {
     // Enabled as the window is created, disabled once the focus has entered the page.
-    MainWindow fresh;
-    QVERIFY(testsupport::find(&fresh, "Button11")->isEnabled());
+    {
+        MainWindow fresh;
+        testsupport::showAndActivate(&fresh);
+        QVERIFY(testsupport::find(&fresh, "Button11")->isEnabled());
+    }
+    testsupport::showAndActivate(m_form);
     QVERIFY(!w("Button11")->isEnabled());
 
     auto* pages = w<QTabWidget>("PageControl1");

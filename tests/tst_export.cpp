@@ -100,6 +100,7 @@ private:
 void ExportTest::init()
 {
     m_form = new MainWindow;
+    testsupport::showAndActivate(m_form);
     m_memo = find<QPlainTextEdit>(m_form, "Memo1");
     QVERIFY(m_memo);
 }

@@ -20,6 +20,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -36,6 +38,7 @@ private slots:
     void pageCaptions();
     void noHiddenControlHoldsState();
     void laterPagesAfterTheFirstPaint();
+    void laterPageShownBeforeTheFirstPaint();
     void laterPagesWhenNeededSooner_data();
     void laterPagesWhenNeededSooner();
     void valuesAtStart();
@@ -114,28 +117,46 @@ void FrameTest::pageCaptions()
     QVERIFY(separator && separator->isSeparator());
 }
 
-// The program's own window shows its first page first; the other three follow right after its
-// first paint, each filling its tab, with the Edit menu's fields and the board in use.
+// Each tab holds its page itself, by its name, at every moment: before the window is shown,
+// right after its first paint (when the pages behind the first tab get their controls) and
+// after each switch. Those controls follow right after the first paint, each page filling its
+// tab, with the Edit menu's fields and the board in use.
 void FrameTest::laterPagesAfterTheFirstPaint()
 {
     config::KeptSettings settings;
-    MainWindow form(settings, MainWindow::PageBuilding::AfterFirstPaint);
+    MainWindow form(settings);
     auto* pages = find<QTabWidget>(&form, "PageControl1");
-    QCOMPARE(pages->count(), 4);
+    const QStringList names{"TabSheet1", "TabSheet2", "TabSheet3", "GradientPage"};
+    const auto tabsHoldPages = [&] {
+        for (int index = 0; index < names.size(); ++index)
+            if (pages->widget(index)->objectName() != names[index])
+                return false;
+        return pages->count() == names.size();
+    };
+    QVERIFY(tabsHoldPages());
     QCOMPARE(pages->tabText(3), QStringLiteral(" グラデーション "));
-    QVERIFY(form.findChild<StringPage*>("TabSheet1"));
-    QVERIFY(!form.findChild<QWidget*>("TabSheet2"));
-    QVERIFY(!form.findChild<QWidget*>("GradientPage"));
+    QVERIFY(find<TagPage>(&form, "TabSheet1")->isBuilt());
+    QVERIFY(!find<TagPage>(&form, "TabSheet2")->isBuilt());
+    QVERIFY(!form.findChild<QWidget*>("GradText"));
 
     form.show();
+    QVERIFY(tabsHoldPages());
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTRY_VERIFY(form.findChild<QWidget*>("GradientPage"));
+    QVERIFY(tabsHoldPages());
+    QTRY_VERIFY(form.findChild<QWidget*>("GradText"));
+    QVERIFY(tabsHoldPages());
     const QRect pageArea(pages->widget(0)->mapTo(pages, QPoint()), pages->widget(0)->size());
-    for (int index : {1, 2, 3}) {
-        pages->setCurrentIndex(index);
-        QWidget* page = pages->widget(index)->findChild<TagPage*>();
-        QVERIFY(page && page->isVisible());
+    for (int index : {1, 2, 3, 0}) {
+        find<QAction>(&form, index == 3 ? "ShowGradientPage" : qPrintable(QStringLiteral("N%1").arg(4 + index)))
+            ->trigger();
+        QCOMPARE(pages->currentWidget()->objectName(), names[index]);
+        QVERIFY(tabsHoldPages());
+        auto* page = qobject_cast<TagPage*>(pages->currentWidget());
+        QVERIFY(page && page->isBuilt() && page->isVisible());
         QCOMPARE(QRect(page->mapTo(pages, QPoint()), page->size()), pageArea);
+        for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(child->isVisible() || child->testAttribute(Qt::WA_WState_ExplicitShowHide),
+                     qPrintable(child->objectName()));
     }
 
     // A field of a later page is one of the Edit menu's, and takes the input method's text.
@@ -149,26 +170,43 @@ void FrameTest::laterPagesAfterTheFirstPaint()
     QCOMPARE(field->text(), QStringLiteral("日本"));
 }
 
+// A page shown before the first paint gets its controls as it comes on screen, shown with it.
+void FrameTest::laterPageShownBeforeTheFirstPaint()
+{
+    config::KeptSettings settings;
+    MainWindow form(settings);
+    find<QAction>(&form, "N5")->trigger();
+    form.show();
+    auto* page = find<TagPage>(&form, "TabSheet2");
+    QVERIFY(page->isBuilt());
+    QVERIFY(find<QLineEdit>(&form, "TextLinkEdt1")->isVisible());
+    QVERIFY(!find<TagPage>(&form, "TabSheet3")->isBuilt());
+}
+
 void FrameTest::laterPagesWhenNeededSooner_data()
 {
     QTest::addColumn<QString>("action");
-    QTest::newRow("page menu") << "N6";
-    QTest::newRow("reset") << "N3";
+    QTest::newRow("export") << "N7";
     QTest::newRow("preview") << "ShowPreview";
 }
 
-// Before the first paint (a window never shown here), whatever needs a later page builds it.
+// Before the first paint (a window never shown here), whatever needs the edit area builds its
+// page: the export and the preview read it.
 void FrameTest::laterPagesWhenNeededSooner()
 {
     QFETCH(QString, action);
+    QTemporaryDir folder;
+    testsupport::ModalScript script;
+    script.acceptFile(folder.filePath(QStringLiteral("post.txt")));
     config::KeptSettings settings;
-    MainWindow form(settings, MainWindow::PageBuilding::AfterFirstPaint);
+    MainWindow form(settings);
     find<QAction>(&form, qPrintable(action))->trigger();
-    QVERIFY(form.findChild<ComplexPage*>("TabSheet3"));
-    if (action == QLatin1String("N6"))
-        QVERIFY(find<QTabWidget>(&form, "PageControl1")->currentWidget()->isAncestorOf(
-            form.findChild<ComplexPage*>("TabSheet3")));
-    if (action == QLatin1String("ShowPreview"))
+    QVERIFY(find<ComplexPage>(&form, "TabSheet3")->isBuilt());
+    QVERIFY(form.findChild<QWidget*>("moji1"));
+    QCOMPARE(find<QTabWidget>(&form, "PageControl1")->widget(2)->objectName(), QStringLiteral("TabSheet3"));
+    if (action == QLatin1String("N7"))
+        QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("post.txt"))));
+    else
         QVERIFY(form.previewWindow()->isVisible());
 }
 

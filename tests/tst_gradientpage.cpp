@@ -372,6 +372,7 @@ void GradientPageTest::presetsAreSavedReplacedAndDeleted()
     {
         config::KeptSettings settings(file);
         MainWindow form(settings);
+        testsupport::showAndActivate(&form);
         auto* presets = find<QComboBox>(&form, "GradPreset");
         auto* page = find<GradientPage>(&form, "GradientPage");
         const int builtIn = presets->count();
@@ -410,9 +411,9 @@ void GradientPageTest::presetsAreSavedReplacedAndDeleted()
         // The next run lists it, and picking it sets the stops; deleting asks first.
         config::KeptSettings settings(file);
         MainWindow form(settings);
+        testsupport::showAndActivate(&form);
         auto* presets = find<QComboBox>(&form, "GradPreset");
         auto* page = find<GradientPage>(&form, "GradientPage");
-        testsupport::showAndActivate(&form);
         form.findChild<QAction*>("ShowGradientPage")->trigger();
         testsupport::pickFromList(presets, QStringLiteral("私の色"));
         QCOMPARE(page->stops(), (std::vector<std::uint32_t>{0x444444, 0x555555}));
@@ -434,11 +435,13 @@ void GradientPageTest::budgetIsKept()
     {
         config::KeptSettings settings(file);
         MainWindow form(settings);
+        testsupport::showAndActivate(&form);
         find<QSpinBox>(&form, "GradBudget")->setValue(512);
         QVERIFY(settings.write());
     }
     config::KeptSettings settings(file);
     MainWindow form(settings);
+    testsupport::showAndActivate(&form);
     QCOMPARE(find<QSpinBox>(&form, "GradBudget")->value(), 512);
 }
 
@@ -479,6 +482,7 @@ void GradientPageTest::blendChangesTheOutputAndIsKept()
     }
     config::KeptSettings settings(file);
     MainWindow form(settings);
+    testsupport::showAndActivate(&form);
     QCOMPARE(find<QComboBox>(&form, "GradBlend")->currentText(), entry);
     find<QLineEdit>(&form, "GradText")->setText(QStringLiteral("あいう"));
     QCOMPARE(find<QLineEdit>(&form, "GradOutput")->text(), expected);

@@ -229,6 +229,7 @@ void InputMethodTest::inputMethodText_data()
     };
 
     MainWindow form;
+    testsupport::showAndActivate(&form);
     int typedInto = 0;
     for (QWidget* control : form.centralWidget()->findChildren<QWidget*>()) {
         const QString name = control->objectName();
@@ -263,6 +264,7 @@ void InputMethodTest::inputMethodText()
     QFETCH(bool, taken);
 
     MainWindow form;
+    testsupport::showAndActivate(&form);
     UsageWindow& help = *form.usageWindow();
     QWidget* top = window == QLatin1String("Form3") ? static_cast<QWidget*>(&help) : &form;
     auto* control = top->findChild<QWidget*>(name);
@@ -342,6 +344,7 @@ void InputMethodTest::patternInTheNameBoxFiltersTheList()
     const QStringList files = filesUnder(dir.path());
 
     MainWindow form;
+    testsupport::showAndActivate(&form);
     find<QPlainTextEdit>(&form, "Memo1")->setPlainText(QStringLiteral("x"));
     ModalScript modals;
     bool stayedOpen = false;
@@ -373,6 +376,7 @@ void InputMethodTest::fileTypeChosenAgainUndoesThePattern()
     for (const char* file : {"a.html", "c.txt"})
         writeFile(dir.filePath(QString::fromLatin1(file)));
     MainWindow form;
+    testsupport::showAndActivate(&form);
     QFileDialog* dialog = form.saveDialog();
     typeAndSave(*dialog, dir.path(), QStringLiteral("*.txt"));
     QVERIFY(dialog->isVisible());
@@ -399,6 +403,7 @@ void InputMethodTest::fullNameSaves()
 
     QTemporaryDir dir;
     MainWindow form;
+    testsupport::showAndActivate(&form);
     find<QPlainTextEdit>(&form, "Memo1")->setPlainText(QStringLiteral("x"));
     ModalScript modals;
     bool closed = false;
@@ -431,6 +436,7 @@ void InputMethodTest::qtTextsAreJapanese()
                                     "貼り付け(&P)", "削除", "すべてを選択"}));
 
     MainWindow form;
+    testsupport::showAndActivate(&form);
     QFileDialog* dialog = form.saveDialog();
     QCOMPARE(saveButton(*dialog)->text(), QStringLiteral("保存(&S)"));
     const auto* box = dialog->findChild<QDialogButtonBox*>();

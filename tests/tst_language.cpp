@@ -104,6 +104,7 @@ private slots:
     {
         testsupport::initApplication();  // Japanese, as under the C locale the tests run in
         MainWindow form;
+        testsupport::showAndActivate(&form);
         m_japaneseOverflows = overflows(&form);
     }
 
@@ -178,6 +179,7 @@ void LanguageTest::englishCaptionsFit()
 {
     widgets::installTranslations(Language::English);
     MainWindow form;
+    testsupport::showAndActivate(&form);
     QStringList cut;
     for (const auto& [name, beyond] : overflows(&form).asKeyValueRange())
         if (beyond > std::max(0, m_japaneseOverflows.value(name)))
@@ -192,6 +194,7 @@ void LanguageTest::englishHelpNamesTheCaptionsShown()
 {
     widgets::installTranslations(Language::English);
     MainWindow form;
+    testsupport::showAndActivate(&form);
     const QString help = form.usageWindow()->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
     QVERIFY(help.contains(QLatin1String("Quorrel for BBS")));
     QVERIFY2(!hasJapanese(help), qPrintable(help));
@@ -268,6 +271,7 @@ void LanguageTest::shortenedCaptionsGiveTheirFullForm()
     QFETCH(QString, tip);
     widgets::installTranslations(language);
     MainWindow form;
+    testsupport::showAndActivate(&form);
     auto* box = form.findChild<QAbstractButton*>(control);
     QVERIFY(box);
     QCOMPARE(box->text(), caption);

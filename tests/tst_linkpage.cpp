@@ -127,6 +127,7 @@ void LinkPageTest::tagFromFields()
     QFETCH(int, length);
 
     MainWindow form;
+    testsupport::showAndActivate(&form);
     showLinkPage(form);
     // Fill every field while it is enabled, then make the choice.
     for (int i = 0; i < inputs.size(); ++i)
@@ -142,6 +143,7 @@ void LinkPageTest::tagFromFields()
 void LinkPageTest::startState()
 {
     MainWindow form;
+    testsupport::showAndActivate(&form);
     showLinkPage(form);
     QVERIFY(find<QRadioButton>(&form, "RadioButton1")->isChecked());
     QVERIFY(!find<QRadioButton>(&form, "RadioButton2")->isChecked());
@@ -164,6 +166,7 @@ void LinkPageTest::startState()
 void LinkPageTest::radioChoiceDecidesTheContentAndKeepsTheOtherText()
 {
     MainWindow form;
+    testsupport::showAndActivate(&form);
     showLinkPage(form);
     QTest::keyClicks(find(&form, "TextLinkEdt1"), "word");
     QTest::keyClicks(find(&form, "TextLinkEdt2"), "pic.gif");
@@ -193,6 +196,7 @@ void LinkPageTest::radioChoiceDecidesTheContentAndKeepsTheOtherText()
 void LinkPageTest::checkedRadioButtonRunsNothing()
 {
     MainWindow form;
+    testsupport::showAndActivate(&form);
     showLinkPage(form);
     find(&form, "TextLinkEdt3")->setFocus();
     click(form, "RadioButton1");
@@ -228,6 +232,7 @@ void LinkPageTest::keyboardChoiceRunsTheHandlerToo()
     QFETCH(QString, other);
     QFETCH(int, focusedTag);
     MainWindow form;
+    testsupport::showAndActivate(&form);
     showLinkPage(form);
     if (fromImage)
         click(form, "RadioButton2");
@@ -246,6 +251,7 @@ void LinkPageTest::keyboardChoiceRunsTheHandlerToo()
 void LinkPageTest::eachButtonCopiesItsOwnTag()
 {
     MainWindow form;
+    testsupport::showAndActivate(&form);
     showLinkPage(form);
     QTest::keyClicks(find(&form, "TextLinkEdt1"), "t");
     QTest::keyClicks(find(&form, "ImageLinkEdt"), "i");
@@ -280,6 +286,7 @@ void LinkPageTest::fieldTags()
     QFETCH(QString, name);
     QFETCH(int, tag);
     MainWindow form;
+    testsupport::showAndActivate(&form);
     auto* control = form.findChild<QWidget*>(name);
     QVERIFY2(control, qPrintable(name));
     QVERIFY(find(&form, "TabSheet2")->isAncestorOf(control));
@@ -311,6 +318,7 @@ void LinkPageTest::headingsLieOverTheGroups()
     QFETCH(QSize, pictureSize);
     QFETCH(QString, caption);
     MainWindow form;
+    testsupport::showAndActivate(&form);
     showLinkPage(form);
     auto* page = find(&form, "TabSheet2");
     auto* head = form.findChild<QLabel*>(heading);
@@ -336,6 +344,7 @@ void LinkPageTest::headingsLieOverTheGroups()
 void LinkPageTest::tabSkipsButtonsAndTheUncheckedRadio()
 {
     MainWindow form;
+    testsupport::showAndActivate(&form);
     showLinkPage(form);
     find(&form, "TextLinkEdt1")->setFocus();
     const char* expected[] = {"TextLinkEdt2", "TextLinkEdt3", "RadioButton1",

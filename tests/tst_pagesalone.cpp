@@ -1,5 +1,5 @@
 // Each page built alone, without the main window: given a colour chooser and a clipboard
-// writer, it makes its tags from its own controls.
+// writer, and once its controls are built, it makes its tags from its own controls.
 
 #include "forms/complexpage.h"
 #include "forms/linkpage.h"
@@ -38,6 +38,7 @@ void PagesAloneTest::stringPage()
     m_copied.clear();
     StringPage page([](const QColor&) { return std::optional<QColor>(QColor(0x12, 0x34, 0x56)); },
                     copier());
+    page.ensureBuilt();
     find<QLineEdit>(&page, "MemoEdit1")->setText(QStringLiteral("abc"));
     find<QPushButton>(&page, "Button1")->click();
     find<QCheckBox>(&page, "CheckBox2")->setChecked(true);
@@ -67,6 +68,7 @@ void PagesAloneTest::linkPage()
     QFETCH(QString, tag);
     m_copied.clear();
     LinkPage page(copier());
+    page.ensureBuilt();
     page.findChild<QLineEdit*>(field)->setText(QStringLiteral("x"));
     page.findChild<QPushButton*>(button)->click();
     QCOMPARE(m_copied, QStringList{tag});
@@ -76,6 +78,7 @@ void PagesAloneTest::complexPage()
 {
     m_copied.clear();
     ComplexPage page(copier());
+    page.ensureBuilt();
     find<QLineEdit>(&page, "moji2")->setText(QStringLiteral("b"));
     find<QLineEdit>(&page, "moji4")->setText(QStringLiteral("d"));
     find<QCheckBox>(&page, "Box4")->setChecked(true);

@@ -201,8 +201,12 @@ void ResetTest::changesOnlyThePageInFront()
 
 void ResetTest::stringPageStartValues()
 {
-    const MainWindow pristine;
-    const auto start = snapshot(&pristine);
+    const auto start = [] {
+        MainWindow pristine;
+        testsupport::showAndActivate(&pristine);
+        return snapshot(&pristine);
+    }();
+    testsupport::showAndActivate(m_form);
     fillEveryPage();
     showPage(0);
     reset();
@@ -247,8 +251,12 @@ void ResetTest::linkPageKeepsTheRadioChoice()
 
 void ResetTest::complexPageEndsCopyOrderEntry()
 {
-    const MainWindow pristine;
-    const auto start = snapshot(&pristine);
+    const auto start = [] {
+        MainWindow pristine;
+        testsupport::showAndActivate(&pristine);
+        return snapshot(&pristine);
+    }();
+    testsupport::showAndActivate(m_form);
     fillEveryPage();
     QVERIFY(w<ComplexPage>("TabSheet3")->copyOrderMode());
     reset();

@@ -739,11 +739,11 @@ Walk::Walk(quint32 seed, const QString& folder)
     g_previousHandler = qInstallMessageHandler(recordWarnings);
 
     // As the program starts: the pages behind the first tab come after the first paint.
-    m_form = new MainWindow(m_settings, MainWindow::PageBuilding::AfterFirstPaint);
+    m_form = new MainWindow(m_settings);
     m_help = m_form->usageWindow();
     m_version = m_form->versionWindow();
     testsupport::showAndActivate(m_form);
-    QTRY_VERIFY(m_form->findChild<GradientPage*>(QStringLiteral("GradientPage")));
+    QTRY_VERIFY(m_form->findChild<QWidget*>(QStringLiteral("GradText")));
     m_windowSize = m_form->size();
     m_memo = w<widgets::TextArea>("Memo1");
     m_gradient = w<GradientPage>("GradientPage");
@@ -2661,6 +2661,7 @@ void Walk::checkKeptSettings()
 
     MainWindow fresh(kept);
     fresh.show();
+    testsupport::waitForPages(&fresh);
     check(fresh.pos() == mainPlace.topLeft(), at + "the main window did not open where it stood");
     check(testsupport::find<QSpinBox>(&fresh, "GradBudget")->value() == budget,
           at + "the fresh window does not show the budget");

@@ -61,6 +61,10 @@ ComplexPage::ComplexPage(forms::ClipboardWriter copy, QWidget* parent)
     : TagPage(std::move(copy), parent)
 {
     setObjectName(QStringLiteral("TabSheet3"));
+}
+
+void ComplexPage::build()
+{
     const widgets::Controls controls(widgets::buildControls(this, forms::complexPageLayout(), "ComplexPage"));
     widgets::setTabOrder(this, forms::complexPageTabOrder());
 

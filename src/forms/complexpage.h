@@ -50,6 +50,9 @@ public:
     const tags::Style& fieldStyle(int number) const { return m_fields.at(number - 1).style; }
     QPlainTextEdit* editArea() const { return m_editArea; }
 
+protected:
+    void build() override;
+
 private:
     struct ComplexField {
         QLineEdit* text = nullptr;

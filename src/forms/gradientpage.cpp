@@ -95,6 +95,10 @@ GradientPage::GradientPage(forms::ColorChooser chooseColor, config::KeptSettings
     : TagPage(std::move(copy), parent), m_chooseColor(std::move(chooseColor)), m_settings(settings)
 {
     setObjectName(QStringLiteral("GradientPage"));
+}
+
+void GradientPage::build()
+{
     const widgets::Controls controls(widgets::buildControls(this, forms::gradientPageLayout(), "GradientPage"));
     m_text = controls.get<QLineEdit>("GradText");
     m_stopButtons = controls.numbered<QPushButton, tags::kMostStops>("GradStop");

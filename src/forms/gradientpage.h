@@ -50,6 +50,7 @@ public:
     tags::GradientInput ruleInput() const;
 
 protected:
+    void build() override;
     void boardChanged() override;
 
 private:

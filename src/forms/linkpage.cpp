@@ -47,6 +47,10 @@ LinkPage::LinkPage(forms::ClipboardWriter copy, QWidget* parent)
     : TagPage(std::move(copy), parent)
 {
     setObjectName(QStringLiteral("TabSheet2"));
+}
+
+void LinkPage::build()
+{
     const widgets::Controls controls(widgets::buildControls(this, forms::linkPageLayout(), "LinkPage"));
     widgets::setTabOrder(this, forms::linkPageTabOrder());
 

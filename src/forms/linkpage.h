@@ -21,6 +21,9 @@ public:
 
     void reset() override;
 
+protected:
+    void build() override;
+
 private:
     void chooseLinkContent(QLineEdit* chosen, QLineEdit* other);
     void copyPageLinkTag();

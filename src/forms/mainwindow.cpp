@@ -40,7 +40,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -122,21 +121,16 @@ void completeText(QPlainTextEdit* field)
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : MainWindow(nullptr, PageBuilding::WithWindow, parent)
+    : MainWindow(nullptr, parent)
 {
 }
 
 MainWindow::MainWindow(config::KeptSettings& settings, QWidget* parent)
-    : MainWindow(&settings, PageBuilding::WithWindow, parent)
+    : MainWindow(&settings, parent)
 {
 }
 
-MainWindow::MainWindow(config::KeptSettings& settings, PageBuilding building, QWidget* parent)
-    : MainWindow(&settings, building, parent)
-{
-}
-
-MainWindow::MainWindow(config::KeptSettings* settings, PageBuilding building, QWidget* parent)
+MainWindow::MainWindow(config::KeptSettings* settings, QWidget* parent)
     : QMainWindow(parent),
       m_runOnlySettings(settings ? nullptr : std::make_unique<config::KeptSettings>()),
       m_settings(settings ? *settings : *m_runOnlySettings),
@@ -153,29 +147,20 @@ MainWindow::MainWindow(config::KeptSettings* settings, PageBuilding building, QW
     const widgets::Controls controls(widgets::buildControls(client, forms::pageControlLayout()));
     m_pages = controls.get<QTabWidget>("PageControl1");
 
-    // Each page is built inside the page control, so that its texts are laid out once, in the
-    // control's fonts, not first in the application's.
-    m_stringPage = new StringPage([this](const QColor& initial) { return chooseColor(initial); },
-                                  forms::copyToClipboard, m_pages);
-    m_pages->addTab(m_stringPage, tr(kPageRows[0].caption));
-    addPage(m_stringPage);
-    if (building == PageBuilding::WithWindow) {
-        buildLaterPages();
-    } else {
-        // Empty tabs stand in for the later pages until they are built into them.
-        for (std::size_t i = 1; i < m_pageHolders.size(); ++i) {
-            m_pageHolders[i] = new QWidget;
-            auto* layout = new QVBoxLayout(m_pageHolders[i]);
-            layout->setContentsMargins(0, 0, 0, 0);
-            m_pages->addTab(m_pageHolders[i], tr(kPageRows[i].caption));
-        }
-        widgets::afterFirstPaint(this, [this] { buildLaterPages(); });
-    }
+    // Every page is a tab from the start; only the first one's controls are built with the
+    // window, the others' right after its first paint.
+    const auto choose = [this](const QColor& initial) { return chooseColor(initial); };
+    m_stringPage = new StringPage(choose, forms::copyToClipboard, m_pages);
+    m_linkPage = new LinkPage(forms::copyToClipboard, m_pages);
+    m_complexPage = new ComplexPage(forms::copyToClipboard, m_pages);
+    m_gradientPage = new GradientPage(choose, m_settings, forms::copyToClipboard, m_pages);
+    for (std::size_t i = 0; i < std::size(kPageRows); ++i)
+        addPage(pages()[i], kPageRows[i].caption);
+    m_stringPage->ensureBuilt();
+    widgets::afterFirstPaint(this, [this] { buildLaterPages(); });
     createMenus();
-    connect(m_pages, &QTabWidget::currentChanged, this, widgets::guarded(this, [this] {
-                buildLaterPages();  // a page shown before the first paint
-                keepFocusOnShownPage(m_pages);
-            }));
+    connect(m_pages, &QTabWidget::currentChanged, this,
+            widgets::guarded(this, [this] { keepFocusOnShownPage(m_pages); }));
     useCurrentBoard();
     useKeyboardAccess();
     widgets::centreWhenFirstShown(this);
@@ -320,9 +305,8 @@ void MainWindow::editBoards()
 void MainWindow::useCurrentBoard()
 {
     const tags::Board board = m_boardList->current();
-    for (TagPage* page : builtPages())
-        if (page)
-            page->setBoard(board);
+    for (TagPage* page : pages())
+        page->setBoard(board);
     if (m_preview)
         m_preview->setBoard(board);
     const QList<QAction*> items = m_boardMenu->actions();
@@ -333,44 +317,32 @@ void MainWindow::useCurrentBoard()
             item->setChecked(index++ == current);
 }
 
-// The link, complex and gradient pages: into their tabs, or into the tabs standing in for them.
-// Nothing once they are built.
+// The pages behind the first tab; nothing for those built already.
 void MainWindow::buildLaterPages()
 {
-    if (m_gradientPage)
-        return;
-    // Built in the page control, as the first page is, never in a tab hidden behind another:
-    // a control built inside something the program hides counts as never shown.
-    const auto choose = [this](const QColor& initial) { return chooseColor(initial); };
-    m_linkPage = new LinkPage(forms::copyToClipboard, m_pages);
-    m_complexPage = new ComplexPage(forms::copyToClipboard, m_pages);
-    m_gradientPage = new GradientPage(choose, m_settings, forms::copyToClipboard, m_pages);
-    const std::array<TagPage*, 3> later{m_linkPage, m_complexPage, m_gradientPage};
-    for (std::size_t i = 1; i <= later.size(); ++i) {
-        TagPage* page = later[i - 1];
-        if (m_pageHolders[i]) {
-            m_pageHolders[i]->layout()->addWidget(page);
-            page->show();  // at once, with its tab: not a turn of the event loop later
-        } else {
-            m_pages->addTab(page, tr(kPageRows[i].caption));
-        }
-        page->setBoard(m_boardList->current());
-        addPage(page);
-    }
-    useKeyboardAccess();
+    for (TagPage* page : pages())
+        page->ensureBuilt();
 }
 
-// What the window keeps of each page: its copies, its place in the keyboard's order, and its
-// numbered text fields for the Edit menu.
-void MainWindow::addPage(TagPage* page)
+// A page's tab, and what the window keeps of the page: its copies and, once its controls are
+// built, their place in the keyboard's order and its numbered text fields for the Edit menu.
+void MainWindow::addPage(TagPage* page, const char* caption)
 {
+    m_pages->addTab(page, tr(caption));
     connect(page, &TagPage::copiedToClipboard, this,
             widgets::guarded(this, [this](const QString& text) { noteCopied(text); }));
-    m_keyboardAccess.append(new widgets::KeyboardAccess(page, widgets::KeyboardAccess::Order::Reading));
+    connect(page, &TagPage::built, this, widgets::guarded(this, [this, page] { usePageControls(page); }));
+}
+
+void MainWindow::usePageControls(TagPage* page)
+{
+    auto* access = new widgets::KeyboardAccess(page, widgets::KeyboardAccess::Order::Reading);
+    access->setFull(m_settings.fullKeyboardAccess());
+    m_keyboardAccess.append(access);
     trackNumberedFields(page);
 }
 
-std::array<TagPage*, 4> MainWindow::builtPages() const
+std::array<TagPage*, 4> MainWindow::pages() const
 {
     return {m_stringPage, m_linkPage, m_complexPage, m_gradientPage};
 }
@@ -534,7 +506,7 @@ void MainWindow::noteCopied(const QString& text)
 PreviewWindow* MainWindow::previewWindow()
 {
     if (!m_preview) {
-        buildLaterPages();
+        m_complexPage->ensureBuilt();
         m_preview = new PreviewWindow(this);
         m_preview->setClipText(m_lastCopied);
         m_preview->watchEditArea(m_complexPage->editArea());
@@ -617,9 +589,9 @@ void MainWindow::deleteSelection()
 
 void MainWindow::resetCurrentPage()
 {
-    buildLaterPages();
-    if (TagPage* page = builtPages().at(std::size_t(std::max(m_pages->currentIndex(), 0))))
-        page->reset();
+    TagPage* page = pages().at(std::size_t(std::max(m_pages->currentIndex(), 0)));
+    page->ensureBuilt();
+    page->reset();
 }
 
 void MainWindow::exportEditArea()
@@ -635,7 +607,7 @@ void MainWindow::exportEditArea()
     dialog->selectFile(path);  // offered again at the next export
 
     forms::ExportFile file(path);
-    buildLaterPages();
+    m_complexPage->ensureBuilt();
     QPlainTextEdit* editArea = m_complexPage->editArea();
     widgets::finishPaste(editArea);
     file.write(*editArea->document(), text::fileForm(m_boardList->current()));

@@ -41,16 +41,12 @@ class MainWindow final : public QMainWindow {
     Q_DISABLE_COPY_MOVE(MainWindow)
 
 public:
-    // When the pages behind the first tab are built: with the window, for those that look at
-    // every control at once, or right after the window is first painted (and at once when
-    // something needs them sooner), so that the program's window shows without waiting for them.
-    enum class PageBuilding { WithWindow, AfterFirstPaint };
-
     // A window whose settings are kept for this run only.
     explicit MainWindow(QWidget* parent = nullptr);
-    // A window on the settings kept between runs; they must outlive it.
+    // A window on the settings kept between runs; they must outlive it. The pages behind the
+    // first tab are built right after the window is first painted, or at once when something
+    // needs them sooner, so that the window shows without waiting for them.
     explicit MainWindow(config::KeptSettings& settings, QWidget* parent = nullptr);
-    MainWindow(config::KeptSettings& settings, PageBuilding building, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     config::KeptSettings& keptSettings() { return m_settings; }
@@ -77,10 +73,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    MainWindow(config::KeptSettings* settings, PageBuilding building, QWidget* parent);
+    MainWindow(config::KeptSettings* settings, QWidget* parent);
     void buildLaterPages();
-    void addPage(TagPage* page);
-    std::array<TagPage*, 4> builtPages() const;
+    void addPage(TagPage* page, const char* caption);
+    void usePageControls(TagPage* page);
+    std::array<TagPage*, 4> pages() const;
     void trackNumberedFields(QWidget* under);
     void offerFileTypes();
     QMenu* addMenu(const char* name, const char* caption);
@@ -122,8 +119,6 @@ private:
     LinkPage* m_linkPage = nullptr;
     ComplexPage* m_complexPage = nullptr;
     GradientPage* m_gradientPage = nullptr;
-    // The tabs of the pages built after the first paint, while those are still to come.
-    std::array<QWidget*, 4> m_pageHolders{};
     PreviewWindow* m_preview = nullptr;  // a window of its own, closed with this one
     QList<widgets::KeyboardAccess*> m_keyboardAccess;  // the pages', then the preview's
     QAction* m_exportAction = nullptr;

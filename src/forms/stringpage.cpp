@@ -24,6 +24,10 @@ StringPage::StringPage(forms::ColorChooser chooseColor, forms::ClipboardWriter c
     : TagPage(std::move(copy), parent), m_chooseColor(std::move(chooseColor))
 {
     setObjectName(QStringLiteral("TabSheet1"));
+}
+
+void StringPage::build()
+{
     const widgets::Controls controls(widgets::buildControls(this, forms::stringPageLayout(), "StringPage"));
     widgets::setTabOrder(this, forms::stringPageTabOrder());
 

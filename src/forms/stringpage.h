@@ -36,6 +36,9 @@ public:
     // The styles its boxes hold, applied at the next press of its style button.
     tags::Style pendingStyle(int slot) const;
 
+protected:
+    void build() override;
+
 private:
     struct Slot {
         QString entry;  // its entry in the slot chooser

@@ -19,7 +19,9 @@ void copyToClipboard(const QString& text);
 }  // namespace forms
 
 // A page of the main window's page control. Each page owns its controls, its handlers and its
-// state.
+// state. The page itself exists from the start, with its name; its controls are built on first
+// need (when it is first shown, or asked for by ensureBuilt), so that a window with many pages
+// shows without waiting for those behind the first tab.
 class TagPage : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TagPage)
@@ -30,6 +32,10 @@ public:
     {
     }
 
+    // Builds the page's controls unless they are built already.
+    void ensureBuilt();
+    bool isBuilt() const { return m_built; }
+
     // The Reset menu's command, for the page in front.
     virtual void reset() = 0;
 
@@ -37,15 +43,22 @@ public:
     void setBoard(const tags::Board& board)
     {
         m_board = board;
-        boardChanged();
+        if (m_built)
+            boardChanged();
     }
     const tags::Board& board() const { return m_board; }
 
 signals:
     // The page has put a tag on the clipboard.
     void copiedToClipboard(const QString& text);
+    // The page's controls have just been built.
+    void built();
 
 protected:
+    // Builds the controls and connects their handlers; runs once.
+    virtual void build() = 0;
+    void showEvent(QShowEvent* event) override;
+
     // For a page that writes as the user types.
     virtual void boardChanged() {}
 
@@ -59,4 +72,5 @@ protected:
 private:
     forms::ClipboardWriter m_copy;
     tags::Board m_board = tags::builtInBoards()[0];
+    bool m_built = false;
 };

@@ -305,23 +305,14 @@ QString spokenCaption(const QString& caption)
 
 // Whether the widget or one of its parents has been hidden by the program (a parent that is
 // merely not shown yet does not count).
-static bool isHiddenByProgram(const QWidget* widget)
-{
-    for (; widget; widget = widget->parentWidget())
-        if (widget->testAttribute(Qt::WA_WState_ExplicitShowHide) &&
-            widget->testAttribute(Qt::WA_WState_Hidden))
-            return true;
-    return false;
-}
-
 QList<QObject*> buildControls(QWidget* root, std::span<const ControlSpec> rows, const char* context)
 {
     QList<QObject*> created;
     created.reserve(static_cast<qsizetype>(rows.size()));
     QHash<QString, QWidget*> built;
-    QSet<const QWidget*> concealed;  // built hidden, or inside a control built hidden
-    if (isHiddenByProgram(root))
-        concealed.insert(root);
+    // Built hidden, or inside a control built hidden. The root's own state does not count: a
+    // page is built while another page's tab is in front.
+    QSet<const QWidget*> concealed;
     for (const ControlSpec& row : rows) {
         QWidget* parent = findParent(root, built, row.parent);
         const Texts texts = textsOf(row, context);

@@ -1,0 +1,72 @@
+#include "app/program.h"
+
+#include "forms/mainwindow.h"
+#include "settings/keptsettings.h"
+#include "version.h"
+#include "widgets/platform.h"
+#include "widgets/translations.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace app {
+
+namespace {
+
+// The last guard: nothing thrown inside an event handler may unwind through Qt.
+class Application final : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        bool handled = false;
+        widgets::runGuarded(activeWindow(),
+                            [&] { handled = QApplication::notify(receiver, event); });
+        return handled;
+    }
+};
+
+// The icon of every window, drawn at a few sizes from the program's SVG icon (the SVG itself
+// is what the desktop gets).
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 64, 128})
+        icon.addFile(QStringLiteral(":/icons/jp.mirsa.Quorrel-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+}  // namespace
+
+int run(int argc, char* argv[], const std::function<void(QWidget* window)>& whenShown)
+{
+    Application application(argc, argv);
+    try {
+        QApplication::setApplicationName(QString::fromUtf8(widgets::kApplicationTitle));
+        QApplication::setApplicationVersion(QStringLiteral(QUORREL_VERSION));
+        // The desktop entry and the icon are named by the program's id.
+        QGuiApplication::setDesktopFileName(QStringLiteral("jp.mirsa.Quorrel"));
+        widgets::installFontSubstitutions();
+        widgets::installTranslations(widgets::chooseLanguage());
+        // Before any dialog exists: Qt reads its own settings when the first one is made.
+        config::KeptSettings::keepQtSettingsInProgramFolder();
+
+        config::KeptSettings settings(config::KeptSettings::programFilePath());
+        MainWindow window(settings);
+        window.show();
+        // The window manager's icon is no part of the first frame: its pictures are read after.
+        widgets::afterFirstPaint(&window, [] { QApplication::setWindowIcon(programIcon()); });
+        if (whenShown)
+            whenShown(&window);
+        QApplication::exec();
+        settings.write();  // a window place that has not settled yet
+    } catch (const widgets::Error& e) {
+        widgets::reportError(nullptr, e.message());
+    } catch (const std::exception& e) {
+        widgets::reportError(nullptr, QString::fromUtf8(e.what()));
+    }
+    return 0;
+}
+
+}  // namespace app
