@@ -496,7 +496,7 @@ void GradientPage::exportPalette()
         return;
     const QString path = dialog.selectedFiles().value(0);
     const QString chosenName = QFileInfo(path).fileName();
-    if (path.isEmpty() || chosenName.contains(QLatin1Char('*')) || chosenName.contains(QLatin1Char('?')))
+    if (path.isEmpty() || widgets::isFilePattern(chosenName))
         return;
     m_settings.setPaletteFolder(QFileInfo(path).absolutePath());
     const QByteArray bytes = text::gimpPaletteText(name, m_stops);

@@ -1,12 +1,12 @@
 #include "forms/mainwindow.h"
 
-#include "forms/boarddialog.h"
+#include "forms/boardmenu.h"
 #include "forms/colorchoice.h"
+#include "forms/editcommands.h"
+#include "forms/exportcommand.h"
 #include "forms/complexpage.h"
-#include "forms/editareaexport.h"
 #include "forms/gradientpage.h"
 #include "settings/boardlist.h"
-#include "text/encoder.h"
 #include "settings/keptsettings.h"
 #include "forms/layouts.h"
 #include "forms/linkpage.h"
@@ -18,25 +18,14 @@
 #include "widgets/eventhook.h"
 #include "widgets/keyboardaccess.h"
 #include "widgets/platform.h"
-#include "widgets/savedialog.h"
-#include "widgets/textappend.h"
-#include "widgets/textarea.h"
 
 #include <QAction>
-#include <QActionGroup>
-#include <QClipboard>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QFocusEvent>
-#include <QLineEdit>
 #include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
@@ -59,32 +48,6 @@ constexpr PageRow kPageRows[] = {
     {QT_TRANSLATE_NOOP("MainWindow", " グラデーション "), "ShowGradientPage", QT_TRANSLATE_NOOP("MainWindow", "グラデーション(&D)")},
 };
 
-// The Board menu's items for the built-in boards, in their order.
-struct BoardItem {
-    const char* name;
-    const char* caption;
-};
-constexpr BoardItem kBuiltInBoardItems[] = {
-    {"BoardFontHtml", QT_TRANSLATE_NOOP("MainWindow", "HTML（font タグ）(&H)")},
-    {"BoardSpanHtml", QT_TRANSLATE_NOOP("MainWindow", "HTML（span タグ）(&S)")},
-    {"BoardBBCodePercent", QT_TRANSLATE_NOOP("MainWindow", "BBCode（サイズは %）(&P)")},
-    {"BoardBBCodeLevel", QT_TRANSLATE_NOOP("MainWindow", "BBCode（サイズは 1〜7）(&L)")},
-    {"BoardPlain", QT_TRANSLATE_NOOP("MainWindow", "タグなし（2ちゃんねる型）(&N)")},
-};
-
-// Focus that goes to a menu, a popup or another window has not left the field: the Edit menu
-// acts on it and its selection afterwards.
-bool staysInField(Qt::FocusReason reason)
-{
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-           reason == Qt::MenuBarFocusReason;
-}
-
-bool isTextField(const QObject* object)
-{
-    return qobject_cast<const QLineEdit*>(object) || qobject_cast<const QPlainTextEdit*>(object);
-}
-
 // Qt hands the focus to the page it shows only when the field focused there last can still
 // take it; when it cannot (disabled or hidden since), the focus stays on the page Qt hides, and
 // keys would go into a field the user cannot see. Then the shown page's first field that takes
@@ -104,20 +67,6 @@ void keepFocusOnShownPage(QTabWidget* pages)
     pages->setFocus(Qt::TabFocusReason);
 }
 
-// The suffix of a file type of the save dialog, "htmlﾌｧｲﾙ(*.html)" giving "html".
-QString suffixOf(const QString& type)
-{
-    return type.contains(QLatin1String("*.txt")) ? QStringLiteral("txt") : QStringLiteral("html");
-}
-
-// A field that shows nothing yet (appends or a paste still under way) is completed before the
-// Edit menu acts on it.
-void completeText(QPlainTextEdit* field)
-{
-    widgets::finishPaste(field);
-    widgets::finishAppends(field);
-}
-
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -134,7 +83,9 @@ MainWindow::MainWindow(config::KeptSettings* settings, QWidget* parent)
     : QMainWindow(parent),
       m_runOnlySettings(settings ? nullptr : std::make_unique<config::KeptSettings>()),
       m_settings(settings ? *settings : *m_runOnlySettings),
-      m_boardList(new config::BoardList(m_settings, this))
+      m_boardList(new config::BoardList(m_settings, this)),
+    m_editCommands(new EditCommands(this)),
+    m_exportCommand(new ExportCommand(this, m_settings))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(widgets::kApplicationTitle));
@@ -212,10 +163,21 @@ void MainWindow::createMenus()
     connect(m_exitAction, &QAction::triggered, this, widgets::guarded(this, [this] { close(); }));
 
     QMenu* edit = addMenu("Edit2", QT_TR_NOOP("編集(&E)"));
-    m_cutAction = addAction(edit, "Cut1", QT_TR_NOOP("切り取り(&T)"), &MainWindow::cutSelection);
-    m_copyAction = addAction(edit, "Copy1", QT_TR_NOOP("コピー(&C)"), &MainWindow::copySelection);
-    m_pasteAction = addAction(edit, "Paste1", QT_TR_NOOP("貼り付け(&P)"), &MainWindow::pasteClipboard);
-    m_deleteAction = addAction(edit, "Delete1", QT_TR_NOOP("削除(&L)"), &MainWindow::deleteSelection);
+    m_cutAction = addAction(edit, "Cut1", QT_TR_NOOP("切り取り(&T)"));
+    m_copyAction = addAction(edit, "Copy1", QT_TR_NOOP("コピー(&C)"));
+    m_pasteAction = addAction(edit, "Paste1", QT_TR_NOOP("貼り付け(&P)"));
+    m_deleteAction = addAction(edit, "Delete1", QT_TR_NOOP("削除(&L)"));
+    const std::pair<QAction*, void (EditCommands::*)()> editItems[] = {
+        {m_cutAction, &EditCommands::cut},
+        {m_copyAction, &EditCommands::copy},
+        {m_pasteAction, &EditCommands::paste},
+        {m_deleteAction, &EditCommands::deleteSelection},
+    };
+    for (const auto& [action, command] : editItems)
+        connect(action, &QAction::triggered, this,
+                widgets::guarded(this, [this, command] { (m_editCommands->*command)(); }));
+    connect(m_editCommands, &EditCommands::copied, this,
+            widgets::guarded(this, [this](const QString& text) { noteCopied(text); }));
 
     QMenu* reset = addMenu("C1", QT_TR_NOOP("リセット(&R)"));
     m_resetAction = addAction(reset, "N3", QT_TR_NOOP("アクティブページをリセット(&A)"), &MainWindow::resetCurrentPage);
@@ -242,15 +204,10 @@ void MainWindow::createMenus()
                 useKeyboardAccess();
             }));
 
-    m_boardMenu = addMenu("Board1", QT_TR_NOOP("掲示板(&B)"));
-    fillBoardMenu();
+    new BoardMenu(addMenu("Board1", QT_TR_NOOP("掲示板(&B)")), *m_boardList, this);
     // A change of the boards may change the one in use: its name or its limits.
-    connect(m_boardList, &config::BoardList::boardsChanged, this, widgets::guarded(this, [this] {
-                fillBoardMenu();
-                useCurrentBoard();
-            }));
-    connect(m_boardList, &config::BoardList::currentChanged, this,
-            widgets::guarded(this, [this] { useCurrentBoard(); }));
+    for (auto changed : {&config::BoardList::boardsChanged, &config::BoardList::currentChanged})
+        connect(m_boardList, changed, this, widgets::guarded(this, [this] { useCurrentBoard(); }));
 
     QMenu* help = addMenu("Help1", QT_TR_NOOP("ヘルプ(&H)"));
     m_usageAction = addAction(help, "Tutorial1", QT_TR_NOOP("使い方(&C)"), &MainWindow::showUsage);
@@ -259,49 +216,7 @@ void MainWindow::createMenus()
     m_homePageAction = addAction(help, "N8", QT_TR_NOOP("mirsaホームページへ"), &MainWindow::openHomePage);
 }
 
-// The built-in boards, the user's (in their order), and the settings; the board in use checked.
-void MainWindow::fillBoardMenu()
-{
-    // The old items go later: the settings item that asked for the new list is still at work.
-    for (QObject* old : m_boardMenu->findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly))
-        old->deleteLater();
-    for (QAction* old : m_boardMenu->actions()) {
-        m_boardMenu->removeAction(old);
-        old->setObjectName(QString());
-        old->deleteLater();
-    }
-    auto* group = new QActionGroup(m_boardMenu);
-    const QList<tags::Board> boards = m_boardList->boards();
-    for (int i = 0; i < boards.size(); ++i) {
-        if (i == int(std::size(kBuiltInBoardItems)))
-            m_boardMenu->addSeparator()->setObjectName(QStringLiteral("BoardUserSeparator"));
-        QAction* action = nullptr;
-        if (i < int(std::size(kBuiltInBoardItems))) {
-            action = addAction(m_boardMenu, kBuiltInBoardItems[i].name, kBuiltInBoardItems[i].caption);
-        } else {
-            // A user's name is shown as typed: an ampersand in it is no shortcut.
-            action = m_boardMenu->addAction(
-                QString::fromStdString(boards[i].name).replace(u'&', QStringLiteral("&&")));
-            action->setObjectName(QStringLiteral("BoardUser%1").arg(i - int(std::size(kBuiltInBoardItems)) + 1));
-        }
-        action->setCheckable(true);
-        action->setChecked(i == m_boardList->currentIndex());
-        group->addAction(action);
-        connect(action, &QAction::triggered, this,
-                widgets::guarded(this, [this, i] { m_boardList->setCurrentIndex(i); }));
-    }
-    m_boardMenu->addSeparator()->setObjectName(QStringLiteral("BoardSettingsSeparator"));
-    addAction(m_boardMenu, "BoardSettings", QT_TR_NOOP("掲示板の設定(&E)..."), &MainWindow::editBoards);
-}
-
-void MainWindow::editBoards()
-{
-    forms::BoardDialog dialog(m_boardList->boards(), m_boardList->currentIndex(), this);
-    if (widgets::execModal(dialog) == QDialog::Accepted)
-        m_boardList->setBoards(dialog.boards(), dialog.boardInUse());
-}
-
-// The menu checks the board in use, and the pages write for it.
+// The pages and the preview write for the board in use.
 void MainWindow::useCurrentBoard()
 {
     const tags::Board board = m_boardList->current();
@@ -309,12 +224,6 @@ void MainWindow::useCurrentBoard()
         page->setBoard(board);
     if (m_preview)
         m_preview->setBoard(board);
-    const QList<QAction*> items = m_boardMenu->actions();
-    const int current = m_boardList->currentIndex();
-    int index = 0;
-    for (QAction* item : items)
-        if (item->isCheckable())
-            item->setChecked(index++ == current);
 }
 
 // The pages behind the first tab; nothing for those built already.
@@ -339,27 +248,12 @@ void MainWindow::usePageControls(TagPage* page)
     auto* access = new widgets::KeyboardAccess(page, widgets::KeyboardAccess::Order::Reading);
     access->setFull(m_settings.fullKeyboardAccess());
     m_keyboardAccess.append(access);
-    trackNumberedFields(page);
+    m_editCommands->trackNumberedFields(page);
 }
 
 std::array<TagPage*, 4> MainWindow::pages() const
 {
     return {m_stringPage, m_linkPage, m_complexPage, m_gradientPage};
-}
-
-// The numbered text fields report their enter and exit.
-void MainWindow::trackNumberedFields(QWidget* under)
-{
-    for (QWidget* field : under->findChildren<QWidget*>()) {
-        const int number = widgets::fieldNumberOf(field);
-        if (number == 0 || !isTextField(field))
-            continue;
-        Q_ASSERT(!m_numberedFields.contains(number));
-        m_numberedFields.insert(number, field);
-        widgets::installEventHook(field, [this, field](QEvent* event) {
-            return trackFocus(field, event);
-        });
-    }
 }
 
 // The program ends with the main window: the other windows close with it.
@@ -410,86 +304,7 @@ std::optional<QColor> MainWindow::chooseColor(const QColor& initial)
 
 QFileDialog* MainWindow::saveDialog()
 {
-    if (!m_saveDialog) {
-        m_saveDialog = new widgets::SaveDialog(this, tr("html書き出し"));
-        m_saveDialog->setObjectName(QStringLiteral("SaveDialog1"));
-        m_saveDialog->setOption(QFileDialog::DontUseNativeDialog);
-        m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
-        m_saveDialog->setFileMode(QFileDialog::AnyFile);
-        // A bare name takes the suffix of the file type chosen.
-        connect(m_saveDialog, &QFileDialog::filterSelected, this,
-                widgets::guarded(this, [this](const QString& type) {
-                    m_saveDialog->setDefaultSuffix(suffixOf(type));
-                }));
-        // It opens in the folder of the last export while that is still there.
-        const QString folder = m_settings.exportFolder();
-        if (!folder.isEmpty() && QFileInfo(folder).isDir())
-            m_saveDialog->setDirectory(folder);
-        m_saveDialog->setSizeGripEnabled(true);
-        m_saveDialog->selectFile(QStringLiteral("*.html"));
-    }
-    offerFileTypes();
-    return m_saveDialog;
-}
-
-// The file types the export offers, the board's own first: an HTML board's posts are HTML, the
-// others' plain text. They change only with the kind of board, so a type the user chose stays.
-void MainWindow::offerFileTypes()
-{
-    const tags::Dialect dialect = m_boardList->current().dialect;
-    const bool html = dialect == tags::Dialect::FontHtml || dialect == tags::Dialect::SpanHtml;
-    const QString htmlFiles = tr("htmlﾌｧｲﾙ(*.html)");
-    const QString textFiles = tr("ﾃｷｽﾄﾌｧｲﾙ(*.txt)");
-    const QStringList types = html ? QStringList{htmlFiles, textFiles} : QStringList{textFiles, htmlFiles};
-    if (m_saveDialog->nameFilters() == types)
-        return;
-    m_saveDialog->setNameFilters(types);
-    m_saveDialog->selectNameFilter(types.first());
-    m_saveDialog->setDefaultSuffix(suffixOf(types.first()));
-    // A pattern in the name box becomes the type's own.
-    const QString name = m_saveDialog->selectedFiles().value(0);
-    if (QFileInfo(name).fileName().startsWith(QLatin1Char('*')))
-        m_saveDialog->selectFile(QStringLiteral("*.") + suffixOf(types.first()));
-}
-
-bool MainWindow::trackFocus(QWidget* field, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn) {
-        m_focusedFieldNumber = widgets::fieldNumberOf(field);
-        return false;
-    }
-    if (event->type() != QEvent::FocusOut)
-        return false;
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    if (staysInField(reason)) {
-        // A line edit drops its selection when the menu bar takes the focus from the
-        // keyboard; keep the event from it so the command still sees the selection.
-        return reason == Qt::MenuBarFocusReason;
-    }
-    m_focusedFieldNumber = 0;
-    return false;
-}
-
-// The text field whose number is recorded as in use; null when none is.
-QWidget* MainWindow::focusedField() const
-{
-    return m_numberedFields.value(m_focusedFieldNumber);
-}
-
-void MainWindow::cutOrCopy(bool cut)
-{
-    QWidget* field = focusedField();
-    bool copied = false;
-    if (auto* edit = qobject_cast<QLineEdit*>(field)) {
-        copied = edit->hasSelectedText() && edit->echoMode() == QLineEdit::Normal;
-        cut ? edit->cut() : edit->copy();
-    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(field)) {
-        completeText(memo);
-        copied = memo->textCursor().hasSelection();
-        cut ? memo->cut() : memo->copy();
-    }
-    if (copied)
-        noteCopied(QGuiApplication::clipboard()->text());
+    return m_exportCommand->saveDialog(m_boardList->current().dialect);
 }
 
 // The preview shows the last text the program put on the clipboard. A page's copy of an empty
@@ -553,40 +368,6 @@ void MainWindow::showOrHidePreview(bool show)
     }
 }
 
-void MainWindow::cutSelection()
-{
-    cutOrCopy(true);
-}
-
-void MainWindow::copySelection()
-{
-    cutOrCopy(false);
-}
-
-void MainWindow::pasteClipboard()
-{
-    QWidget* field = focusedField();
-    if (auto* edit = qobject_cast<QLineEdit*>(field))
-        edit->paste();
-    else if (auto* memo = qobject_cast<QPlainTextEdit*>(field)) {
-        completeText(memo);
-        memo->paste();
-    }
-}
-
-// Removes the selection only; without one nothing is deleted, and the clipboard is not touched.
-void MainWindow::deleteSelection()
-{
-    QWidget* field = focusedField();
-    if (auto* edit = qobject_cast<QLineEdit*>(field)) {
-        if (edit->hasSelectedText())
-            edit->del();
-    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(field)) {
-        completeText(memo);
-        memo->textCursor().removeSelectedText();
-    }
-}
-
 void MainWindow::resetCurrentPage()
 {
     TagPage* page = pages().at(std::size_t(std::max(m_pages->currentIndex(), 0)));
@@ -596,22 +377,8 @@ void MainWindow::resetCurrentPage()
 
 void MainWindow::exportEditArea()
 {
-    QFileDialog* dialog = saveDialog();
-    if (widgets::execModal(*dialog) != QDialog::Accepted)
-        return;
-    const QString path = dialog->selectedFiles().value(0);
-    // A name with a wildcard is a pattern, never a file to write.
-    const QString name = QFileInfo(path).fileName();
-    if (path.isEmpty() || name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?')))
-        return;
-    dialog->selectFile(path);  // offered again at the next export
-
-    forms::ExportFile file(path);
     m_complexPage->ensureBuilt();
-    QPlainTextEdit* editArea = m_complexPage->editArea();
-    widgets::finishPaste(editArea);
-    file.write(*editArea->document(), text::fileForm(m_boardList->current()));
-    m_settings.setExportFolder(QFileInfo(path).absolutePath());
+    m_exportCommand->exportEditArea(*m_complexPage->editArea(), m_boardList->current());
 }
 
 // Not modal: the main window stays usable. A second call brings the one window to the front.
@@ -632,4 +399,9 @@ void MainWindow::showVersion()
 void MainWindow::openHomePage()
 {
     QDesktopServices::openUrl(QUrl(QString::fromLatin1(kHomePage)));
+}
+
+int MainWindow::focusedFieldNumber() const
+{
+    return m_editCommands->focusedFieldNumber();
 }

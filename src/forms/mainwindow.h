@@ -1,7 +1,7 @@
 #pragma once
-// The main window: the frame with its menus and its page control, the Edit menu that acts on the
-// text field in use, the reset of the page in front, and the export of the edit area. The pages
-// are classes of their own; the usage and version windows belong to the main window.
+// The main window: the frame with its menus and its page control, wired to the pages, the Edit
+// menu's commands, the Board menu, the export and the other windows, each a class of its own.
+// The usage, version and preview windows belong to the main window.
 
 #include "forms/tagpage.h"
 #include "forms/usagewindow.h"
@@ -16,6 +16,8 @@
 #include <optional>
 
 class ComplexPage;
+class EditCommands;
+class ExportCommand;
 class GradientPage;
 namespace config {
 class BoardList;
@@ -54,7 +56,7 @@ public:
     config::BoardList& boardList() { return *m_boardList; }
 
     // The number of the text field in use, the one the Edit menu acts on (0 for none).
-    int focusedFieldNumber() const { return m_focusedFieldNumber; }
+    int focusedFieldNumber() const;
 
     // The two common dialogs, made on first use (they are costly to build at start-up).
     QColorDialog* colorDialog();
@@ -78,24 +80,12 @@ private:
     void addPage(TagPage* page, const char* caption);
     void usePageControls(TagPage* page);
     std::array<TagPage*, 4> pages() const;
-    void trackNumberedFields(QWidget* under);
-    void offerFileTypes();
     QMenu* addMenu(const char* name, const char* caption);
     // An item of the menu; command, when given, runs guarded when it is chosen.
     QAction* addAction(QMenu* menu, const char* name, const char* caption,
                        void (MainWindow::*command)() = nullptr);
     void createMenus();
-    void fillBoardMenu();
-    void editBoards();
     void useCurrentBoard();
-    bool trackFocus(QWidget* field, QEvent* event);  // true eats the event
-    QWidget* focusedField() const;
-
-    void cutOrCopy(bool cut);
-    void cutSelection();
-    void copySelection();
-    void pasteClipboard();
-    void deleteSelection();
     void resetCurrentPage();
     void exportEditArea();
     void showUsage();
@@ -109,6 +99,8 @@ private:
     std::unique_ptr<config::KeptSettings> m_runOnlySettings;
     config::KeptSettings& m_settings;
     config::BoardList* m_boardList = nullptr;
+    EditCommands* m_editCommands = nullptr;
+    ExportCommand* m_exportCommand = nullptr;
 
     // The other windows: not children, so that the main window's controls are all its own.
     std::unique_ptr<UsageWindow> m_usageWindow;
@@ -131,14 +123,10 @@ private:
     std::array<QAction*, 4> m_pageActions{};  // string, link, complex, gradient
     QAction* m_showPreview = nullptr;
     QAction* m_fullKeyboardAccess = nullptr;
-    QMenu* m_boardMenu = nullptr;
     QAction* m_usageAction = nullptr;
     QAction* m_versionAction = nullptr;
     QAction* m_homePageAction = nullptr;
     QString m_lastCopied;
     bool m_closing = false;  // the program is ending
-    QHash<int, QWidget*> m_numberedFields;  // the Edit menu's text fields by number
     QColorDialog* m_colorDialog = nullptr;
-    QFileDialog* m_saveDialog = nullptr;
-    int m_focusedFieldNumber = 0;
 };

@@ -4,14 +4,10 @@
 
 namespace widgets {
 
-namespace {
-
-bool isPattern(const QString& name)
+bool isFilePattern(const QString& name)
 {
     return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
 }
-
-}  // namespace
 
 SaveDialog::SaveDialog(QWidget* parent, const QString& caption)
     : QFileDialog(parent, caption)
@@ -22,7 +18,7 @@ void SaveDialog::accept()
 {
     // The name as the dialog would write it: in its folder, with the default suffix added.
     const QFileInfo chosen(selectedFiles().value(0));
-    if (!isPattern(chosen.fileName())) {
+    if (!isFilePattern(chosen.fileName())) {
         QFileDialog::accept();
         return;
     }
