@@ -8,7 +8,6 @@
 #include "forms/versionwindow.h"
 
 #include <QColor>
-#include <QHash>
 #include <QMainWindow>
 
 #include <array>
