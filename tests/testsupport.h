@@ -3,21 +3,17 @@
 // controls by name, reading the clipboard.
 
 #include "forms/mainwindow.h"
-#include "tags/board.h"
 #include "tags/post.h"
+#include "textsupport.h"
 #include "widgets/translations.h"
 
 #include <QComboBox>
 #include <QDialog>
-#include <QTextCharFormat>
-#include <QTextDocument>
 #include <QStringList>
 #include <QWidget>
 
 #include <deque>
 #include <functional>
-#include <optional>
-#include <string>
 
 namespace testsupport {
 
@@ -77,20 +73,6 @@ QString pageValues(const MainWindow* form);  // both
 // (appends waiting for their layout included).
 QString fieldText(QWidget* field);
 void setFieldText(QWidget* field, const QString& text);
-
-// Where a piece of text shows in a rendered document: the format of its first character;
-// an invalid format when the piece is not there.
-QTextCharFormat formatOf(const QTextDocument& document, const QString& piece);
-// A format's colour as "#rrggbb"; empty when the format sets none.
-QString colorOf(const QTextCharFormat& format);
-// The colour, pixel size, styles and tool tip of a format, each only where it is set:
-// "#ff0000 24px bold italic underline strike tip=http://x/".
-QString lookOf(const QTextCharFormat& format);
-
-// glibc's name of the encoding, and its bytes for a UTF-8 text; nothing when it cannot convert
-// all of it.
-const char* iconvName(tags::Encoding encoding);
-std::optional<std::string> iconvBytes(const QByteArray& utf8, tags::Encoding encoding);
 
 QString clipboardText();
 void setClipboardText(const QString& text);

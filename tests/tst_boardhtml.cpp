@@ -3,7 +3,7 @@
 
 #include "tags/post.h"
 #include "text/boardhtml.h"
-#include "testsupport.h"
+#include "textsupport.h"
 
 #include <QTest>
 #include <QTextCursor>

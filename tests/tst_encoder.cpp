@@ -4,7 +4,7 @@
 
 #include "tags/board.h"
 #include "text/cp932.h"
-#include "testsupport.h"
+#include "textsupport.h"
 #include "text/encoder.h"
 
 #include <QTest>

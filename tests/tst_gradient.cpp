@@ -25,7 +25,7 @@ QString utf8(const char* text)
     return QString::fromUtf8(text);
 }
 
-// The rule's input as the page gathers it: the text in UTF-8 with Qt's grapheme clusters.
+// The rule's input as the page gathers it: the text in UTF-8 with its grapheme clusters.
 tags::GradientInput inputOf(const QString& text, const Stops& stops = kRedToBlue, int group = 1,
                             bool skipBlanks = true)
 {
@@ -135,8 +135,6 @@ class GradientTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void utf8Clusters_data();
-    void utf8Clusters();
     void example();
     void units_data();
     void units();
@@ -167,46 +165,6 @@ private slots:
     void byteCountsMatchTheTags_data();
     void byteCountsMatchTheTags();
 };
-
-void GradientTest::utf8Clusters_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QByteArray>("utf8");
-    QTest::addColumn<Offsets>("ends");
-
-    const auto row = [](const char* name, const QString& text, const Offsets& ends) {
-        QTest::newRow(name) << text << text.toUtf8() << ends;
-    };
-    row("empty", QString(), {});
-    row("ASCII and kana", utf8("aあ"), {1, 4});
-    row("combining mark", utf8("e\u0301x"), {3, 4});
-    row("surrogate pairs", utf8("😀👍🏽"), {4, 12});
-    row("flags", utf8("🇯🇵🇫🇷"), {8, 16});
-    row("flag after an emoji", utf8("😀🇯🇵"), {4, 12});
-    row("flags after an emoji sequence", utf8("👨‍👩‍👧‍👦🇯🇵🇫🇷"), {25, 33, 41});
-    row("odd regional indicator after a flag", utf8("😀🇯🇵🇫x"), {4, 12, 16, 17});
-    row("flag with a combining mark", utf8("😀🇯🇵\u20E3a"), {4, 15, 16});
-    // Qt's finder cuts before every UTF-16 unit after a Thai, Khmer or Myanmar letter.
-    row("CR LF after Thai", utf8("\u0E01\r\nx"), {3, 5, 6});
-    row("emoji after Thai", utf8("\u0E01😀"), {3, 7});
-    row("emoji and CR LF after Khmer", utf8("\u1780👍\r\n"), {3, 7, 9});
-    row("emoji and CR LF after Myanmar", utf8("\u1000😀\r\n"), {3, 7, 9});
-    // The export writes an unpaired surrogate as U+FFFD ("&#xFFFD;"); so does this text.
-    QTest::newRow("lone high surrogate")
-        << (QString(QChar(0xD800)) + u'a') << QByteArray("\xEF\xBF\xBD" "a") << Offsets{3, 4};
-    QTest::newRow("lone low surrogate at the end")
-        << (u'a' + QString(QChar(0xDC00))) << QByteArray("a\xEF\xBF\xBD") << Offsets{1, 4};
-}
-
-void GradientTest::utf8Clusters()
-{
-    QFETCH(QString, text);
-    QFETCH(QByteArray, utf8);
-    QFETCH(Offsets, ends);
-    const text::Utf8Clusters clusters = text::utf8Clusters(text);
-    QCOMPARE(QByteArray::fromStdString(clusters.text), utf8);
-    QCOMPARE(clusters.ends, ends);
-}
 
 void GradientTest::example()
 {

@@ -161,6 +161,18 @@ void GradientPageTest::controlsChangeTheOutput_data()
         << "<font color=\"#FF0000\">😀</font><font color=\"#0000FF\">😀</font>";
     QTest::newRow("size 24") << "あ" << "size24"
         << "<font size=\"+3\"><font color=\"#FF0000\">あ</font></font>";
+    // Each character is one unit as Unicode joins it, after letters of scripts without
+    // blanks between words as elsewhere.
+    QTest::newRow("emoji sequence after Thai letters") << "ไทย👍🏽" << ""
+        << "<font color=\"#FF0000\">ไ</font><font color=\"#AA0055\">ท</font>"
+           "<font color=\"#5500AA\">ย</font><font color=\"#0000FF\">👍🏽</font>";
+    QTest::newRow("family emoji after Khmer letters") << "កខ👨‍👩‍👧‍👦" << ""
+        << "<font color=\"#FF0000\">ក</font><font color=\"#800080\">ខ</font>"
+           "<font color=\"#0000FF\">👨‍👩‍👧‍👦</font>";
+    QTest::newRow("emoji after a Myanmar letter") << "မ😀" << ""
+        << "<font color=\"#FF0000\">မ</font><font color=\"#0000FF\">😀</font>";
+    QTest::newRow("Myanmar marks stay on their letters") << "မြန်" << ""
+        << "<font color=\"#FF0000\">မြ</font><font color=\"#0000FF\">န်</font>";
 }
 
 void GradientPageTest::controlsChangeTheOutput()

@@ -1,60 +1,30 @@
 #include "forms/gradientpage.h"
 
-#include "text/boardhtml.h"
-#include "settings/keptsettings.h"
 #include "forms/layouts.h"
-
-#include "widgets/builder.h"
+#include "settings/keptsettings.h"
+#include "tags/gradient.h"
+#include "text/boardhtml.h"
 #include "text/clusters.h"
-#include "text/cp932.h"
 #include "text/encoder.h"
-#include "text/gimppalette.h"
+#include "widgets/builder.h"
 #include "widgets/keylock.h"
 #include "widgets/platform.h"
-#include "widgets/savedialog.h"
 #include "widgets/themecolors.h"
-#include "tags/gradient.h"
-#include "tags/tags.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QSaveFile>
 #include <QSpinBox>
 
 namespace {
 
-struct Preset {
-    const char* name;
-    std::vector<std::uint32_t> stops;
-};
-
-// The built-in presets; the first is the page's start.
-const Preset kPresets[] = {
-    {QT_TRANSLATE_NOOP("GradientPage", "赤→青"), {0xFF0000, 0x0000FF}},
-    {QT_TRANSLATE_NOOP("GradientPage", "虹"), {0xFF0000, 0xFF7F00, 0xFFFF00, 0x00FF00, 0x0000FF, 0x4B0082, 0x8B00FF}},
-    {QT_TRANSLATE_NOOP("GradientPage", "夕焼け"), {0xFF512F, 0xF09819, 0xFFD200}},
-    {QT_TRANSLATE_NOOP("GradientPage", "海"), {0x00C6FF, 0x0072FF, 0x001F7A}},
-    {QT_TRANSLATE_NOOP("GradientPage", "桜"), {0xFFC0CB, 0xFF69B4, 0xC71585}},
-    {QT_TRANSLATE_NOOP("GradientPage", "新緑"), {0xC5E86C, 0x56AB2F, 0x1E5631}},
-};
-
 // The blend modes in the order of GradBlend's list.
 constexpr tags::BlendMode kBlendModes[] = {tags::BlendMode::Rgb, tags::BlendMode::OkLab,
                                            tags::BlendMode::OkLch};
-
-// What a palette is called when the stops are no preset's or palette's.
-constexpr const char* kUnnamedPalette = QT_TRANSLATE_NOOP("GradientPage", "グラデーション");
-constexpr const char* kPaletteFilter = QT_TRANSLATE_NOOP("GradientPage", "GIMP パレット (*.gpl)");
 
 constexpr int kLargestGroup = 999;
 // The rendering shows the tag's start, as much as its few lines can hold: laying out a long
@@ -92,7 +62,8 @@ QIcon swatch(std::uint32_t rgb, QSize size)
 
 GradientPage::GradientPage(forms::ColorChooser chooseColor, config::KeptSettings& settings,
                            forms::ClipboardWriter copy, QWidget* parent)
-    : TagPage(std::move(copy), parent), m_chooseColor(std::move(chooseColor)), m_settings(settings)
+    : TagPage(std::move(copy), parent), m_chooseColor(std::move(chooseColor)), m_settings(settings),
+      m_paletteFiles(settings)
 {
     setObjectName(QStringLiteral("GradientPage"));
 }
@@ -104,7 +75,7 @@ void GradientPage::build()
     m_stopButtons = controls.numbered<QPushButton, tags::kMostStops>("GradStop");
     m_addStopButton = controls.get<QPushButton>("GradAddStop");
     m_removeStopButton = controls.get<QPushButton>("GradRemoveStop");
-    m_presets = controls.get<QComboBox>("GradPreset");
+    m_presetCombo = controls.get<QComboBox>("GradPreset");
     m_savePresetButton = controls.get<QPushButton>("GradSavePreset");
     m_deletePresetButton = controls.get<QPushButton>("GradDeletePreset");
     m_sizeCombo = controls.get<QComboBox>("GradSize");
@@ -128,7 +99,7 @@ void GradientPage::build()
     m_budget->setValue(m_settings.gradientBudget());
     m_budget->setSuffix(tr(" バイト"));
     m_budget->setSpecialValueText(tr("上限なし"));
-    listPresets(QString());
+    m_presets = std::make_unique<forms::GradientPresets>(m_presetCombo, m_deletePresetButton, m_settings);
     setBlend(m_settings.gradientBlend());
     m_preview->setTextFormat(Qt::RichText);
     m_preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -148,17 +119,18 @@ void GradientPage::build()
     widgets::connectGuarded(m_addStopButton, &QPushButton::clicked, this, &GradientPage::addStop);
     widgets::connectGuarded(m_removeStopButton, &QPushButton::clicked, this,
                              &GradientPage::removeStop);
-    connect(m_presets, &QComboBox::activated, this,
+    connect(m_presetCombo, &QComboBox::activated, this,
             widgets::guarded(this, [this](int index) { applyPreset(index); }));
     widgets::connectGuarded(m_savePresetButton, &QPushButton::clicked, this,
                              &GradientPage::savePreset);
-    widgets::connectGuarded(m_deletePresetButton, &QPushButton::clicked, this,
-                             &GradientPage::deletePreset);
+    connect(m_deletePresetButton, &QPushButton::clicked, this,
+            widgets::guarded(this, [this] { m_presets->deleteAsked(this); }));
     widgets::connectGuarded(m_blend, &QComboBox::activated, this, &GradientPage::changeBlend);
     widgets::connectGuarded(m_importPaletteButton, &QPushButton::clicked, this,
                              &GradientPage::importPalette);
-    widgets::connectGuarded(m_exportPaletteButton, &QPushButton::clicked, this,
-                             &GradientPage::exportPalette);
+    connect(m_exportPaletteButton, &QPushButton::clicked, this, widgets::guarded(this, [this] {
+                m_paletteFiles.exportAsked(this, stopsName(), m_stops);
+            }));
     widgets::lockComboKeyboard(m_sizeCombo);
     widgets::connectUserChange(m_sizeCombo, this, [this] { changeSize(); });
     widgets::connectGuarded(m_fitButton, &QPushButton::clicked, this, &GradientPage::fitToBudget);
@@ -173,7 +145,7 @@ void GradientPage::build()
     widgets::connectGuarded(m_budget, &QSpinBox::valueChanged, this, &GradientPage::updateOutput);
     connect(m_budget, &QSpinBox::valueChanged, &m_settings, &config::KeptSettings::setGradientBudget);
 
-    setStops(kPresets[0].stops);
+    setStops(forms::GradientPresets::firstStops());
 }
 
 // Sets the stops (two to eight of them) and shows the output they give.
@@ -235,84 +207,19 @@ void GradientPage::removeStop()
     setStops(stops);
 }
 
-// The built-in presets, then the user's, in the order they were first saved.
-void GradientPage::listPresets(const QString& current)
-{
-    m_presets->clear();
-    for (const Preset& preset : kPresets)
-        m_presets->addItem(tr(preset.name));
-    for (const config::GradientPreset& preset : m_settings.gradientPresets())
-        m_presets->addItem(preset.name);
-    m_presets->setCurrentIndex(std::max(0, m_presets->findText(current)));
-    m_deletePresetButton->setEnabled(m_presets->count() > int(std::size(kPresets)));
-}
-
-// The stops of the preset at index in the list; none for no preset.
-std::vector<std::uint32_t> GradientPage::presetStops(int index) const
-{
-    if (index >= 0 && index < int(std::size(kPresets)))
-        return kPresets[index].stops;
-    std::vector<std::uint32_t> stops;
-    if (const auto preset = m_settings.gradientPreset(m_presets->itemText(index)))
-        for (const QColor& color : preset->colors)
-            stops.push_back(color.rgb() & 0xFFFFFFu);
-    return stops;
-}
-
 // A preset the user saved brings back its blend too; the built-in ones leave it as it is.
 void GradientPage::applyPreset(int index)
 {
-    if (index >= int(std::size(kPresets)))
-        if (const auto preset = m_settings.gradientPreset(m_presets->itemText(index)))
-            setBlend(preset->blend);
-    setStops(presetStops(index));
+    const forms::GradientPresets::Preset preset = m_presets->preset(index);
+    if (preset.blend)
+        setBlend(*preset.blend);
+    setStops(preset.stops);
 }
 
-// Asks a name and keeps the stops under it; a name the user has saved before is replaced
-// after asking, and a built-in one is never replaced.
+// The palette's name is offered for the stops read from it.
 void GradientPage::savePreset()
 {
-    QInputDialog dialog(this);
-    dialog.setWindowTitle(QString::fromUtf8(widgets::kApplicationTitle));
-    dialog.setLabelText(tr("プリセットの名前:"));
-    dialog.setTextValue(m_presets->currentIndex() >= int(std::size(kPresets))
-                            ? m_presets->currentText() : QString());
-    if (!m_paletteName.isEmpty() && m_stops == m_paletteStops)
-        dialog.setTextValue(m_paletteName);
-    if (widgets::execModal(dialog) != QDialog::Accepted)
-        return;
-    const QString name = dialog.textValue().trimmed();
-    if (!config::KeptSettings::isPresetName(name)) {
-        widgets::showMessage(this, tr("プリセットの名前を入れてください。"));
-        return;
-    }
-    for (const Preset& preset : kPresets)
-        if (name == tr(preset.name)) {
-            widgets::showMessage(this, tr("「%1」は組み込みのプリセットです。別の名前を付けてください。").arg(name));
-            return;
-        }
-    if (m_settings.gradientPreset(name) &&
-        !widgets::confirm(this, tr("プリセット「%1」はもうあります。置き換えますか？").arg(name)))
-        return;
-    QList<QColor> colors;
-    for (std::uint32_t stop : m_stops)
-        colors.append(colorOf(stop));
-    if (!m_settings.saveGradientPreset(name, colors, blend())) {
-        widgets::showMessage(this, tr("これ以上プリセットを保存できません。"));
-        return;
-    }
-    listPresets(name);
-}
-
-void GradientPage::deletePreset()
-{
-    if (m_presets->currentIndex() < int(std::size(kPresets)))
-        return;
-    const QString name = m_presets->currentText();
-    if (!widgets::confirm(this, tr("プリセット「%1」を削除しますか？").arg(name)))
-        return;
-    m_settings.deleteGradientPreset(name);
-    listPresets(QString());
+    m_presets->saveAsked(this, m_stops, blend(), m_paletteFiles.nameOf(m_stops));
 }
 
 // A size that is not a number (only a paste gives one) is reported, and the tag keeps the
@@ -395,14 +302,14 @@ void GradientPage::copyOutput()
 void GradientPage::reset()
 {
     m_text->setText(QString());
-    m_presets->setCurrentIndex(0);
+    m_presets->showFirst();
     m_sizeCombo->setEditText(QString::fromLatin1(forms::kNormalSize));
     m_pointSize = tags::kNormalPointSize;
     for (QCheckBox* box : m_styleBoxes)
         box->setChecked(false);
     m_skipBlanks->setChecked(true);
     m_group->setValue(1);
-    setStops(kPresets[0].stops);
+    setStops(forms::GradientPresets::firstStops());
 }
 
 tags::BlendMode GradientPage::blend() const
@@ -428,79 +335,21 @@ void GradientPage::changeBlend()
 // the preset's they were picked as; empty when they are neither.
 QString GradientPage::stopsName() const
 {
-    if (!m_paletteName.isEmpty() && m_stops == m_paletteStops)
-        return m_paletteName;
-    if (presetStops(m_presets->currentIndex()) == m_stops)
-        return m_presets->currentText();
+    if (const QString palette = m_paletteFiles.nameOf(m_stops); !palette.isEmpty())
+        return palette;
+    if (m_presets->shownStops() == m_stops)
+        return m_presets->shownName();
     return {};
-}
-
-// A palette dialog opens in the folder of the last palette while that is still there.
-void GradientPage::openInPaletteFolder(QFileDialog& dialog) const
-{
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    const QString folder = m_settings.paletteFolder();
-    if (!folder.isEmpty() && QFileInfo(folder).isDir())
-        dialog.setDirectory(folder);
 }
 
 // Reads a GIMP palette into the stops. A file that cannot be used is reported and the stops
 // stay as they were.
 void GradientPage::importPalette()
 {
-    QFileDialog dialog(this, tr("GIMP パレットの読み込み"));
-    dialog.setObjectName(QStringLiteral("OpenPaletteDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({tr(kPaletteFilter), tr("すべてのファイル (*)")});
-    openInPaletteFolder(dialog);
-    if (widgets::execModal(dialog) != QDialog::Accepted)
+    const std::optional<forms::PaletteFiles::Imported> imported = m_paletteFiles.importAsked(this);
+    if (!imported)
         return;
-    const QString path = dialog.selectedFiles().value(0);
-    if (path.isEmpty())
-        return;
-    const QFileInfo file(path);
-    m_settings.setPaletteFolder(file.absolutePath());
-    const text::PaletteRead read = text::readGimpPalette(path);
-    if (!read.error.isEmpty())
-        throw widgets::Error(read.error);
-    // Its name is offered for a preset, so it is cut to a preset name's length.
-    m_paletteName = (read.name.isEmpty() ? file.completeBaseName() : read.name)
-                        .left(config::KeptSettings::kLongestPresetName);
-    m_paletteStops = read.colours;
-    setStops(read.colours);
-    if (read.coloursInFile > int(read.colours.size()))
-        widgets::showMessage(this, tr("%1 の %2 色から、最初と最後を含めて %3 色を等間隔に選びました。")
-                                       .arg(file.fileName())
-                                       .arg(read.coloursInFile)
-                                       .arg(read.colours.size()));
-}
-
-// Writes the stops as a GIMP palette named for them.
-void GradientPage::exportPalette()
-{
-    const QString name = stopsName().isEmpty() ? tr(kUnnamedPalette) : stopsName();
-    widgets::SaveDialog dialog(this, tr("GIMP パレットの書き出し"));
-    dialog.setObjectName(QStringLiteral("SavePaletteDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(tr(kPaletteFilter));
-    dialog.setDefaultSuffix(QStringLiteral("gpl"));
-    openInPaletteFolder(dialog);
-    // The name offered is the palette's, without what a file name cannot hold or the dialog
-    // would take for a pattern.
-    QString fileName = name;
-    fileName.replace(QRegularExpression(QStringLiteral("[/\\\\*?:\"<>|]")), QStringLiteral("_"));
-    dialog.selectFile(fileName + QStringLiteral(".gpl"));
-    if (widgets::execModal(dialog) != QDialog::Accepted)
-        return;
-    const QString path = dialog.selectedFiles().value(0);
-    const QString chosenName = QFileInfo(path).fileName();
-    if (path.isEmpty() || widgets::isFilePattern(chosenName))
-        return;
-    m_settings.setPaletteFolder(QFileInfo(path).absolutePath());
-    const QByteArray bytes = text::gimpPaletteText(name, m_stops);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw widgets::Error(tr("ファイル %1 に書き出せません").arg(chosenName));
+    setStops(imported->stops);
+    if (!imported->notice.isEmpty())
+        widgets::showMessage(this, imported->notice);
 }

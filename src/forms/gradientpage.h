@@ -1,9 +1,12 @@
 #pragma once
 // The gradient page: a line of text coloured character by character, the colours running
 // through two to eight stops, with the size and styles of the whole text, and a button that
-// fits the finished tag into the board's byte limit.
+// fits the finished tag into the board's byte limit. Its presets (GradientPresets) and its
+// palette files (PaletteFiles) are classes of their own.
 
 #include "forms/colorchoice.h"
+#include "forms/gradientpresets.h"
+#include "forms/palettefiles.h"
 #include "forms/tagpage.h"
 #include "tags/gradient.h"
 #include "tags/post.h"
@@ -12,11 +15,10 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
-class QFileDialog;
 namespace config {
 class KeptSettings;
 }
@@ -25,11 +27,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
-
-namespace tags {
-struct GradientInput;
-enum class BlendMode;
-}
 
 class GradientPage final : public TagPage {
     Q_OBJECT
@@ -59,8 +56,6 @@ private:
     void removeStop();
     void applyPreset(int index);
     void savePreset();
-    void deletePreset();
-    void listPresets(const QString& current);
     void changeSize();
     void fitToBudget();
     void copyOutput();
@@ -68,9 +63,6 @@ private:
     void setBlend(tags::BlendMode blend);
     tags::BlendMode blend() const;
     void importPalette();
-    void exportPalette();
-    void openInPaletteFolder(QFileDialog& dialog) const;
-    std::vector<std::uint32_t> presetStops(int index) const;
     QString stopsName() const;
     void updateOutput();
     void showStops();
@@ -81,7 +73,7 @@ private:
     std::array<QPushButton*, tags::kMostStops> m_stopButtons{};
     QPushButton* m_addStopButton = nullptr;
     QPushButton* m_removeStopButton = nullptr;
-    QComboBox* m_presets = nullptr;
+    QComboBox* m_presetCombo = nullptr;
     QPushButton* m_savePresetButton = nullptr;
     QPushButton* m_deletePresetButton = nullptr;
     QComboBox* m_sizeCombo = nullptr;
@@ -98,9 +90,9 @@ private:
     QPushButton* m_importPaletteButton = nullptr;
     QPushButton* m_exportPaletteButton = nullptr;
 
+    std::unique_ptr<forms::GradientPresets> m_presets;  // made with the page's controls
+    forms::PaletteFiles m_paletteFiles;
+
     std::vector<std::uint32_t> m_stops;
     int m_pointSize = tags::kNormalPointSize;  // the size last chosen that is a number
-    // The palette file last read: its name, offered for the stops while they are its colours.
-    QString m_paletteName;
-    std::vector<std::uint32_t> m_paletteStops;
 };

@@ -4,8 +4,6 @@
 
 #include "forms/tagpage.h"
 
-#include <QPalette>
-
 class QLineEdit;
 class QPushButton;
 class QRadioButton;

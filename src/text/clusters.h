@@ -1,7 +1,7 @@
 #pragma once
 // A text as the tag rules take it: UTF-8, with the ends of its grapheme clusters (a character
-// with its combining marks, an emoji sequence, a flag, a CR LF), found by Qt's boundary finder;
-// a cluster never ends inside a character or between a CR and its LF.
+// with its marks, an emoji sequence, a flag, a CR LF) as Unicode's extended grapheme clusters
+// put them, found by ICU's character break iterator.
 
 #include <QStringView>
 

@@ -1,5 +1,7 @@
 #include "text/gimppalette.h"
 
+#include "tags/gradient.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>

@@ -8,8 +8,6 @@
 //   255   0   0	<a colour's name>
 // The gradient page reads its stops from one and writes them as one.
 
-#include "tags/gradient.h"
-
 #include <QByteArray>
 #include <QString>
 

@@ -7,7 +7,6 @@
 #include "widgets/textarea.h"
 #include "widgets/themecolors.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>

@@ -7,7 +7,6 @@
 #include <QEvent>
 #include <QComboBox>
 #include <QFont>
-#include <QFontDatabase>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>

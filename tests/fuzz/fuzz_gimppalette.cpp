@@ -3,6 +3,7 @@
 // reads, written as a .gpl and read again, gives the same name and colours.
 
 #include "fuzzcheck.h"
+#include "tags/gradient.h"
 #include "text/gimppalette.h"
 
 #include <QByteArray>
