@@ -9,6 +9,7 @@
 #include "text/cp932.h"
 #include "text/encoder.h"
 #include "text/gimppalette.h"
+#include "text/posttally.h"
 #include "widgets/keylock.h"
 #include "widgets/platform.h"
 #include "widgets/savedialog.h"
@@ -349,7 +350,7 @@ void GradientPage::updateOutput()
     const auto budget = std::size_t(m_budget->value());
     const bool over = budget != 0 && bytes > budget;
     m_length->setText(tr("%1 文字 / %2 バイト")
-                          .arg(widgets::codePointCount(tag))
+                          .arg(text::codePointCount(tag))
                           .arg(bytes));
     widgets::showOverLimit(m_length, over, QColor(Qt::red));
     m_preview->setText(tag.isEmpty() ? QString()
