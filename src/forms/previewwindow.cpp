@@ -82,7 +82,10 @@ QLabel* dataLabel(const QString& name, QWidget* parent)
 }  // namespace
 
 struct PreviewWindow::Count {
-    Count(const QTextDocument& document, const text::ByteForm& form) : reader(document), tally(form) {}
+    Count(const QTextDocument& document, const text::ByteForm& form)
+        : reader(document), tally(form)
+    {
+    }
     text::DocumentReader reader;
     text::PostTally tally;
     QString shown;

@@ -12,17 +12,15 @@ namespace text {
 
 namespace {
 
-// The document's own separators as plain text: the ends of its paragraphs, its line
-// separators and the marks of a frame's start and end become line feeds, a no-break space a
-// space. Every character is written, with no branch, so that the compiler takes many at a time.
-void asPlainText(QChar* begin, QChar* end)
+// A character of the document as plain text: the ends of its paragraphs, its line separators
+// and the marks of a frame's start and end become line feeds, a no-break space a space. With no
+// branch, so that the compiler takes many characters at a time.
+QChar plainCharacter(QChar c)
 {
-    std::for_each(begin, end, [](QChar& c) {
-        const char16_t unit = c.unicode();
-        const bool lineBreak = unit == QChar::ParagraphSeparator || unit == QChar::LineSeparator ||
-                               unit == 0xFDD0 || unit == 0xFDD1;  // the start and end of a frame
-        c = lineBreak ? u'\n' : unit == QChar::Nbsp ? u' ' : unit;
-    });
+    const char16_t unit = c.unicode();
+    const bool lineBreak = unit == QChar::ParagraphSeparator || unit == QChar::LineSeparator ||
+                           unit == 0xFDD0 || unit == 0xFDD1;  // the start and end of a frame
+    return lineBreak ? u'\n' : unit == QChar::Nbsp ? u' ' : unit;
 }
 
 }  // namespace
@@ -58,14 +56,15 @@ QStringView DocumentReader::next(qsizetype most)
     for (int offset = m_position - fragment.position(), left = read; left > 0;
          ++fragment, offset = 0) {
         const int size = std::min(fragment.size() - offset, left);
-        at = std::copy_n(buffer.constData() + fragment->stringPosition + offset, size, at);
+        const QChar* const from = buffer.constData() + fragment->stringPosition + offset;
+        at = std::transform(from, from + size, at, plainCharacter);
         left -= size;
     }
-    asPlainText(m_slice.data(), m_slice.data() + read);
     // Never half a surrogate pair or of a CR LF: then the character looked at goes too.
     const QChar last = m_slice[wanted - 1];
-    const bool joined = read > wanted && ((last.isHighSurrogate() && m_slice[wanted].isLowSurrogate()) ||
-                                          (last == u'\r' && m_slice[wanted] == u'\n'));
+    const QChar after = read > wanted ? m_slice[wanted] : QChar();
+    const bool joined = (last.isHighSurrogate() && after.isLowSurrogate()) ||
+                        (last == u'\r' && after == u'\n');
     const int taken = joined ? read : wanted;
     m_position += taken;
     return QStringView(m_slice).first(taken);
