@@ -398,7 +398,7 @@ QList<std::pair<QString, QString>> lackingCharacters(QStringView text, const Byt
         void plain(QStringView) {}
         void code(std::uint32_t) {}
         const QChar* codes(const QChar* it, const QChar* end, const Table& table,
-                       std::uint32_t otherwise)
+                           std::uint32_t otherwise)
         {
             return eachTabled(it, end, table, otherwise, [](std::uint32_t) {});
         }
