@@ -489,7 +489,7 @@ int main(int argc, char* argv[])
     };
     const Derived derived[] = {
         {"bench_export",
-         {"export", "ms", "program", "iconv", NAN,
+         {"export", "ms", "program", "iconv", 1.6,
           "the same export against plain iconv -f UTF-8 -t CP932, file to file (no sync, no rename)"},
          "export_ms", "iconv_ms"},
         {"bench_export",

@@ -1,7 +1,8 @@
 // The export figures: the 10 MB edit area written to a file through the File menu's export,
 // against the safe-save floor (bench_safesave: iconv to CP932, a temporary file beside the
-// target, fsync, rename) and, for reference, iconv converting the same text file to file; and
-// how far the resident memory peaks above what it was while one export runs.
+// target, fsync, rename) and against iconv converting the same text file to file, which leaves
+// the program's own share whatever a sync costs; and how far the resident memory peaks above
+// what it was while one export runs.
 
 #include "figuresupport.h"
 

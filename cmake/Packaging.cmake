@@ -64,8 +64,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # fonts: without it the Japanese captions fall back to another font or to empty boxes. Qt's
 # Japanese translations only give Qt's own dialogs (colour, file, message box buttons) their
 # Japanese texts, and only once start-up loads them: a recommendation.
+# The edit area's reader is built on Qt's private headers, which hold for one Qt version only:
+# the package asks for that version through the ABI name Debian's Qt library provides.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-ipafont-gothic)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-base-abi (= ${Qt6Gui_VERSION})")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 

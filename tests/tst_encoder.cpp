@@ -100,6 +100,8 @@ void EncoderTest::againstIconv_data()
     for (char16_t unit = 1; unit < 0x80; ++unit)
         ascii += QChar(unit);
     QTest::newRow("every ASCII character") << ascii;
+    // Past the first character beyond ASCII, ASCII too is written through the table.
+    QTest::newRow("every ASCII character after Japanese") << QStringLiteral("あ") + ascii + u'\r';
     // Many times more bytes than characters: references, escapes and " <br> " each outgrow
     // the room a character of ASCII needs.
     QTest::newRow("mostly references and escapes") << QStringLiteral("😀\"\n✓a<").repeated(800);

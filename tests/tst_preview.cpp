@@ -3,6 +3,7 @@
 
 #include "tags/board.h"
 #include "text/boardhtml.h"
+#include "forms/boardview.h"
 #include "forms/previewwindow.h"
 #include "text/cp932.h"
 #include "widgets/textarea.h"

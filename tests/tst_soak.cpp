@@ -381,33 +381,40 @@ QString colorForm(const QColor& color)
 
 // The exported bytes read back: CP932 decoded, character references turned back into the
 // characters CP932 cannot hold. Null when the bytes are not CP932.
-std::optional<QString> readExport(const QByteArray& bytes)
+// The bytes the export writes for a text on a CP932 board: what CP932 holds as iconv writes it,
+// any other character as a hexadecimal character reference. Compared as bytes, a reference the
+// user typed and one the export wrote for a character stay apart.
+std::optional<QByteArray> cp932Export(const QString& text)
 {
-    iconv_t cd = iconv_open("UTF-8", "CP932");
+    iconv_t cd = iconv_open("CP932", "UTF-8");
     if (cd == reinterpret_cast<iconv_t>(-1))
         return std::nullopt;
-    std::string out(std::size_t(bytes.size()) * 3 + 4, '\0');
-    char* in = const_cast<char*>(bytes.data());
-    std::size_t inLeft = std::size_t(bytes.size());
-    char* dest = out.data();
-    std::size_t destLeft = out.size();
-    const std::size_t result = iconv(cd, &in, &inLeft, &dest, &destLeft);
-    iconv_close(cd);
-    if (result == std::size_t(-1))
-        return std::nullopt;
-    out.resize(out.size() - destLeft);
-    QString text = QString::fromStdString(out);
-    static const QRegularExpression reference(QStringLiteral("&#x([0-9A-F]+);"));
-    QString decoded;
-    qsizetype from = 0;
-    for (auto it = reference.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        decoded += text.mid(from, m.capturedStart() - from);
-        const char32_t code = m.captured(1).toUInt(nullptr, 16);
-        decoded += QString::fromUcs4(&code, 1);
-        from = m.capturedEnd();
+    QByteArray utf8 = text.toUtf8();
+    QByteArray written;
+    char* in = utf8.data();
+    std::size_t inLeft = std::size_t(utf8.size());
+    while (inLeft > 0) {
+        std::string out(inLeft * 2 + 4, '\0');
+        char* dest = out.data();
+        std::size_t destLeft = out.size();
+        const std::size_t result = iconv(cd, &in, &inLeft, &dest, &destLeft);
+        written.append(out.data(), qsizetype(out.size() - destLeft));
+        if (result != std::size_t(-1))
+            break;
+        if (errno != EILSEQ) {
+            iconv_close(cd);
+            return std::nullopt;
+        }
+        // The character CP932 lacks: its UTF-8 length from its first byte.
+        const auto lead = static_cast<unsigned char>(*in);
+        const std::size_t length = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const char32_t code = QString::fromUtf8(in, qsizetype(std::min(length, inLeft))).toUcs4().value(0);
+        written += "&#x" + QByteArray::number(uint(code), 16).toUpper() + ';';
+        in += std::min(length, inLeft);
+        inLeft -= std::min(length, inLeft);
     }
-    return decoded + text.mid(from);
+    iconv_close(cd);
+    return written;
 }
 
 QString textOf(const QObject* control)
@@ -1998,10 +2005,9 @@ void Walk::exportArea(Expect& e)
             QFile file(target);
             const bool opened = file.open(QIODevice::ReadOnly);
             const QByteArray bytes = file.readAll();
-            const std::optional<QString> text = readExport(bytes);
             QString expected = memo;
             expected.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-            check(opened && text && *text == expected, "N7: the file does not hold the edit area");
+            check(opened && cp932Export(expected) == bytes, "N7: the file does not hold the edit area");
             // The preview's count of the edit area is the size of the file written.
             if (previewShown()) {
                 ++outcomes["export counted"];

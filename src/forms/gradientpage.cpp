@@ -7,6 +7,7 @@
 #include "text/clusters.h"
 #include "text/encoder.h"
 #include "widgets/builder.h"
+#include "text/posttally.h"
 #include "widgets/keylock.h"
 #include "widgets/platform.h"
 #include "widgets/themecolors.h"
@@ -260,7 +261,7 @@ void GradientPage::updateOutput()
     const auto budget = std::size_t(m_budget->value());
     const bool over = budget != 0 && bytes > budget;
     m_length->setText(tr("%1 文字 / %2 バイト")
-                          .arg(widgets::codePointCount(tag))
+                          .arg(text::codePointCount(tag))
                           .arg(bytes));
     widgets::showOverLimit(m_length, over, QColor(Qt::red));
     m_preview->setText(tag.isEmpty() ? QString()

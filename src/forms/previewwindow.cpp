@@ -1,8 +1,10 @@
 #include "forms/previewwindow.h"
-#include "settings/boardlist.h"
 
+#include "forms/boardview.h"
+#include "settings/boardlist.h"
 #include "settings/keptsettings.h"
 #include "text/boardhtml.h"
+#include "text/documentreader.h"
 #include "text/encoder.h"
 #include "widgets/platform.h"
 #include "widgets/textarea.h"
@@ -14,82 +16,15 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStringList>
-#include <QSet>
-#include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <limits>
-
-namespace forms {
-
-namespace {
-
-// The view's document asks its view for every resource, and nothing else: a QTextDocument
-// left to itself would read a local file or a data: address that its view refused.
-class RefusingDocument final : public QTextDocument {
-public:
-    explicit RefusingDocument(BoardView* view) : QTextDocument(view), m_view(view) {}
-
-protected:
-    QVariant loadResource(int type, const QUrl& name) override
-    {
-        return m_view->loadResource(type, name);
-    }
-
-private:
-    BoardView* m_view;
-};
-
-}  // namespace
-
-BoardView::BoardView(QWidget* parent)
-    : QTextBrowser(parent)
-{
-    setOpenLinks(false);
-    setOpenExternalLinks(false);
-    setUndoRedoEnabled(false);
-    // Selectable for copying; there are no links to reach.
-    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    setDocument(new RefusingDocument(this));
-}
-
-void BoardView::showHtml(const QString& html)
-{
-    const int top = verticalScrollBar()->value();
-    const int left = horizontalScrollBar()->value();
-    // Filled before the view sees it, the document is laid out once instead of after every
-    // piece the HTML adds.
-    auto* next = new RefusingDocument(this);
-    next->setUndoRedoEnabled(false);
-    next->setDefaultFont(font());
-    next->setHtml(html);
-    QTextDocument* previous = document();
-    setDocument(next);
-    if (previous->parent() == this)
-        delete previous;
-    verticalScrollBar()->setValue(top);
-    horizontalScrollBar()->setValue(left);
-}
-
-QVariant BoardView::loadResource(int, const QUrl& name)
-{
-    m_refused.append(name);
-    return {};
-}
-
-void BoardView::doSetSource(const QUrl& name, QTextDocument::ResourceType)
-{
-    m_refused.append(name);  // the view never goes anywhere
-}
-
-}  // namespace forms
 
 namespace {
 
@@ -146,54 +81,13 @@ QLabel* dataLabel(const QString& name, QWidget* parent)
 
 }  // namespace
 
-// Counted as the board stores the post. Pieces cut between lines add up: each piece's bytes and
-// the characters its encoding lacks are its own.
-class PreviewWindow::Tally {
-public:
-    explicit Tally(const text::ByteForm& form) : m_form(form) {}
-
-    void add(QStringView piece)
-    {
-        m_characters += widgets::codePointCount(piece);
-        const text::TextCount count = text::countText(piece, m_form);
-        m_bytes += count.bytes;
-        m_lost += count.lost;
-        // A line breaks at LF, at CR LF and at a CR alone, as a browser sends the post.
-        for (const QChar c : piece) {
-            if (c == u'\r' || (c == u'\n' && !m_afterCr))
-                ++m_breaks;
-            m_afterCr = c == u'\r';
-        }
-        for (auto& [character, reference] : text::lackingCharacters(piece, m_form))
-            if (!m_listed.contains(character)) {
-                m_listed.insert(character);
-                m_unmappable.append({character, reference});
-            }
-    }
-
-    Figures figures() const
-    {
-        // No line in an empty text; one more than its line breaks in any other.
-        return {m_characters, m_bytes, m_characters == 0 ? 0 : m_breaks + 1, m_lost,
-                m_unmappable};
-    }
-
-private:
-    text::ByteForm m_form;
-    qsizetype m_characters = 0;
-    qsizetype m_lost = 0;
-    std::size_t m_bytes = 0;
-    qsizetype m_breaks = 0;
-    bool m_afterCr = false;
-    QList<std::pair<QString, QString>> m_unmappable;
-    QSet<QString> m_listed;
-};
-
 struct PreviewWindow::Count {
-    explicit Count(const text::ByteForm& form) : tally(form) {}
-    QTextBlock next;  // the block to read next
-    bool first = true;
-    Tally tally;
+    Count(const QTextDocument& document, const text::ByteForm& form)
+        : reader(document), tally(form)
+    {
+    }
+    text::DocumentReader reader;
+    text::PostTally tally;
     QString shown;
 };
 
@@ -400,14 +294,13 @@ void PreviewWindow::updateEditArea(qsizetype budget)
     if (auto* area = qobject_cast<widgets::TextArea*>(m_watched.data()); area && area->pasting())
         return;
     if (!m_count) {
-        m_count = std::make_unique<Count>(text::postedForm(m_board));
-        m_count->next = m_watched->document()->begin();
+        m_count = std::make_unique<Count>(*m_watched->document(), text::postedForm(m_board));
         ++m_countNumber;
     }
     countSlice(budget);
 }
 
-// The area is read block by block rather than copied whole (toPlainText): a copy of 10 MB
+// The area is read a slice at a time rather than copied whole (toPlainText): a copy of 10 MB
 // would hold the window for longer than a user waits, while a slice of it a turn does not.
 void PreviewWindow::countSlice(qsizetype budget)
 {
@@ -417,18 +310,13 @@ void PreviewWindow::countSlice(qsizetype budget)
         return;
     }
     Count& count = *m_count;
-    // The blocks of a slice are joined first: a few long pieces cost less to count than many
-    // short ones.
-    QString slice;
-    for (; count.next.isValid() && slice.size() < budget; count.next = count.next.next()) {
-        if (!count.first)
-            slice += QLatin1Char('\n');
-        count.first = false;
-        slice += widgets::plainText(count.next);  // as the export writes it
+    for (qsizetype left = budget; left > 0 && !count.reader.atEnd();) {
+        const QStringView slice = count.reader.next(std::min(left, kSliceLength));
+        count.tally.add(slice);
+        appendShown(count.shown, slice);
+        left -= slice.size();
     }
-    count.tally.add(slice);
-    appendShown(count.shown, slice);
-    if (count.next.isValid()) {
+    if (!count.reader.atEnd()) {
         QTimer::singleShot(0, this, widgets::guarded(this, [this, number = m_countNumber] {
                                if (m_count && number == m_countNumber && isVisible())
                                    countSlice(kSliceLength);
@@ -443,19 +331,19 @@ void PreviewWindow::updateClip()
 {
     if (!m_clip.stale)
         return;
-    Tally tally(text::postedForm(m_board));
+    text::PostTally tally(text::postedForm(m_board));
     tally.add(m_clipText);
     QString shown;
     appendShown(shown, m_clipText);
     present(m_clip, tally.figures(), shown);
 }
 
-void PreviewWindow::present(Section& section, const Figures& figures, const QString& shown)
+void PreviewWindow::present(Section& section, const text::PostFigures& figures, const QString& shown)
 {
     section.stale = false;
     section.figures = figures;
     section.shown = shown;
-    const qsizetype shownCharacters = widgets::codePointCount(shown);
+    const qsizetype shownCharacters = text::codePointCount(shown);
     section.cut->setVisible(shownCharacters < figures.characters);
     if (shownCharacters < figures.characters)
         section.cut->setText(
@@ -474,7 +362,7 @@ void PreviewWindow::render(Section& section)
 
 void PreviewWindow::showFigures(Section& section)
 {
-    const Figures& figures = section.figures;
+    const text::PostFigures& figures = section.figures;
     QString text = tr("%1 文字 / %2 バイト / %3 行")
                        .arg(figures.characters)
                        .arg(figures.bytes)

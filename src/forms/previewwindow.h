@@ -5,17 +5,13 @@
 // the user; it does its work only while it is shown.
 
 #include "tags/board.h"
+#include "text/posttally.h"
 
-#include <QList>
 #include <QPointer>
 #include <QString>
-#include <QTextBrowser>
-#include <QUrl>
 #include <QWidget>
 
-#include <cstddef>
 #include <memory>
-#include <utility>
 
 class QCheckBox;
 class QLabel;
@@ -24,33 +20,8 @@ class QSpinBox;
 class QTimer;
 
 namespace forms {
-
-// A read-only view of a rendered post that takes nothing from outside: every resource that it
-// or its document is asked for is refused (and recorded), it never changes its source, and the
-// posts it shows hold no anchors to follow.
-class BoardView final : public QTextBrowser {
-    Q_OBJECT
-    Q_DISABLE_COPY_MOVE(BoardView)
-
-public:
-    explicit BoardView(QWidget* parent = nullptr);
-
-    // Shows the HTML in a new document, keeping the scroll position.
-    void showHtml(const QString& html);
-
-    // Refuses: returns no data, whatever the type and address.
-    QVariant loadResource(int type, const QUrl& name) override;
-    // Every resource asked for so far, in order; each was refused.
-    const QList<QUrl>& refusedResources() const { return m_refused; }
-
-protected:
-    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
-
-private:
-    QList<QUrl> m_refused;
-};
-
-}  // namespace forms
+class BoardView;
+}
 
 class PreviewWindow final : public QWidget {
     Q_OBJECT
@@ -98,14 +69,6 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    struct Figures {
-        qsizetype characters = 0;  // code points
-        std::size_t bytes = 0;     // as the export writes them
-        qsizetype lines = 0;
-        qsizetype lost = 0;  // characters written as "?"
-        QList<std::pair<QString, QString>> unmappable;
-    };
-    class Tally;  // the figures of a text given a piece at a time
     struct Count;  // the edit area being read, a slice of it a turn
     struct Section {
         forms::BoardView* view = nullptr;
@@ -113,12 +76,12 @@ private:
         QLabel* count = nullptr;
         QLabel* unmappable = nullptr;  // the characters the board's encoding lacks
         QString shown;                 // the start of the text, what the view shows
-        Figures figures;
+        text::PostFigures figures;
         bool stale = true;  // the text has changed since it was last shown
     };
 
     QWidget* buildSection(Section& section, const QString& caption, const QString& name);
-    void present(Section& section, const Figures& figures, const QString& shown);
+    void present(Section& section, const text::PostFigures& figures, const QString& shown);
     void showFigures(Section& section);
     void render(Section& section);
     void editAreaChanged();

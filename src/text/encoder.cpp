@@ -12,9 +12,31 @@ namespace text {
 namespace {
 
 // An encoding's bytes for each character of the Basic Multilingual Plane: the count of bytes
-// (1 to 3) in the top byte, the bytes in the low three, first byte highest; 0 where the
-// encoding lacks the character. Neither CP932 nor EUC-JP-MS has a character beyond it.
+// (1 to 3) in the low bits of the top byte, the bytes in the low three, first byte lowest.
+// Neither CP932 nor EUC-JP-MS has a character beyond it. The top byte's high bits mark the
+// characters the encoding lacks and those a form may write otherwise, so that one test tells
+// whether a character is written as the table has it.
 using Table = std::array<std::uint32_t, 0x10000>;
+
+constexpr std::uint32_t kLineBreak = 0x80000000;  // LF and CR
+constexpr std::uint32_t kEscapable = 0x40000000;  // "<", ">" and '"'
+constexpr std::uint32_t kLacking = 0x20000000;
+
+std::uint32_t byteCount(std::uint32_t entry)
+{
+    return (entry >> 24) & 0x3F;
+}
+
+// Calls f(entry) for each character from `it` on that the form writes as the table has it, the
+// marks in `otherwise` being what it writes otherwise; returns the first character after them.
+template <class F>
+const QChar* eachTabled(const QChar* it, const QChar* end, const Table& table,
+                        std::uint32_t otherwise, F&& f)
+{
+    for (std::uint32_t entry; it != end && !((entry = table[it->unicode()]) & otherwise); ++it)
+        f(entry);
+    return it;
+}
 
 std::unique_ptr<Table> readTable(const char* encoding)
 {
@@ -22,15 +44,20 @@ std::unique_ptr<Table> readTable(const char* encoding)
     if (cd == reinterpret_cast<iconv_t>(-1))
         throw std::runtime_error(std::string("iconv: ") + encoding + " is not available");
     auto table = std::make_unique<Table>();
-    table->fill(0);
-    for (char32_t code = 0; code < 0x10000; ++code) {
+    table->fill(kLacking);
+    // ASCII is written as itself in every encoding.
+    for (char32_t code = 0; code < 0x80; ++code)
+        (*table)[code] = 1u << 24 | code;
+    for (const char16_t unit : {u'\n', u'\r'})
+        (*table)[unit] |= kLineBreak;
+    for (const char16_t unit : {u'<', u'>', u'"'})
+        (*table)[unit] |= kEscapable;
+    for (char32_t code = 0x80; code < 0x10000; ++code) {
         if (code >= 0xD800 && code < 0xE000)
             continue;  // surrogates are no characters of their own
         char in[3];
-        const std::size_t length = code < 0x80 ? 1 : code < 0x800 ? 2 : 3;
-        if (length == 1)
-            in[0] = char(code);
-        else if (length == 2)
+        const std::size_t length = code < 0x800 ? 2 : 3;
+        if (length == 2)
             in[0] = char(0xC0 | (code >> 6)), in[1] = char(0x80 | (code & 0x3F));
         else
             in[0] = char(0xE0 | (code >> 12)), in[1] = char(0x80 | ((code >> 6) & 0x3F)),
@@ -47,7 +74,7 @@ std::unique_ptr<Table> readTable(const char* encoding)
             continue;
         std::uint32_t entry = std::uint32_t(size) << 24;
         for (std::size_t i = 0; i < size; ++i)
-            entry |= std::uint32_t(static_cast<unsigned char>(out[i])) << (8 * (size - 1 - i));
+            entry |= std::uint32_t(static_cast<unsigned char>(out[i])) << (8 * i);
         (*table)[code] = entry;
     }
     iconv_close(cd);
@@ -128,7 +155,9 @@ bool writtenAsItself(char16_t unit, bool escaped)
 // Walks the text as the form writes it, calling visit.lineBreak() for each line break,
 // visit.plain(run) for a run of ASCII written as itself, visit.escape(s) for an escape,
 // visit.code(entry) for a character of a table, visit.utf8(c) for one written in UTF-8 and
-// visit.lacking(c) for one the encoding lacks. The one place that decides how a character is
+// visit.lacking(c) for one the encoding lacks; and visit.codes(it, end, table, otherwise) for
+// the characters from `it` on that eachTabled takes, which returns where they end, so that a
+// writer can make room for many at once. The one place that decides how a character is
 // written, so that the bytes written, the bytes counted and the characters listed cannot
 // disagree.
 template <class Visitor>
@@ -136,13 +165,21 @@ void walk(QStringView text, const ByteForm& form, Visitor& visit)
 {
     const bool tabled = form.encoding != tags::Encoding::Utf8;
     const bool escaped = form.twoChannelEscapes;
+    const std::uint32_t otherwise = kLacking | kLineBreak | (escaped ? kEscapable : 0);
+    // Read on the first character past ASCII: a text of ASCII alone never waits for a table.
     const Table* table = nullptr;
     const QChar* const end = text.end();
     for (const QChar* it = text.begin(); it != end; ++it) {
+        // Once there is a table, every character it holds goes the same short way, ASCII too,
+        // as many in a row as come: a text of Japanese between tags turns from one to the
+        // other at every word.
+        if (table) {
+            it = visit.codes(it, end, *table, otherwise);
+            if (it == end)
+                break;
+        }
         const char16_t unit = it->unicode();
-        // ASCII first, the most of a post: every encoding writes it as itself, so a text of
-        // ASCII alone never waits for a table either.
-        if (writtenAsItself(unit, escaped)) {
+        if (!table && writtenAsItself(unit, escaped)) {
             const QChar* const first = it;
             while (it + 1 != end && writtenAsItself(it[1].unicode(), escaped))
                 ++it;
@@ -173,7 +210,8 @@ void walk(QStringView text, const ByteForm& form, Visitor& visit)
         }
         if (!table)
             table = tableOf(form.encoding);
-        if (const std::uint32_t entry = code < 0x10000 ? (*table)[code] : 0; entry != 0)
+        if (const std::uint32_t entry = code < 0x10000 ? (*table)[code] : kLacking;
+            !(entry & kLacking))
             visit.code(entry);
         else
             visit.lacking(code);
@@ -204,12 +242,22 @@ public:
         m_at = std::transform(run.begin(), run.end(), room(std::size_t(run.size())),
                               [](QChar c) { return char(c.unicode()); });
     }
-    void code(std::uint32_t entry)
+    void code(std::uint32_t entry) { m_at = put(room(3), entry); }
+    const QChar* codes(const QChar* it, const QChar* end, const Table& table,
+                       std::uint32_t otherwise)
     {
-        char* at = room(3);
-        for (int i = int(entry >> 24) - 1; i >= 0; --i)
-            *at++ = char(entry >> (8 * i));
-        m_at = at;
+        // A piece at a time, with room made once for each: a byte costs no check of its own.
+        while (it != end) {
+            const QChar* const stop = it + std::min<std::ptrdiff_t>(end - it, kPiece);
+            char* at = room(3 * std::size_t(stop - it));
+            const auto write = [&at](std::uint32_t entry) { at = put(at, entry); };
+            const QChar* const next = eachTabled(it, stop, table, otherwise, write);
+            m_at = at;
+            if (next != stop)
+                return next;
+            it = next;
+        }
+        return it;
     }
     void utf8(char32_t code)
     {
@@ -237,6 +285,7 @@ public:
 
 private:
     static constexpr std::size_t kMostBytes = 10;  // "&#1114111;"
+    static constexpr std::ptrdiff_t kPiece = 1024;  // characters of a table
 
     char* room(std::size_t size)
     {
@@ -249,6 +298,15 @@ private:
         return m_at;
     }
     void put(std::string_view bytes) { m_at = std::copy(bytes.begin(), bytes.end(), room(bytes.size())); }
+    // A table's bytes at `at`, which has room for three: all three, with no branch on how
+    // many there are; the next character's bytes go over those that were not the character's.
+    static char* put(char* at, std::uint32_t entry)
+    {
+        at[0] = char(entry);
+        at[1] = char(entry >> 8);
+        at[2] = char(entry >> 16);
+        return at + byteCount(entry);
+    }
 
     std::string& m_out;
     const ByteForm& m_form;
@@ -267,7 +325,13 @@ struct Counter {
     }
     void escape(std::string_view escape) { count.bytes += escape.size(); }
     void plain(QStringView run) { count.bytes += std::size_t(run.size()); }
-    void code(std::uint32_t entry) { count.bytes += entry >> 24; }
+    void code(std::uint32_t entry) { count.bytes += byteCount(entry); }
+    const QChar* codes(const QChar* it, const QChar* end, const Table& table,
+                       std::uint32_t otherwise)
+    {
+        return eachTabled(it, end, table, otherwise,
+                          [this](std::uint32_t entry) { count.bytes += byteCount(entry); });
+    }
     void utf8(char32_t code) { count.bytes += utf8Size(code); }
     void lacking(char32_t code)
     {
@@ -333,6 +397,11 @@ QList<std::pair<QString, QString>> lackingCharacters(QStringView text, const Byt
         void escape(std::string_view) {}
         void plain(QStringView) {}
         void code(std::uint32_t) {}
+        const QChar* codes(const QChar* it, const QChar* end, const Table& table,
+                           std::uint32_t otherwise)
+        {
+            return eachTabled(it, end, table, otherwise, [](std::uint32_t) {});
+        }
         void utf8(char32_t) {}
         void lacking(char32_t code)
         {

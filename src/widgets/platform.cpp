@@ -100,15 +100,6 @@ QString quoted(const QString& text)
 
 }  // namespace
 
-qsizetype codePointCount(QStringView text)
-{
-    qsizetype pairs = 0;
-    for (qsizetype at = 0; at + 1 < text.size(); ++at)
-        if (text[at].isHighSurrogate() && text[at + 1].isLowSurrogate())
-            ++pairs, ++at;
-    return text.size() - pairs;
-}
-
 int parseInteger(const QString& text)
 {
     const auto fail = [&text] {

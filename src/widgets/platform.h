@@ -63,9 +63,6 @@ auto guarded(QWidget* owner, Handler handler)
 // list, or a text typed or pasted into its edit part. A text the program sets runs nothing.
 void connectUserChange(QComboBox* combo, QWidget* owner, const std::function<void()>& handler);
 
-// Code points: a surrogate pair is one, and so is half of one.
-qsizetype codePointCount(QStringView text);
-
 // Connects signal to the owner's handler, guarded: what the handler throws is reported.
 template <class Sender, class Signal, class Owner>
 void connectGuarded(Sender* sender, Signal signal, Owner* owner, void (Owner::*handler)())

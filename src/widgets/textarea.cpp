@@ -17,19 +17,6 @@ namespace {
 // never cut, since a line laid out again for each slice would cost more than all of it once.
 constexpr qsizetype kSliceLength = 64 * 1024;
 
-// A text of the document's own (with its separators of lines and paragraphs) as plain text.
-// Every character is written, with no branch, so that the compiler takes many at a time.
-QString asPlainText(QString text)
-{
-    for (QChar& c : text) {
-        const char16_t unit = c.unicode();
-        const bool lineBreak = unit == QChar::ParagraphSeparator || unit == QChar::LineSeparator ||
-                               unit == 0xFDD0 || unit == 0xFDD1;  // the start and end of a frame
-        c = lineBreak ? u'\n' : unit == QChar::Nbsp ? u' ' : unit;
-    }
-    return text;
-}
-
 }  // namespace
 
 void TextArea::insertFromMimeData(const QMimeData* source)
@@ -104,18 +91,6 @@ void finishPaste(QPlainTextEdit* field)
 {
     if (auto* area = qobject_cast<TextArea*>(field))
         area->finishPaste();
-}
-
-QString plainText(const QTextBlock& block)
-{
-    return asPlainText(block.text());
-}
-
-QString plainText(const QTextBlock& first, const QTextBlock& last)
-{
-    QTextCursor range(first);
-    range.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
-    return asPlainText(range.selectedText());
 }
 
 QString exactText(const QPlainTextEdit* field)

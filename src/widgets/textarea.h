@@ -3,7 +3,6 @@
 
 #include <QPlainTextEdit>
 #include <QString>
-#include <QTextBlock>
 #include <QTextCursor>
 
 namespace widgets {
@@ -44,14 +43,6 @@ private:
 
 // Finishes the paste under way in the field, if it is a TextArea.
 void finishPaste(QPlainTextEdit* field);
-
-// The block's text as the document's plain text (toPlainText) has it: a line separator becomes
-// a line feed and a no-break space a space. The blocks joined by line feeds are the plain text,
-// read a line at a time instead of copied whole.
-QString plainText(const QTextBlock& block);
-// The lines from first to last (blocks of one document) as one text, joined by line feeds: read
-// in one pass over the document, where a line at a time looks up each line anew.
-QString plainText(const QTextBlock& first, const QTextBlock& last);
 
 // The field's text as it was put in: its lines joined by line feeds, every other character
 // (a no-break space too) as it is.

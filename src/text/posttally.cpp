@@ -1,0 +1,37 @@
+#include "text/posttally.h"
+
+namespace text {
+
+qsizetype codePointCount(QStringView text)
+{
+    qsizetype pairs = 0;
+    for (qsizetype at = 0; at + 1 < text.size(); ++at)
+        if (text[at].isHighSurrogate() && text[at + 1].isLowSurrogate())
+            ++pairs, ++at;
+    return text.size() - pairs;
+}
+
+void PostTally::add(QStringView piece)
+{
+    if (piece.isEmpty())
+        return;
+    m_figures.characters += codePointCount(piece);
+    const TextCount count = countText(piece, m_form);
+    m_figures.bytes += count.bytes;
+    m_figures.lost += count.lost;
+    m_breaks += count.lines - 1;
+    for (auto& [character, reference] : lackingCharacters(piece, m_form))
+        if (!m_listed.contains(character)) {
+            m_listed.insert(character);
+            m_figures.unmappable.append({character, reference});
+        }
+}
+
+PostFigures PostTally::figures() const
+{
+    PostFigures figures = m_figures;
+    figures.lines = figures.characters == 0 ? 0 : m_breaks + 1;
+    return figures;
+}
+
+}  // namespace text
