@@ -946,7 +946,7 @@ int Walk::answer(QDialog& dialog)
             m_acceptedColor = color;
             m_colorHistory.removeAll(color);
             m_colorHistory.prepend(color);
-            m_colorHistory = m_colorHistory.mid(0, config::KeptSettings::kColorHistorySize);
+            m_colorHistory = m_colorHistory.mid(0, config::ColorHistory::kMostColors);
             return QDialog::Accepted;
         }
     }
@@ -2503,7 +2503,7 @@ void Walk::checkPresets(const Expect& e, const QString& presetBefore, const QStr
                 saved->second = m_gradient->stops();
                 current = name;
             }
-        } else if (m_presets.size() >= config::KeptSettings::kMostPresets) {
+        } else if (m_presets.size() >= config::GradientPresets::kMostPresets) {
             message = kPresetsFullMessage;
         } else {
             ++outcomes["preset saved"];
@@ -2541,7 +2541,7 @@ void Walk::checkPresets(const Expect& e, const QString& presetBefore, const QStr
         listed << list->itemText(i);
     check(listed == expected, "GradPreset lists " + listed.join(", ") + at);
     // The walk follows each preset's names and colours; its blend is the gradient tests' part.
-    QList<config::GradientPreset> keptNow = m_settings.gradientPresets();
+    QList<config::GradientPreset> keptNow = m_settings.gradientPresets().all();
     for (config::GradientPreset& preset : keptNow)
         preset.blend = tags::BlendMode::Rgb;
     check(keptNow == kept, "the presets kept are not those saved" + at);
@@ -2630,32 +2630,36 @@ void Walk::checkKeptSettings()
     const QString at = QStringLiteral("at the end: ");
     check(m_settings.write(), at + "the settings were not written");
     config::KeptSettings kept(m_settings.filePath());
-    check(kept.colorHistory() == m_colorHistory, at + "the colour history did not come back");
+    check(kept.colorHistory().colors() == m_colorHistory, at + "the colour history did not come back");
     check(kept.exportFolder() == m_exportFolder, at + "the export folder did not come back");
     const QRect mainPlace(m_form->pos(), m_form->size());
-    check(kept.windowPlace(config::KeptWindow::Main) == mainPlace, at + "the main window's place was not kept");
+    check(kept.windowPlace(config::KeptWindow::Main) == config::WindowPlace(m_form->saveGeometry()),
+          at + "the main window's place was not kept");
     // A help window never shown has no place kept.
     const QRect helpPlace = m_helpShown ? QRect(m_help->pos(), m_help->size()) : QRect();
-    check(kept.windowPlace(config::KeptWindow::Usage).value_or(QRect()) == helpPlace,
+    check(kept.windowPlace(config::KeptWindow::Usage) ==
+              (m_helpShown ? std::optional(config::WindowPlace(m_help->saveGeometry())) : std::nullopt),
           at + "the help window's place was not kept");
     // The budget and the presets of the gradient page.
     const int budget = w<QSpinBox>("GradBudget")->value();
     check(kept.gradientBudget() == budget, at + "the gradient budget was not kept");
-    check(kept.gradientPresets() == m_settings.gradientPresets(),
+    check(kept.gradientPresets().all() == m_settings.gradientPresets().all(),
           at + "the gradient presets did not come back");
     // The preview: its place where it last stood (none if never shown), whether the user left
     // it open, its limits and page colour (the first-run ones if it was never made).
-    check(kept.windowPlace(config::KeptWindow::Preview).value_or(QRect()) ==
-              (m_previewEverShown ? m_previewPlace : QRect()),
+    check(kept.windowPlace(config::KeptWindow::Preview) ==
+              (m_previewEverShown ? std::optional(config::WindowPlace(preview()->saveGeometry()))
+                                  : std::nullopt),
           at + "the preview window's place was not kept");
     check(kept.previewOpen() == m_previewOpenAtExit, at + "the preview's open state was not kept");
     const bool made = preview() != nullptr;
     const int byteLimit = made ? w<QSpinBox>("PreviewByteLimit")->value()
-                               : config::KeptSettings::kPreviewByteLimit.initial;
+                               : tags::builtInBoards()[0].byteLimit;
     const int lineLimit = made ? w<QSpinBox>("PreviewLineLimit")->value()
-                               : config::KeptSettings::kPreviewLineLimit.initial;
+                               : tags::builtInBoards()[0].lineLimit;
     const bool dark = made && w<QCheckBox>("PreviewDark")->isChecked();
-    check(kept.previewByteLimit() == byteLimit && kept.previewLineLimit() == lineLimit &&
+    const tags::Board firstBoard = kept.boardList().boards()[0];
+    check(firstBoard.byteLimit == byteLimit && firstBoard.lineLimit == lineLimit &&
               kept.previewDark() == dark,
           at + "the preview's limits and page colour were not kept");
 

@@ -1,6 +1,7 @@
 #include "forms/gradientpage.h"
 
 #include "text/boardhtml.h"
+#include "settings/inivalues.h"
 #include "settings/keptsettings.h"
 #include "forms/layouts.h"
 
@@ -237,7 +238,7 @@ void GradientPage::listPresets(const QString& current)
     m_presets->clear();
     for (const Preset& preset : kPresets)
         m_presets->addItem(tr(preset.name));
-    for (const config::GradientPreset& preset : m_settings.gradientPresets())
+    for (const config::GradientPreset& preset : m_settings.gradientPresets().all())
         m_presets->addItem(preset.name);
     m_presets->setCurrentIndex(std::max(0, m_presets->findText(current)));
     m_deletePresetButton->setEnabled(m_presets->count() > int(std::size(kPresets)));
@@ -249,7 +250,7 @@ std::vector<std::uint32_t> GradientPage::presetStops(int index) const
     if (index >= 0 && index < int(std::size(kPresets)))
         return kPresets[index].stops;
     std::vector<std::uint32_t> stops;
-    if (const auto preset = m_settings.gradientPreset(m_presets->itemText(index)))
+    if (const auto preset = m_settings.gradientPresets().find(m_presets->itemText(index)))
         for (const QColor& color : preset->colors)
             stops.push_back(color.rgb() & 0xFFFFFFu);
     return stops;
@@ -259,7 +260,7 @@ std::vector<std::uint32_t> GradientPage::presetStops(int index) const
 void GradientPage::applyPreset(int index)
 {
     if (index >= int(std::size(kPresets)))
-        if (const auto preset = m_settings.gradientPreset(m_presets->itemText(index)))
+        if (const auto preset = m_settings.gradientPresets().find(m_presets->itemText(index)))
             setBlend(preset->blend);
     setStops(presetStops(index));
 }
@@ -278,7 +279,7 @@ void GradientPage::savePreset()
     if (widgets::execModal(dialog) != QDialog::Accepted)
         return;
     const QString name = dialog.textValue().trimmed();
-    if (!config::KeptSettings::isPresetName(name)) {
+    if (!config::isKeptName(name)) {
         widgets::showMessage(this, tr("プリセットの名前を入れてください。"));
         return;
     }
@@ -287,13 +288,13 @@ void GradientPage::savePreset()
             widgets::showMessage(this, tr("「%1」は組み込みのプリセットです。別の名前を付けてください。").arg(name));
             return;
         }
-    if (m_settings.gradientPreset(name) &&
+    if (m_settings.gradientPresets().find(name) &&
         !widgets::confirm(this, tr("プリセット「%1」はもうあります。置き換えますか？").arg(name)))
         return;
     QList<QColor> colors;
     for (std::uint32_t stop : m_stops)
         colors.append(colorOf(stop));
-    if (!m_settings.saveGradientPreset(name, colors, blend())) {
+    if (!m_settings.gradientPresets().save(name, colors, blend())) {
         widgets::showMessage(this, tr("これ以上プリセットを保存できません。"));
         return;
     }
@@ -307,7 +308,7 @@ void GradientPage::deletePreset()
     const QString name = m_presets->currentText();
     if (!widgets::confirm(this, tr("プリセット「%1」を削除しますか？").arg(name)))
         return;
-    m_settings.deleteGradientPreset(name);
+    m_settings.gradientPresets().remove(name);
     listPresets(QString());
 }
 
@@ -462,7 +463,7 @@ void GradientPage::importPalette()
         throw widgets::Error(read.error);
     // Its name is offered for a preset, so it is cut to a preset name's length.
     m_paletteName = (read.name.isEmpty() ? file.completeBaseName() : read.name)
-                        .left(config::KeptSettings::kLongestPresetName);
+                        .left(config::kLongestKeptName);
     m_paletteStops = read.colours;
     setStops(read.colours);
     if (read.coloursInFile > int(read.colours.size()))

@@ -1,7 +1,6 @@
 #include "forms/previewwindow.h"
 #include "settings/boardlist.h"
 
-#include "settings/keptsettings.h"
 #include "text/boardhtml.h"
 #include "text/encoder.h"
 #include "widgets/platform.h"
@@ -118,19 +117,6 @@ void appendShown(QString& shown, QStringView piece)
     shown += piece.first(std::min(room, piece.size()));
 }
 
-QString encodingName(tags::Encoding encoding)
-{
-    switch (encoding) {
-    case tags::Encoding::Cp932:
-        return QStringLiteral("Shift-JIS");
-    case tags::Encoding::EucJpMs:
-        return QStringLiteral("EUC-JP");
-    case tags::Encoding::Utf8:
-        break;
-    }
-    return QStringLiteral("UTF-8");
-}
-
 QLabel* dataLabel(const QString& name, QWidget* parent)
 {
     auto* label = new QLabel(parent);
@@ -212,10 +198,10 @@ PreviewWindow::PreviewWindow(QWidget* parent)
     m_dark->setObjectName(QStringLiteral("PreviewDark"));
     m_byteLimit = new QSpinBox(this);
     m_byteLimit->setObjectName(QStringLiteral("PreviewByteLimit"));
-    m_byteLimit->setRange(0, config::KeptSettings::kPreviewByteLimit.highest);
+    m_byteLimit->setRange(0, tags::Board::kMostBytes);
     m_lineLimit = new QSpinBox(this);
     m_lineLimit->setObjectName(QStringLiteral("PreviewLineLimit"));
-    m_lineLimit->setRange(0, config::KeptSettings::kPreviewLineLimit.highest);
+    m_lineLimit->setRange(0, tags::Board::kMostLines);
     for (QSpinBox* limit : {m_byteLimit, m_lineLimit}) {
         limit->setSpecialValueText(tr("なし"));  // 0: the board sets no limit
         limit->setAccelerated(true);
@@ -503,7 +489,7 @@ void PreviewWindow::showFigures(Section& section)
                                                 figures.unmappable[i].second);
     if (figures.unmappable.size() > kMostListed)
         listed << tr("ほか %1 字").arg(figures.unmappable.size() - kMostListed);
-    section.unmappable->setText(encodingName(m_board.encoding) + tr(" にない文字: ") +
+    section.unmappable->setText(QString::fromLatin1(tags::namesOf(m_board.encoding).shown) + tr(" にない文字: ") +
                                 listed.join(tr("、")));
 }
 
