@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <initializer_list>
+#include <unistd.h>
 
 namespace settingsfiles {
 
@@ -126,6 +127,42 @@ inline QByteArray readBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Rows of a settings file that is no settings file of ours.
+inline void addBadFileRows()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"missing", "empty", "binary", "not INI", "a folder", "unreadable",
+                             "too large"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+// Puts a bad file of that kind at path; false when the kind cannot be made here (permissions
+// do not bind the superuser).
+inline bool makeBadFile(const QString& kind, const QString& path)
+{
+    QByteArray binary(4096, '\0');
+    for (int i = 0; i < binary.size(); ++i)
+        binary[i] = char((i * 7919 + 13) % 256);
+    if (kind == QLatin1String("empty")) {
+        writeBytes(path, {});
+    } else if (kind == QLatin1String("binary")) {
+        writeBytes(path, binary);
+    } else if (kind == QLatin1String("not INI")) {
+        writeBytes(path, "<html><body>history=#ff0000</body></html>\n");
+    } else if (kind == QLatin1String("a folder")) {
+        QDir().mkpath(path);
+    } else if (kind == QLatin1String("unreadable")) {
+        if (geteuid() == 0)
+            return false;
+        writeBytes(path, render(goodFile()));
+        QFile::setPermissions(path, QFile::WriteOwner);
+    } else if (kind == QLatin1String("too large")) {
+        writeBytes(path, render(goodFile()));
+        QFile(path).resize(40 * 1024 * 1024);
+    }
+    return true;
 }
 
 // Rows of the key whose lines goodFile() has replaced by lines that are none of ours.

@@ -312,36 +312,14 @@ void SettingsTest::junkAroundGoodLinesKeepsThem()
 
 void SettingsTest::badFileGivesDefaults_data()
 {
-    QTest::addColumn<QString>("kind");
-    for (const char* kind : {"missing", "empty", "binary", "not INI", "a folder", "unreadable",
-                             "too large"})
-        QTest::newRow(kind) << QString::fromLatin1(kind);
+    addBadFileRows();
 }
 
 void SettingsTest::badFileGivesDefaults()
 {
     QFETCH(QString, kind);
-    QByteArray binary(4096, '\0');
-    for (int i = 0; i < binary.size(); ++i)
-        binary[i] = char((i * 7919 + 13) % 256);
-    if (kind == QLatin1String("empty"))
-        writeBytes(m_path, {});
-    else if (kind == QLatin1String("binary"))
-        writeBytes(m_path, binary);
-    else if (kind == QLatin1String("not INI"))
-        writeBytes(m_path, "<html><body>history=#ff0000</body></html>\n");
-    else if (kind == QLatin1String("a folder"))
-        QVERIFY(QDir().mkpath(m_path));
-    else if (kind == QLatin1String("unreadable")) {
-        if (geteuid() == 0)
-            QSKIP("permissions do not bind the superuser");
-        writeBytes(m_path, render(goodFile()));
-        QVERIFY(QFile::setPermissions(m_path, QFile::WriteOwner));
-    } else if (kind == QLatin1String("too large")) {
-        writeBytes(m_path, render(goodFile()));
-        QFile file(m_path);
-        QVERIFY(file.resize(40 * 1024 * 1024));
-    }
+    if (!makeBadFile(kind, m_path))
+        QSKIP("permissions do not bind the superuser");
     config::KeptSettings settings(m_path);
     QCOMPARE(describe(settings), firstRunValues());
     QSignalSpy failures(&settings, &config::KeptSettings::writeFailed);

@@ -25,7 +25,6 @@
 #include <QTest>
 
 #include <memory>
-#include <unistd.h>
 
 using namespace settingsfiles;
 using testsupport::find;
@@ -324,36 +323,24 @@ void SettingsWindowsTest::windowStartsOnABadValue()
 
 void SettingsWindowsTest::windowStartsOnABadFile_data()
 {
-    QTest::addColumn<QString>("kind");
-    for (const char* kind : {"binary", "a folder", "unreadable"})
-        QTest::newRow(kind) << QString::fromLatin1(kind);
+    addBadFileRows();
 }
 
-// A file that could not be read is not replaced; the user is told as the window closes, when
-// its place is to be written.
+// The window opens as on a first run. A file that could not be read is not replaced, nor one
+// whose name a folder has taken: the user is told as the window closes, when its place is to be
+// written.
 void SettingsWindowsTest::windowStartsOnABadFile()
 {
     QFETCH(QString, kind);
-    if (kind == QLatin1String("binary")) {
-        QByteArray binary(4096, '\0');
-        for (int i = 0; i < binary.size(); ++i)
-            binary[i] = char((i * 7919 + 13) % 256);
-        writeBytes(m_path, binary);
-    } else if (kind == QLatin1String("a folder")) {
-        QVERIFY(QDir().mkpath(m_path));
-    } else {
-        if (geteuid() == 0)
-            QSKIP("permissions do not bind the superuser");
-        writeBytes(m_path, render(goodFile()));
-        QVERIFY(QFile::setPermissions(m_path, QFile::WriteOwner));
-    }
+    if (!makeBadFile(kind, m_path))
+        QSKIP("permissions do not bind the superuser");
     config::KeptSettings settings(m_path);
     ModalScript modals;
     MainWindow form(settings);
     testsupport::showAndActivate(&form);
     QVERIFY(isCentred(form));
     QVERIFY(form.close());
-    const bool told = kind != QLatin1String("binary");
+    const bool told = kind == QLatin1String("unreadable") || kind == QLatin1String("a folder");
     QCOMPARE(modals.messages.size(), told ? 1 : 0);
     if (told)
         QVERIFY2(modals.messages[0].contains(m_path), qPrintable(modals.messages[0]));

@@ -51,8 +51,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextCursor>
@@ -336,6 +338,19 @@ const QRegularExpression kFitMessage(QStringLiteral("^(\\d+) バイトに収ま�
 
 const QStringList kSizeForms = {">",          "size=\"-2\">", "size=\"-1\">", "size=\"+1\">",
                                 "size=\"+2\">", "size=\"+3\">", "size=\"+4\">"};
+
+// A window opens again where it stood (geometry: its place without the frame) when it stood
+// wholly on its screen with room for a title bar above, as QWidget::restoreGeometry takes it;
+// one that stood partly off the screen opens wholly on it.
+bool opensAgainAsItStood(const QWidget* window, const QRect& geometry)
+{
+    const QRect available = window->screen()->availableGeometry();
+    const int titleBar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    const auto onScreen = [&](const QRect& place) {
+        return available.contains(place.adjusted(0, -titleBar, 0, 0));
+    };
+    return onScreen(geometry) ? window->geometry() == geometry : onScreen(window->geometry());
+}
 
 QString sizeForm(int points)
 {
@@ -1063,7 +1078,7 @@ QString Walk::run(int events)
         m_previewOpenAtExit = previewShown();
         if (m_previewOpenAtExit) {
             preview()->move(int(below(300)), int(below(200)));
-            m_previewPlace = QRect(preview()->pos(), preview()->size());
+            m_previewPlace = preview()->geometry();
         }
         // The program ends with the main window, and the help and preview windows close with it.
         menu("Exit1");
@@ -2615,7 +2630,7 @@ void Walk::checkPreview(const QString& at, const QString& editArea)
     if (!shown)
         return;
     m_previewEverShown = true;
-    m_previewPlace = QRect(preview()->pos(), preview()->size());
+    m_previewPlace = preview()->geometry();
     checkCounter(QStringLiteral("PreviewClip"), m_lastCopied, at);
     if (m_memo->document()->characterCount() <= PreviewWindow::kAtOnceLength)
         checkCounter(QStringLiteral("PreviewEditArea"), editArea, at + " (a short text counts at once)");
@@ -2632,11 +2647,11 @@ void Walk::checkKeptSettings()
     config::KeptSettings kept(m_settings.filePath());
     check(kept.colorHistory().colors() == m_colorHistory, at + "the colour history did not come back");
     check(kept.exportFolder() == m_exportFolder, at + "the export folder did not come back");
-    const QRect mainPlace(m_form->pos(), m_form->size());
+    const QRect mainPlace = m_form->geometry();
     check(kept.windowPlace(config::KeptWindow::Main) == config::WindowPlace(m_form->saveGeometry()),
           at + "the main window's place was not kept");
     // A help window never shown has no place kept.
-    const QRect helpPlace = m_helpShown ? QRect(m_help->pos(), m_help->size()) : QRect();
+    const QRect helpPlace = m_helpShown ? m_help->geometry() : QRect();
     check(kept.windowPlace(config::KeptWindow::Usage) ==
               (m_helpShown ? std::optional(config::WindowPlace(m_help->saveGeometry())) : std::nullopt),
           at + "the help window's place was not kept");
@@ -2665,7 +2680,7 @@ void Walk::checkKeptSettings()
 
     MainWindow fresh(kept);
     fresh.show();
-    check(fresh.pos() == mainPlace.topLeft(), at + "the main window did not open where it stood");
+    check(opensAgainAsItStood(&fresh, mainPlace), at + "the main window did not open where it stood");
     check(testsupport::find<QSpinBox>(&fresh, "GradBudget")->value() == budget,
           at + "the fresh window does not show the budget");
     auto* presets = testsupport::find<QComboBox>(&fresh, "GradPreset");
@@ -2687,7 +2702,7 @@ void Walk::checkKeptSettings()
     check(fresh.findChild<QAction*>(QStringLiteral("ShowPreview"))->isChecked() == reopened,
           at + "the fresh window's ShowPreview does not follow the preview");
     if (reopened) {
-        check(QRect(freshPreview->pos(), freshPreview->size()) == m_previewPlace,
+        check(opensAgainAsItStood(freshPreview, m_previewPlace),
               at + "the preview did not open where it stood");
         check(testsupport::find<QSpinBox>(freshPreview, "PreviewByteLimit")->value() == byteLimit &&
                   testsupport::find<QSpinBox>(freshPreview, "PreviewLineLimit")->value() == lineLimit &&
@@ -2696,7 +2711,7 @@ void Walk::checkKeptSettings()
     }
     if (m_helpShown) {
         fresh.findChild<QAction*>(QStringLiteral("Tutorial1"))->trigger();
-        check(QRect(fresh.usageWindow()->pos(), fresh.usageWindow()->size()) == helpPlace,
+        check(opensAgainAsItStood(fresh.usageWindow(), helpPlace),
               at + "the help window did not open where it stood");
     }
     QList<QColor> shown;

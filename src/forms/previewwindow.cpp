@@ -117,6 +117,11 @@ void appendShown(QString& shown, QStringView piece)
     shown += piece.first(std::min(room, piece.size()));
 }
 
+QString encodingName(tags::Encoding encoding)
+{
+    return QString::fromLatin1(tags::encodingNames(encoding).shown);
+}
+
 QLabel* dataLabel(const QString& name, QWidget* parent)
 {
     auto* label = new QLabel(parent);
@@ -489,7 +494,7 @@ void PreviewWindow::showFigures(Section& section)
                                                 figures.unmappable[i].second);
     if (figures.unmappable.size() > kMostListed)
         listed << tr("ほか %1 字").arg(figures.unmappable.size() - kMostListed);
-    section.unmappable->setText(QString::fromLatin1(tags::namesOf(m_board.encoding).shown) + tr(" にない文字: ") +
+    section.unmappable->setText(encodingName(m_board.encoding) + tr(" にない文字: ") +
                                 listed.join(tr("、")));
 }
 

@@ -202,7 +202,7 @@ void BoardList::write(QSettings& file) const
         file.setArrayIndex(int(i - kBuiltIns));
         file.setValue(kNameKey, QString::fromStdString(board.name));
         file.setValue(kDialectKey, dialectName(board.dialect));
-        file.setValue(kEncodingKey, QLatin1String(tags::namesOf(board.encoding).kept));
+        file.setValue(kEncodingKey, QLatin1String(tags::encodingNames(board.encoding).kept));
         file.setValue(kBytesKey, board.byteLimit);
         file.setValue(kLinesKey, board.lineLimit);
         file.setValue(kPercentKey, board.largestPercent);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace config {
 
@@ -79,7 +80,7 @@ struct KeptSettings::Entry {
 };
 
 // The values other than the lists, in the order of KeptSettings::Value.
-const KeptSettings::Entry KeptSettings::kEntries[kValueCount] = {
+const KeptSettings::Entry KeptSettings::kEntries[] = {
     {QStringLiteral("gradient/budget"), Kind::Number, kGradientBudget.initial, kGradientBudget.lowest,
      kGradientBudget.highest},
     {QStringLiteral("gradient/blend"), Kind::Blend, int(tags::BlendMode::Rgb)},
@@ -101,6 +102,7 @@ KeptSettings::KeptSettings()
 KeptSettings::KeptSettings(const QString& filePath)
     : m_filePath(filePath)
 {
+    static_assert(std::size(kEntries) == kValueCount, "one line of the table for each value");
     for (std::size_t i = 0; i < kValueCount; ++i)
         m_values[i] = kEntries[i].initial;
     m_writeTimer.setSingleShot(true);

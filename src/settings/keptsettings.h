@@ -125,7 +125,7 @@ private:
     };
 
     struct Entry;
-    static const Entry kEntries[kValueCount];
+    static const Entry kEntries[];
 
     void read();
     bool writeFile() const;

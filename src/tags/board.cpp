@@ -8,7 +8,7 @@
 
 namespace tags {
 
-const EncodingNames& namesOf(Encoding encoding)
+const EncodingNames& encodingNames(Encoding encoding)
 {
     for (const EncodingNames& names : kEncodingNames)
         if (names.encoding == encoding)

@@ -29,7 +29,7 @@ inline constexpr EncodingNames kEncodingNames[] = {
     {Encoding::EucJpMs, "eucjpms", "EUC-JP", "EUC-JP", "EUC-JP-MS"},
     {Encoding::Utf8, "utf8", "UTF-8", "UTF-8", "UTF-8"},
 };
-const EncodingNames& namesOf(Encoding encoding);
+const EncodingNames& encodingNames(Encoding encoding);
 
 struct Board {
     // The largest limits a board has: a 2ch-type board's SETTING.TXT may say up to 1,000,000
