@@ -87,6 +87,7 @@ private slots:
     void colorHistoryComesBackInTheDialogs();
     void windowPlacesComeBack();
     void placeOfAnEarlierVersionIsTaken();
+    void partlyOffTheScreenOpensWhereItStood();
     void placeOffEveryScreenOpensCentred_data();
     void placeOffEveryScreenOpensCentred();
     void exportFolderComesBack();
@@ -218,6 +219,28 @@ void SettingsWindowsTest::placeOfAnEarlierVersionIsTaken()
     QCOMPARE(form.pos(), QPoint(10, 20));
     form.findChild<QAction*>("Tutorial1")->trigger();
     QCOMPARE(placeOf(form.usageWindow()), usagePlace);
+}
+
+// A window left partly off the screen, its title bar on it, opens where it stood.
+void SettingsWindowsTest::partlyOffTheScreenOpensWhereItStood()
+{
+    QRect stood;
+    {
+        config::KeptSettings settings(m_path);
+        MainWindow form(settings);
+        testsupport::showAndActivate(&form);
+        form.findChild<QAction*>("Tutorial1")->trigger();
+        UsageWindow* usage = form.usageWindow();
+        const QRect available = usage->screen()->availableGeometry();
+        usage->move(available.right() - usage->width() / 2, available.top() + 50);
+        stood = usage->geometry();
+        QVERIFY(form.close());
+    }
+    config::KeptSettings settings(m_path);
+    MainWindow form(settings);
+    testsupport::showAndActivate(&form);
+    form.findChild<QAction*>("Tutorial1")->trigger();
+    QCOMPARE(form.usageWindow()->geometry(), stood);
 }
 
 void SettingsWindowsTest::placeOffEveryScreenOpensCentred_data()

@@ -339,17 +339,15 @@ const QRegularExpression kFitMessage(QStringLiteral("^(\\d+) バイトに収ま�
 const QStringList kSizeForms = {">",          "size=\"-2\">", "size=\"-1\">", "size=\"+1\">",
                                 "size=\"+2\">", "size=\"+3\">", "size=\"+4\">"};
 
-// A window opens again where it stood (geometry: its place without the frame) when it stood
-// wholly on its screen with room for a title bar above, as QWidget::restoreGeometry takes it;
-// one that stood partly off the screen opens wholly on it.
+// A window on a screen opens again where it stood (geometry: its place without the frame),
+// only never nearer the screen's top than a title bar's height: QWidget::restoreGeometry leaves
+// room for one, which a window manager's frame gives anyway.
 bool opensAgainAsItStood(const QWidget* window, const QRect& geometry)
 {
-    const QRect available = window->screen()->availableGeometry();
     const int titleBar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
-    const auto onScreen = [&](const QRect& place) {
-        return available.contains(place.adjusted(0, -titleBar, 0, 0));
-    };
-    return onScreen(geometry) ? window->geometry() == geometry : onScreen(window->geometry());
+    QRect expected = geometry;
+    expected.moveTop(std::max(geometry.top(), window->screen()->availableGeometry().top() + titleBar));
+    return window->geometry() == expected;
 }
 
 QString sizeForm(int points)
