@@ -19,7 +19,6 @@
 #include <QTimer>
 
 #include <csignal>
-#include <functional>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -33,29 +32,29 @@ namespace {
 // Run with this argument, a how and a file, the test program is the program that changes a
 // kept value (changeManyTimes).
 constexpr const char* kChangeArgument = "--change-many-times";
-constexpr int kLastBudget = 300;
+constexpr int kLastBudget = 250;
 
-// Changes the gradient budget from 1 to kLastBudget, one change at each turn of the event loop
-// (the first one is written at once, the others wait for a second to pass), says so on its
-// output, and then either ends at once ("end") or waits to be killed ("wait").
+// Changes the gradient budget from 1 to kLastBudget, one change every 2 ms, as a spin box
+// held down does (the first change is written at once, the others wait for a second to pass),
+// says so on its output, and then either ends at once ("end") or waits to be killed ("wait").
 int changeManyTimes(int argc, char** argv, const QString& how, const QString& path)
 {
     QCoreApplication app(argc, argv);
     config::KeptSettings settings(path);
     int budget = 0;
-    std::function<void()> step;
-    step = [&] {
+    QTimer steps;
+    steps.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&steps, &QTimer::timeout, &app, [&] {
         settings.setGradientBudget(++budget);
-        if (budget < kLastBudget) {
-            QTimer::singleShot(0, step);
+        if (budget < kLastBudget)
             return;
-        }
+        steps.stop();
         std::printf("changed\n");
         std::fflush(stdout);
         if (how == QLatin1String("end"))
             app.quit();
-    };
-    QTimer::singleShot(0, step);
+    });
+    steps.start(2);
     return app.exec();
 }
 

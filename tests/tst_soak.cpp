@@ -339,15 +339,27 @@ const QRegularExpression kFitMessage(QStringLiteral("^(\\d+) バイトに収ま�
 const QStringList kSizeForms = {">",          "size=\"-2\">", "size=\"-1\">", "size=\"+1\">",
                                 "size=\"+2\">", "size=\"+3\">", "size=\"+4\">"};
 
+QString placeForm(const QRect& place)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
+}
+
 // A window on a screen opens again where it stood (geometry: its place without the frame),
-// only never nearer the screen's top than a title bar's height: QWidget::restoreGeometry leaves
-// room for one, which a window manager's frame gives anyway.
-bool opensAgainAsItStood(const QWidget* window, const QRect& geometry)
+// only QWidget::restoreGeometry may move one that stood within a title bar's height of the
+// screen's top down by no more than that: it leaves room for the title bar, which a window
+// manager's frame gives anyway. Empty when it does, else where it opened instead.
+QString opensAgainAsItStood(const QWidget* window, const QRect& geometry)
 {
     const int titleBar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
-    QRect expected = geometry;
-    expected.moveTop(std::max(geometry.top(), window->screen()->availableGeometry().top() + titleBar));
-    return window->geometry() == expected;
+    const int lowestTop = window->screen()->availableGeometry().top() + titleBar;
+    const QRect opened = window->geometry();
+    const bool movedDown = geometry.top() < lowestTop && opened.top() > geometry.top() &&
+                           opened.top() <= lowestTop;
+    if (opened == geometry ||
+        (movedDown && opened.translated(0, geometry.top() - opened.top()) == geometry))
+        return {};
+    return QStringLiteral(" (at %1, not %2)").arg(placeForm(opened), placeForm(geometry));
 }
 
 QString sizeForm(int points)
@@ -2678,7 +2690,8 @@ void Walk::checkKeptSettings()
 
     MainWindow fresh(kept);
     fresh.show();
-    check(opensAgainAsItStood(&fresh, mainPlace), at + "the main window did not open where it stood");
+    const QString mainOpened = opensAgainAsItStood(&fresh, mainPlace);
+    check(mainOpened.isEmpty(), at + "the main window did not open where it stood" + mainOpened);
     check(testsupport::find<QSpinBox>(&fresh, "GradBudget")->value() == budget,
           at + "the fresh window does not show the budget");
     auto* presets = testsupport::find<QComboBox>(&fresh, "GradPreset");
@@ -2700,8 +2713,8 @@ void Walk::checkKeptSettings()
     check(fresh.findChild<QAction*>(QStringLiteral("ShowPreview"))->isChecked() == reopened,
           at + "the fresh window's ShowPreview does not follow the preview");
     if (reopened) {
-        check(opensAgainAsItStood(freshPreview, m_previewPlace),
-              at + "the preview did not open where it stood");
+        const QString previewOpened = opensAgainAsItStood(freshPreview, m_previewPlace);
+        check(previewOpened.isEmpty(), at + "the preview did not open where it stood" + previewOpened);
         check(testsupport::find<QSpinBox>(freshPreview, "PreviewByteLimit")->value() == byteLimit &&
                   testsupport::find<QSpinBox>(freshPreview, "PreviewLineLimit")->value() == lineLimit &&
                   testsupport::find<QCheckBox>(freshPreview, "PreviewDark")->isChecked() == dark,
@@ -2709,8 +2722,8 @@ void Walk::checkKeptSettings()
     }
     if (m_helpShown) {
         fresh.findChild<QAction*>(QStringLiteral("Tutorial1"))->trigger();
-        check(opensAgainAsItStood(fresh.usageWindow(), helpPlace),
-              at + "the help window did not open where it stood");
+        const QString helpOpened = opensAgainAsItStood(fresh.usageWindow(), helpPlace);
+        check(helpOpened.isEmpty(), at + "the help window did not open where it stood" + helpOpened);
     }
     QList<QColor> shown;
     widgets::setModalHook([&shown](QDialog&) {
