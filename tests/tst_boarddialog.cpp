@@ -302,7 +302,7 @@ void BoardDialogTest::addCopiesTheSelectedBoardUnderAFreeName()
 void BoardDialogTest::addAndImportStopAtTheMostUserBoards()
 {
     QList<Board> boards = givenBoards().mid(0, 5);
-    for (int i = 0; i < config::KeptSettings::kMostUserBoards; ++i)
+    for (int i = 0; i < config::BoardList::kMostUserBoards; ++i)
         boards << Board{QStringLiteral("板 %1").arg(i).toStdString()};
     BoardDialog dialog(boards, 0);
     testsupport::ModalScript script;

@@ -1,10 +1,8 @@
-// The boards the program writes for: the list and the board in use kept between two runs, the
-// preview limits of earlier files read as the first board's, the values of a settings file
-// that are none of ours falling back to their first-run values, and the Board menu.
+// The Board menu: where it stands, its items for the built-in boards and the user's, the board
+// dialog it opens, and a board read from a SETTING.TXT used from it.
 
 #include "forms/mainwindow.h"
 #include "forms/previewwindow.h"
-#include "settings/boardlist.h"
 #include "settings/keptsettings.h"
 #include "testsupport.h"
 
@@ -17,8 +15,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include <QSettings>
-#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,7 +44,7 @@ QList<tags::Board> builtIn()
 
 }  // namespace
 
-class BoardListTest : public QObject {
+class BoardMenuTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -57,162 +53,6 @@ private slots:
     {
         m_dir = std::make_unique<QTemporaryDir>();  // each case starts without a settings file
         QVERIFY(m_dir->isValid());
-    }
-
-    void firstRunGivesTheBuiltInBoards()
-    {
-        config::KeptSettings settings(file());
-        config::BoardList list(settings);
-        QCOMPARE(list.boards(), builtIn());
-        QCOMPARE(list.currentIndex(), 0);
-        QCOMPARE(list.current(), tags::builtInBoards()[0]);
-    }
-
-    void keptBetweenTwoRuns()
-    {
-        {
-            config::KeptSettings settings(file());
-            config::BoardList list(settings);
-            QList<tags::Board> all = builtIn();
-            all[2].byteLimit = 5000;
-            all << userBoard("したらば") << userBoard("phpBB", tags::Dialect::BBCodePercent);
-            QVERIFY(list.setBoards(all, 5));
-            list.setLimits(0, 1500, 20);
-        }
-        config::KeptSettings settings(file());
-        config::BoardList list(settings);
-        QCOMPARE(list.boards().size(), 7);
-        QCOMPARE(list.boards()[2].byteLimit, 5000);
-        QCOMPARE(list.boards()[5], userBoard("したらば"));
-        QCOMPARE(list.boards()[6], userBoard("phpBB", tags::Dialect::BBCodePercent));
-        QCOMPARE(list.currentIndex(), 5);
-        // The first board's limits are the preview's, under the keys files had before boards.
-        QCOMPARE(settings.previewByteLimit(), 1500);
-        QCOMPARE(settings.previewLineLimit(), 20);
-    }
-
-    void signalsTellWhatChanged()
-    {
-        config::KeptSettings settings;
-        config::BoardList list(settings);
-        QSignalSpy boards(&list, &config::BoardList::boardsChanged);
-        QSignalSpy current(&list, &config::BoardList::currentChanged);
-        list.setCurrentIndex(3);
-        list.setCurrentIndex(3);
-        list.setCurrentIndex(9);
-        QCOMPARE(current.size(), 1);
-        QCOMPARE(boards.size(), 0);
-        list.setLimits(3, 100, 5);
-        QCOMPARE(boards.size(), 1);
-        QCOMPARE(list.current().byteLimit, 100);
-        // The board in use is removed from the list the dialog gives back: the first one.
-        QList<tags::Board> all = builtIn();
-        all << userBoard("x");
-        QVERIFY(list.setBoards(all, 5));
-        QCOMPARE(current.size(), 2);
-        all.removeLast();
-        QVERIFY(list.setBoards(all, 5));
-        QCOMPARE(list.currentIndex(), 0);
-        QCOMPARE(current.size(), 3);
-    }
-
-    void setBoardsRefusesWhatCannotBeKept_data()
-    {
-        QTest::addColumn<QList<tags::Board>>("all");
-        QList<tags::Board> twice = builtIn();
-        twice << userBoard("a") << userBoard("a");
-        QTest::newRow("a name twice") << twice;
-        QList<tags::Board> builtInName = builtIn();
-        builtInName << builtIn()[1];
-        QTest::newRow("a built-in name") << builtInName;
-        QList<tags::Board> blank = builtIn();
-        blank << userBoard(" ");
-        QTest::newRow("a blank name") << blank;
-        QTest::newRow("fewer than the built-in boards") << builtIn().mid(0, 4);
-        QList<tags::Board> many = builtIn();
-        for (int i = 0; i <= config::KeptSettings::kMostUserBoards; ++i)
-            many << userBoard(QByteArray::number(i).constData());
-        QTest::newRow("too many") << many;
-    }
-
-    void setBoardsRefusesWhatCannotBeKept()
-    {
-        QFETCH(QList<tags::Board>, all);
-        config::KeptSettings settings;
-        config::BoardList list(settings);
-        QSignalSpy boards(&list, &config::BoardList::boardsChanged);
-        QVERIFY(!list.setBoards(all, 0));
-        QCOMPARE(list.boards(), builtIn());
-        QCOMPARE(boards.size(), 0);
-    }
-
-    // Only the limits of a built-in board are the user's to change.
-    void builtInBoardsKeepTheirMarkup()
-    {
-        config::KeptSettings settings;
-        config::BoardList list(settings);
-        QList<tags::Board> all = builtIn();
-        all[1].dialect = tags::Dialect::Plain;
-        all[1].lineLimit = 9;
-        all[4].byteLimit = 10'000'000;
-        QVERIFY(list.setBoards(all, 1));
-        QCOMPARE(list.boards()[1].dialect, tags::Dialect::SpanHtml);
-        QCOMPARE(list.boards()[1].lineLimit, 9);
-        QCOMPARE(list.boards()[4].byteLimit, config::KeptSettings::kPreviewByteLimit.highest);
-    }
-
-    void fileValuesThatAreNotOursFallBack()
-    {
-        {
-            QSettings raw(file(), QSettings::IniFormat);
-            raw.setValue("boards/inUse", "no such board");
-            raw.beginWriteArray("boards/builtInLimits", 4);
-            raw.setArrayIndex(0);
-            raw.setValue("byteLimit", "-5");  // as text, as in the file: QSettings caches its values
-            raw.setValue("lineLimit", "7");
-            raw.endArray();
-            raw.beginWriteArray("boards/user", 4);
-            raw.setArrayIndex(0);
-            raw.setValue("name", "kept");
-            raw.setValue("dialect", "morse");
-            raw.setValue("encoding", "utf8");
-            raw.setValue("byteLimit", "999999999");
-            raw.setValue("largestPercent", "150");
-            raw.setArrayIndex(1);
-            raw.setValue("name", "");
-            raw.setArrayIndex(2);
-            raw.setValue("name", "kept");
-            raw.setArrayIndex(3);
-            raw.setValue("name", tags::builtInBoards()[0].name.c_str());
-            raw.endArray();
-        }
-        config::KeptSettings settings(file());
-        config::BoardList list(settings);
-        QCOMPARE(list.currentIndex(), 0);
-        QCOMPARE(list.boards().size(), 6);
-        QCOMPARE(list.boards()[1].byteLimit, tags::builtInBoards()[1].byteLimit);
-        QCOMPARE(list.boards()[1].lineLimit, 7);
-        const tags::Board kept = list.boards()[5];
-        QCOMPARE(kept.name, std::string("kept"));
-        QCOMPARE(kept.dialect, tags::Dialect::FontHtml);
-        QCOMPARE(kept.encoding, tags::Encoding::Utf8);
-        QCOMPARE(kept.byteLimit, 0);
-        QCOMPARE(kept.largestPercent, 150);
-    }
-
-    void tooManyUserBoardsAreNotRead()
-    {
-        {
-            QSettings raw(file(), QSettings::IniFormat);
-            raw.beginWriteArray("boards/user", config::KeptSettings::kMostUserBoards + 1);
-            for (int i = 0; i <= config::KeptSettings::kMostUserBoards; ++i) {
-                raw.setArrayIndex(i);
-                raw.setValue("name", QString::number(i));
-            }
-            raw.endArray();
-        }
-        config::KeptSettings settings(file());
-        QCOMPARE(config::BoardList(settings).boards(), builtIn());
     }
 
     void menuStandsBetweenViewAndHelp()
@@ -259,7 +99,7 @@ private slots:
         QVERIFY(item->isChecked());
         QVERIFY(settings.write());
         config::KeptSettings nextRun(file());
-        QCOMPARE(config::BoardList(nextRun).currentIndex(), index);
+        QCOMPARE(nextRun.boardList().currentIndex(), index);
     }
 
     void menuListsTheUsersBoards()
@@ -349,5 +189,5 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-QTEST_MAIN(BoardListTest)
+QTEST_MAIN(BoardMenuTest)
 #include "tst_boards.moc"

@@ -401,11 +401,11 @@ void GradientPageTest::presetsAreSavedReplacedAndDeleted()
         name(QStringLiteral("私の色"));
         answer(QMessageBox::No);
         QTest::mouseClick(find<QPushButton>(&form, "GradSavePreset"), Qt::LeftButton);
-        QCOMPARE(settings.gradientPreset(QStringLiteral("私の色"))->colors.size(), 3);
+        QCOMPARE(settings.gradientPresets().find(QStringLiteral("私の色"))->colors.size(), 3);
         name(QStringLiteral("私の色"));
         answer(QMessageBox::Yes);
         QTest::mouseClick(find<QPushButton>(&form, "GradSavePreset"), Qt::LeftButton);
-        QCOMPARE(settings.gradientPreset(QStringLiteral("私の色"))->colors,
+        QCOMPARE(settings.gradientPresets().find(QStringLiteral("私の色"))->colors,
                  (QList<QColor>{QColor(0x444444), QColor(0x555555)}));
         QCOMPARE(presets->count(), builtIn + 1);
         QCOMPARE(script.messages.mid(0, 2),
@@ -431,10 +431,10 @@ void GradientPageTest::presetsAreSavedReplacedAndDeleted()
         QCOMPARE(page->stops(), (std::vector<std::uint32_t>{0x444444, 0x555555}));
         answer(QMessageBox::No);
         QTest::mouseClick(find<QPushButton>(&form, "GradDeletePreset"), Qt::LeftButton);
-        QVERIFY(settings.gradientPreset(QStringLiteral("私の色")));
+        QVERIFY(settings.gradientPresets().find(QStringLiteral("私の色")));
         answer(QMessageBox::Yes);
         QTest::mouseClick(find<QPushButton>(&form, "GradDeletePreset"), Qt::LeftButton);
-        QVERIFY(!settings.gradientPreset(QStringLiteral("私の色")));
+        QVERIFY(!settings.gradientPresets().find(QStringLiteral("私の色")));
         QCOMPARE(presets->findText(QStringLiteral("私の色")), -1);
         QVERIFY(!find<QPushButton>(&form, "GradDeletePreset")->isEnabled());
     }

@@ -51,8 +51,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextCursor>
@@ -336,6 +338,29 @@ const QRegularExpression kFitMessage(QStringLiteral("^(\\d+) バイトに収ま�
 
 const QStringList kSizeForms = {">",          "size=\"-2\">", "size=\"-1\">", "size=\"+1\">",
                                 "size=\"+2\">", "size=\"+3\">", "size=\"+4\">"};
+
+QString placeForm(const QRect& place)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
+}
+
+// A window on a screen opens again where it stood (geometry: its place without the frame),
+// only QWidget::restoreGeometry may move one that stood within a title bar's height of the
+// screen's top down by no more than that: it leaves room for the title bar, which a window
+// manager's frame gives anyway. Empty when it does, else where it opened instead.
+QString opensAgainAsItStood(const QWidget* window, const QRect& geometry)
+{
+    const int titleBar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    const int lowestTop = window->screen()->availableGeometry().top() + titleBar;
+    const QRect opened = window->geometry();
+    const bool movedDown = geometry.top() < lowestTop && opened.top() > geometry.top() &&
+                           opened.top() <= lowestTop;
+    if (opened == geometry ||
+        (movedDown && opened.translated(0, geometry.top() - opened.top()) == geometry))
+        return {};
+    return QStringLiteral(" (at %1, not %2)").arg(placeForm(opened), placeForm(geometry));
+}
 
 QString sizeForm(int points)
 {
@@ -953,7 +978,7 @@ int Walk::answer(QDialog& dialog)
             m_acceptedColor = color;
             m_colorHistory.removeAll(color);
             m_colorHistory.prepend(color);
-            m_colorHistory = m_colorHistory.mid(0, config::KeptSettings::kColorHistorySize);
+            m_colorHistory = m_colorHistory.mid(0, config::ColorHistory::kMostColors);
             return QDialog::Accepted;
         }
     }
@@ -1070,7 +1095,7 @@ QString Walk::run(int events)
         m_previewOpenAtExit = previewShown();
         if (m_previewOpenAtExit) {
             preview()->move(int(below(300)), int(below(200)));
-            m_previewPlace = QRect(preview()->pos(), preview()->size());
+            m_previewPlace = preview()->geometry();
         }
         // The program ends with the main window, and the help and preview windows close with it.
         menu("Exit1");
@@ -2509,7 +2534,7 @@ void Walk::checkPresets(const Expect& e, const QString& presetBefore, const QStr
                 saved->second = m_gradient->stops();
                 current = name;
             }
-        } else if (m_presets.size() >= config::KeptSettings::kMostPresets) {
+        } else if (m_presets.size() >= config::GradientPresets::kMostPresets) {
             message = kPresetsFullMessage;
         } else {
             ++outcomes["preset saved"];
@@ -2547,7 +2572,7 @@ void Walk::checkPresets(const Expect& e, const QString& presetBefore, const QStr
         listed << list->itemText(i);
     check(listed == expected, "GradPreset lists " + listed.join(", ") + at);
     // The walk follows each preset's names and colours; its blend is the gradient tests' part.
-    QList<config::GradientPreset> keptNow = m_settings.gradientPresets();
+    QList<config::GradientPreset> keptNow = m_settings.gradientPresets().all();
     for (config::GradientPreset& preset : keptNow)
         preset.blend = tags::BlendMode::Rgb;
     check(keptNow == kept, "the presets kept are not those saved" + at);
@@ -2621,7 +2646,7 @@ void Walk::checkPreview(const QString& at, const QString& editArea)
     if (!shown)
         return;
     m_previewEverShown = true;
-    m_previewPlace = QRect(preview()->pos(), preview()->size());
+    m_previewPlace = preview()->geometry();
     checkCounter(QStringLiteral("PreviewClip"), m_lastCopied, at);
     if (m_memo->document()->characterCount() <= PreviewWindow::kAtOnceLength)
         checkCounter(QStringLiteral("PreviewEditArea"), editArea, at + " (a short text counts at once)");
@@ -2636,39 +2661,44 @@ void Walk::checkKeptSettings()
     const QString at = QStringLiteral("at the end: ");
     check(m_settings.write(), at + "the settings were not written");
     config::KeptSettings kept(m_settings.filePath());
-    check(kept.colorHistory() == m_colorHistory, at + "the colour history did not come back");
+    check(kept.colorHistory().colors() == m_colorHistory, at + "the colour history did not come back");
     check(kept.exportFolder() == m_exportFolder, at + "the export folder did not come back");
-    const QRect mainPlace(m_form->pos(), m_form->size());
-    check(kept.windowPlace(config::KeptWindow::Main) == mainPlace, at + "the main window's place was not kept");
+    const QRect mainPlace = m_form->geometry();
+    check(kept.windowPlace(config::KeptWindow::Main) == config::WindowPlace(m_form->saveGeometry()),
+          at + "the main window's place was not kept");
     // A help window never shown has no place kept.
-    const QRect helpPlace = m_helpShown ? QRect(m_help->pos(), m_help->size()) : QRect();
-    check(kept.windowPlace(config::KeptWindow::Usage).value_or(QRect()) == helpPlace,
+    const QRect helpPlace = m_helpShown ? m_help->geometry() : QRect();
+    check(kept.windowPlace(config::KeptWindow::Usage) ==
+              (m_helpShown ? std::optional(config::WindowPlace(m_help->saveGeometry())) : std::nullopt),
           at + "the help window's place was not kept");
     // The budget and the presets of the gradient page.
     const int budget = w<QSpinBox>("GradBudget")->value();
     check(kept.gradientBudget() == budget, at + "the gradient budget was not kept");
-    check(kept.gradientPresets() == m_settings.gradientPresets(),
+    check(kept.gradientPresets().all() == m_settings.gradientPresets().all(),
           at + "the gradient presets did not come back");
     // The preview: its place where it last stood (none if never shown), whether the user left
     // it open, its limits and page colour (the first-run ones if it was never made).
-    check(kept.windowPlace(config::KeptWindow::Preview).value_or(QRect()) ==
-              (m_previewEverShown ? m_previewPlace : QRect()),
+    check(kept.windowPlace(config::KeptWindow::Preview) ==
+              (m_previewEverShown ? std::optional(config::WindowPlace(preview()->saveGeometry()))
+                                  : std::nullopt),
           at + "the preview window's place was not kept");
     check(kept.previewOpen() == m_previewOpenAtExit, at + "the preview's open state was not kept");
     const bool made = preview() != nullptr;
     const int byteLimit = made ? w<QSpinBox>("PreviewByteLimit")->value()
-                               : config::KeptSettings::kPreviewByteLimit.initial;
+                               : tags::builtInBoards()[0].byteLimit;
     const int lineLimit = made ? w<QSpinBox>("PreviewLineLimit")->value()
-                               : config::KeptSettings::kPreviewLineLimit.initial;
+                               : tags::builtInBoards()[0].lineLimit;
     const bool dark = made && w<QCheckBox>("PreviewDark")->isChecked();
-    check(kept.previewByteLimit() == byteLimit && kept.previewLineLimit() == lineLimit &&
+    const tags::Board firstBoard = kept.boardList().boards()[0];
+    check(firstBoard.byteLimit == byteLimit && firstBoard.lineLimit == lineLimit &&
               kept.previewDark() == dark,
           at + "the preview's limits and page colour were not kept");
 
     MainWindow fresh(kept);
     fresh.show();
     testsupport::waitForPages(&fresh);
-    check(fresh.pos() == mainPlace.topLeft(), at + "the main window did not open where it stood");
+    const QString mainOpened = opensAgainAsItStood(&fresh, mainPlace);
+    check(mainOpened.isEmpty(), at + "the main window did not open where it stood" + mainOpened);
     check(testsupport::find<QSpinBox>(&fresh, "GradBudget")->value() == budget,
           at + "the fresh window does not show the budget");
     auto* presets = testsupport::find<QComboBox>(&fresh, "GradPreset");
@@ -2690,8 +2720,8 @@ void Walk::checkKeptSettings()
     check(fresh.findChild<QAction*>(QStringLiteral("ShowPreview"))->isChecked() == reopened,
           at + "the fresh window's ShowPreview does not follow the preview");
     if (reopened) {
-        check(QRect(freshPreview->pos(), freshPreview->size()) == m_previewPlace,
-              at + "the preview did not open where it stood");
+        const QString previewOpened = opensAgainAsItStood(freshPreview, m_previewPlace);
+        check(previewOpened.isEmpty(), at + "the preview did not open where it stood" + previewOpened);
         check(testsupport::find<QSpinBox>(freshPreview, "PreviewByteLimit")->value() == byteLimit &&
                   testsupport::find<QSpinBox>(freshPreview, "PreviewLineLimit")->value() == lineLimit &&
                   testsupport::find<QCheckBox>(freshPreview, "PreviewDark")->isChecked() == dark,
@@ -2699,8 +2729,8 @@ void Walk::checkKeptSettings()
     }
     if (m_helpShown) {
         fresh.findChild<QAction*>(QStringLiteral("Tutorial1"))->trigger();
-        check(QRect(fresh.usageWindow()->pos(), fresh.usageWindow()->size()) == helpPlace,
-              at + "the help window did not open where it stood");
+        const QString helpOpened = opensAgainAsItStood(fresh.usageWindow(), helpPlace);
+        check(helpOpened.isEmpty(), at + "the help window did not open where it stood" + helpOpened);
     }
     QList<QColor> shown;
     widgets::setModalHook([&shown](QDialog&) {

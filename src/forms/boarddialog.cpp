@@ -1,7 +1,6 @@
 #include "forms/boarddialog.h"
 #include "settings/boardlist.h"
 
-#include "settings/keptsettings.h"
 #include "text/settingtxt.h"
 #include "widgets/platform.h"
 
@@ -29,16 +28,6 @@ namespace {
 constexpr tags::Dialect kDialects[] = {tags::Dialect::FontHtml, tags::Dialect::SpanHtml,
                                        tags::Dialect::BBCodePercent, tags::Dialect::BBCodeLevel,
                                        tags::Dialect::Plain};
-
-struct EncodingCaption {
-    tags::Encoding encoding;
-    const char* caption;
-};
-constexpr EncodingCaption kEncodings[] = {
-    {tags::Encoding::Cp932, "Shift_JIS (CP932)"},
-    {tags::Encoding::EucJpMs, "EUC-JP"},
-    {tags::Encoding::Utf8, "UTF-8"},
-};
 
 // A dialect is called what the built-in board that writes it is called, as in the menu.
 QString dialectCaption(tags::Dialect dialect)
@@ -108,16 +97,15 @@ void BoardDialog::buildControls()
         m_dialect->addItem(dialectCaption(dialect), int(dialect));
     m_encoding = new QComboBox(this);
     m_encoding->setObjectName(QStringLiteral("BoardEncoding"));
-    for (const EncodingCaption& encoding : kEncodings)
+    for (const tags::EncodingNames& encoding : tags::kEncodingNames)
         m_encoding->addItem(QString::fromLatin1(encoding.caption), int(encoding.encoding));
     m_byteLimit = newLimitField("BoardByteLimit", tr(" バイト"), tr("なし"),
-                                config::KeptSettings::kPreviewByteLimit.highest, this);
+                                tags::Board::kMostBytes, this);
     m_lineLimit = newLimitField("BoardLineLimit", tr(" 行"), tr("なし"),
-                                config::KeptSettings::kPreviewLineLimit.highest, this);
+                                tags::Board::kMostLines, this);
     m_largestPercent = new QSpinBox(this);
     m_largestPercent->setObjectName(QStringLiteral("BoardLargestPercent"));
-    // At 100 no size is written at all; more than ten times the normal size no board shows.
-    m_largestPercent->setRange(100, 1000);
+    m_largestPercent->setRange(tags::Board::kLowestLargestPercent, tags::Board::kHighestLargestPercent);
     m_largestPercent->setSuffix(QStringLiteral(" %"));
     m_unicodeKept = new QCheckBox(
         tr("文字コードにない文字を文字参照（&&#x…;）で残す(&U)"), this);
@@ -332,9 +320,9 @@ void BoardDialog::changeValues()
 // Whether another user board fits in the list; says so when it does not.
 bool BoardDialog::roomForAnother()
 {
-    if (m_boards.size() - builtInCount() < config::KeptSettings::kMostUserBoards)
+    if (m_boards.size() - builtInCount() < config::BoardList::kMostUserBoards)
         return true;
-    widgets::showMessage(this, tr("掲示板は %1 個までしか追加できません。").arg(config::KeptSettings::kMostUserBoards));
+    widgets::showMessage(this, tr("掲示板は %1 個までしか追加できません。").arg(config::BoardList::kMostUserBoards));
     return false;
 }
 
@@ -403,9 +391,9 @@ void BoardDialog::importSettingTxt()
         return;
     }
     tags::Board board = *read.board;
-    // The limits as far as the settings keep them.
-    board.byteLimit = std::min(board.byteLimit, config::KeptSettings::kPreviewByteLimit.highest);
-    board.lineLimit = std::min(board.lineLimit, config::KeptSettings::kPreviewLineLimit.highest);
+    // The limits as far as a board has them.
+    board.byteLimit = std::min(board.byteLimit, tags::Board::kMostBytes);
+    board.lineLimit = std::min(board.lineLimit, tags::Board::kMostLines);
     appendBoard(std::move(board));
 }
 

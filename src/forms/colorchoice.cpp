@@ -34,12 +34,12 @@ std::optional<QColor> chooseColor(QColorDialog& dialog, config::KeptSettings& se
 {
     dialog.setCurrentColor(initial);
     {
-        const CustomColorsShown shown(settings.colorHistory());
+        const CustomColorsShown shown(settings.colorHistory().colors());
         if (widgets::execModal(dialog) != QDialog::Accepted)
             return std::nullopt;
     }
     const QColor chosen = dialog.currentColor();
-    settings.addToColorHistory(chosen);
+    settings.colorHistory().add(chosen);
     return chosen;
 }
 

@@ -1,5 +1,6 @@
 #include "forms/gradientpresets.h"
 
+#include "settings/inivalues.h"
 #include "settings/keptsettings.h"
 #include "widgets/platform.h"
 
@@ -57,7 +58,7 @@ void GradientPresets::list(const QString& current)
     m_list->clear();
     for (const BuiltInPreset& preset : kBuiltInPresets)
         m_list->addItem(tr(preset.name));
-    for (const config::GradientPreset& preset : m_settings.gradientPresets())
+    for (const config::GradientPreset& preset : m_settings.gradientPresets().all())
         m_list->addItem(preset.name);
     m_list->setCurrentIndex(std::max(0, m_list->findText(current)));
     m_deleteButton->setEnabled(m_list->count() > kBuiltInCount);
@@ -68,7 +69,7 @@ GradientPresets::Preset GradientPresets::preset(int index) const
     if (index >= 0 && index < kBuiltInCount)
         return {kBuiltInPresets[index].stops, std::nullopt};
     Preset found;
-    if (const auto saved = m_settings.gradientPreset(m_list->itemText(index))) {
+    if (const auto saved = m_settings.gradientPresets().find(m_list->itemText(index))) {
         for (const QColor& color : saved->colors)
             found.stops.push_back(color.rgb() & 0xFFFFFFu);
         found.blend = saved->blend;
@@ -104,7 +105,7 @@ void GradientPresets::saveAsked(QWidget* parent, const std::vector<std::uint32_t
     if (widgets::execModal(dialog) != QDialog::Accepted)
         return;
     const QString name = dialog.textValue().trimmed();
-    if (!config::KeptSettings::isPresetName(name)) {
+    if (!config::isKeptName(name)) {
         widgets::showMessage(parent, tr("プリセットの名前を入れてください。"));
         return;
     }
@@ -113,13 +114,13 @@ void GradientPresets::saveAsked(QWidget* parent, const std::vector<std::uint32_t
             widgets::showMessage(parent, tr("「%1」は組み込みのプリセットです。別の名前を付けてください。").arg(name));
             return;
         }
-    if (m_settings.gradientPreset(name) &&
+    if (m_settings.gradientPresets().find(name) &&
         !widgets::confirm(parent, tr("プリセット「%1」はもうあります。置き換えますか？").arg(name)))
         return;
     QList<QColor> colors;
     for (std::uint32_t stop : stops)
         colors.append(QColor(QRgb(stop)));
-    if (!m_settings.saveGradientPreset(name, colors, blend)) {
+    if (!m_settings.gradientPresets().save(name, colors, blend)) {
         widgets::showMessage(parent, tr("これ以上プリセットを保存できません。"));
         return;
     }
@@ -133,7 +134,7 @@ void GradientPresets::deleteAsked(QWidget* parent)
     const QString name = m_list->currentText();
     if (!widgets::confirm(parent, tr("プリセット「%1」を削除しますか？").arg(name)))
         return;
-    m_settings.deleteGradientPreset(name);
+    m_settings.gradientPresets().remove(name);
     list(QString());
 }
 

@@ -12,7 +12,8 @@
 #include "forms/linkpage.h"
 #include "forms/previewwindow.h"
 #include "forms/stringpage.h"
-#include "settings/windowplace.h"
+#include "forms/settingsmessage.h"
+#include "forms/windowplace.h"
 
 #include "widgets/builder.h"
 #include "widgets/eventhook.h"
@@ -83,9 +84,9 @@ MainWindow::MainWindow(config::KeptSettings* settings, QWidget* parent)
     : QMainWindow(parent),
       m_runOnlySettings(settings ? nullptr : std::make_unique<config::KeptSettings>()),
       m_settings(settings ? *settings : *m_runOnlySettings),
-      m_boardList(new config::BoardList(m_settings, this)),
-    m_editCommands(new EditCommands(this)),
-    m_exportCommand(new ExportCommand(this, m_settings))
+      m_boardList(&m_settings.boardList()),
+      m_editCommands(new EditCommands(this)),
+      m_exportCommand(new ExportCommand(this, m_settings))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(widgets::kApplicationTitle));
@@ -120,8 +121,8 @@ MainWindow::MainWindow(config::KeptSettings* settings, QWidget* parent)
     const QSize pageArea = m_pages->size();
     setFixedSize(pageArea.width(), pageArea.height() + menuBar()->sizeHint().height());
 
-    m_settings.setMessageParent(this);
-    config::keepWindowPlace(this, m_settings, config::KeptWindow::Main);
+    forms::tellFirstFailedWrite(this, m_settings);
+    forms::keepWindowPlace(this, m_settings, config::KeptWindow::Main);
     // The preview opens again with the main window if it was open when the program ended.
     if (m_settings.previewOpen())
         QTimer::singleShot(0, this, widgets::guarded(this, [this] {
@@ -275,7 +276,7 @@ UsageWindow* MainWindow::usageWindow()
 {
     if (!m_usageWindow) {
         m_usageWindow = std::make_unique<UsageWindow>();
-        config::keepWindowPlace(m_usageWindow.get(), m_settings, config::KeptWindow::Usage);
+        forms::keepWindowPlace(m_usageWindow.get(), m_settings, config::KeptWindow::Usage);
     }
     return m_usageWindow.get();
 }
@@ -342,7 +343,7 @@ PreviewWindow* MainWindow::previewWindow()
                     m_boardList->setLimits(m_boardList->currentIndex(), bytes, lines);
                 }));
         connect(dark, &QCheckBox::toggled, &m_settings, &config::KeptSettings::setPreviewDark);
-        config::keepWindowPlace(m_preview, m_settings, config::KeptWindow::Preview);
+        forms::keepWindowPlace(m_preview, m_settings, config::KeptWindow::Preview);
         m_keyboardAccess.append(
             new widgets::KeyboardAccess(m_preview, widgets::KeyboardAccess::Order::Kept));
         useKeyboardAccess();

@@ -1,5 +1,6 @@
 #include "forms/palettefiles.h"
 
+#include "settings/inivalues.h"
 #include "settings/keptsettings.h"
 #include "text/gimppalette.h"
 #include "widgets/platform.h"
@@ -56,7 +57,7 @@ std::optional<PaletteFiles::Imported> PaletteFiles::importAsked(QWidget* parent)
         throw widgets::Error(read.error);
     // Its name is offered for a preset, so it is cut to a preset name's length.
     m_readName = (read.name.isEmpty() ? file.completeBaseName() : read.name)
-                     .left(config::KeptSettings::kLongestPresetName);
+                     .left(config::kLongestKeptName);
     m_readStops = read.colours;
     Imported imported{read.colours, QString()};
     if (read.coloursInFile > int(read.colours.size()))

@@ -2,7 +2,6 @@
 
 #include "forms/boardview.h"
 #include "settings/boardlist.h"
-#include "settings/keptsettings.h"
 #include "text/boardhtml.h"
 #include "text/documentreader.h"
 #include "text/encoder.h"
@@ -55,15 +54,7 @@ void appendShown(QString& shown, QStringView piece)
 
 QString encodingName(tags::Encoding encoding)
 {
-    switch (encoding) {
-    case tags::Encoding::Cp932:
-        return QStringLiteral("Shift-JIS");
-    case tags::Encoding::EucJpMs:
-        return QStringLiteral("EUC-JP");
-    case tags::Encoding::Utf8:
-        break;
-    }
-    return QStringLiteral("UTF-8");
+    return QString::fromLatin1(tags::encodingNames(encoding).shown);
 }
 
 QLabel* dataLabel(const QString& name, QWidget* parent)
@@ -106,10 +97,10 @@ PreviewWindow::PreviewWindow(QWidget* parent)
     m_dark->setObjectName(QStringLiteral("PreviewDark"));
     m_byteLimit = new QSpinBox(this);
     m_byteLimit->setObjectName(QStringLiteral("PreviewByteLimit"));
-    m_byteLimit->setRange(0, config::KeptSettings::kPreviewByteLimit.highest);
+    m_byteLimit->setRange(0, tags::Board::kMostBytes);
     m_lineLimit = new QSpinBox(this);
     m_lineLimit->setObjectName(QStringLiteral("PreviewLineLimit"));
-    m_lineLimit->setRange(0, config::KeptSettings::kPreviewLineLimit.highest);
+    m_lineLimit->setRange(0, tags::Board::kMostLines);
     for (QSpinBox* limit : {m_byteLimit, m_lineLimit}) {
         limit->setSpecialValueText(tr("なし"));  // 0: the board sets no limit
         limit->setAccelerated(true);

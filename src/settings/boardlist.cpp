@@ -1,11 +1,13 @@
 #include "settings/boardlist.h"
 
-#include "settings/keptsettings.h"
+#include "settings/inivalues.h"
 
 #include <QCoreApplication>
 #include <QSet>
+#include <QSettings>
 
 #include <algorithm>
+#include <utility>
 
 namespace config {
 
@@ -21,72 +23,106 @@ namespace {
 
 const qsizetype kBuiltIns = qsizetype(tags::builtInBoards().size());
 
-// The board with every value brought into the range the settings keep.
-tags::Board inRange(tags::Board board)
+const QString kFirstBytesKey = QStringLiteral("preview/byteLimit");
+const QString kFirstLinesKey = QStringLiteral("preview/lineLimit");
+const QString kBuiltInLimitsKey = QStringLiteral("boards/builtInLimits");
+const QString kUserBoardsKey = QStringLiteral("boards/user");
+const QString kInUseKey = QStringLiteral("boards/inUse");
+const QString kNameKey = QStringLiteral("name");
+const QString kDialectKey = QStringLiteral("dialect");
+const QString kEncodingKey = QStringLiteral("encoding");
+const QString kBytesKey = QStringLiteral("byteLimit");
+const QString kLinesKey = QStringLiteral("lineLimit");
+const QString kPercentKey = QStringLiteral("largestPercent");
+const QString kReferencesKey = QStringLiteral("unicodeKept");
+
+// The dialects as the file names them; an unknown name reads as the first.
+constexpr std::pair<tags::Dialect, const char*> kDialectNames[] = {
+    {tags::Dialect::FontHtml, "fontHtml"},
+    {tags::Dialect::SpanHtml, "spanHtml"},
+    {tags::Dialect::BBCodePercent, "bbcodePercent"},
+    {tags::Dialect::BBCodeLevel, "bbcodeLevel"},
+    {tags::Dialect::Plain, "plain"}};
+
+QString dialectName(tags::Dialect dialect)
 {
-    board.byteLimit = std::clamp(board.byteLimit, KeptSettings::kPreviewByteLimit.lowest,
-                                 KeptSettings::kPreviewByteLimit.highest);
-    board.lineLimit = std::clamp(board.lineLimit, KeptSettings::kPreviewLineLimit.lowest,
-                                 KeptSettings::kPreviewLineLimit.highest);
-    board.largestPercent = std::clamp(board.largestPercent, KeptSettings::kLargestPercent.lowest,
-                                      KeptSettings::kLargestPercent.highest);
-    return board;
+    for (const auto& [known, name] : kDialectNames)
+        if (known == dialect)
+            return QLatin1String(name);
+    return QLatin1String(kDialectNames[0].second);
+}
+
+tags::Dialect dialectFrom(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QString)
+        for (const auto& [known, name] : kDialectNames)
+            if (value.toString() == QLatin1String(name))
+                return known;
+    return kDialectNames[0].first;
+}
+
+tags::Encoding encodingFrom(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QString)
+        for (const tags::EncodingNames& names : tags::kEncodingNames)
+            if (value.toString() == QLatin1String(names.kept))
+                return names.encoding;
+    return tags::kEncodingNames[0].encoding;
+}
+
+// The limits under these keys; one that is none of ours keeps the board's own.
+void readLimits(const QSettings& file, const QString& bytesKey, const QString& linesKey,
+                tags::Board& board)
+{
+    board.byteLimit = numberFrom(file.value(bytesKey), 0, tags::Board::kMostBytes, board.byteLimit);
+    board.lineLimit = numberFrom(file.value(linesKey), 0, tags::Board::kMostLines, board.lineLimit);
 }
 
 }  // namespace
 
-BoardList::BoardList(KeptSettings& settings, QObject* parent)
+BoardList::BoardList(QObject* parent)
     : QObject(parent)
-    , m_settings(settings)
+    , m_boards(tags::builtInBoards().begin(), tags::builtInBoards().end())
 {
-}
-
-QList<tags::Board> BoardList::boards() const
-{
-    return m_settings.boards();
 }
 
 int BoardList::currentIndex() const
 {
-    const QList<tags::Board> all = boards();
-    const std::string name = m_settings.boardInUse().toStdString();
-    const auto found = std::find_if(all.cbegin(), all.cend(),
-                                    [&](const tags::Board& board) { return board.name == name; });
-    return found == all.cend() ? 0 : int(found - all.cbegin());
+    const auto found = std::find_if(m_boards.cbegin(), m_boards.cend(),
+                                    [&](const tags::Board& board) { return board.name == m_inUse; });
+    return found == m_boards.cend() ? 0 : int(found - m_boards.cbegin());
 }
 
 tags::Board BoardList::current() const
 {
-    return boards().at(currentIndex());
+    return m_boards.at(currentIndex());
 }
 
 void BoardList::setCurrentIndex(int index)
 {
-    const QList<tags::Board> all = boards();
-    if (index < 0 || index >= all.size() || index == currentIndex())
+    if (index < 0 || index >= m_boards.size() || index == currentIndex())
         return;
-    m_settings.setBoardInUse(QString::fromStdString(all[index].name));
+    m_inUse = m_boards[index].name;
     emit currentChanged();
 }
 
 void BoardList::setLimits(int index, int bytes, int lines)
 {
-    QList<tags::Board> all = boards();
-    if (index < 0 || index >= all.size())
+    if (index < 0 || index >= m_boards.size())
         return;
-    tags::Board& board = all[index];
+    tags::Board board = m_boards[index];
     board.byteLimit = bytes;
     board.lineLimit = lines;
-    board = inRange(board);
-    if (all == boards())
+    board = board.withLimitsInRange();
+    if (board == m_boards[index])
         return;
-    m_settings.setBoards(all);
+    m_boards[index] = board;
     emit boardsChanged();
 }
 
 bool BoardList::setBoards(const QList<tags::Board>& all, int inUse)
 {
-    if (all.size() < kBuiltIns || all.size() - kBuiltIns > KeptSettings::kMostUserBoards)
+    if (all.size() < kBuiltIns || all.size() - kBuiltIns > kMostUserBoards)
         return false;
     QList<tags::Board> next;
     QSet<QString> names;
@@ -95,21 +131,86 @@ bool BoardList::setBoards(const QList<tags::Board>& all, int inUse)
         board.byteLimit = all[i].byteLimit;
         board.lineLimit = all[i].lineLimit;
         const QString name = QString::fromStdString(board.name);
-        if (!KeptSettings::isPresetName(name) || names.contains(name))
+        if (!isKeptName(name) || names.contains(name))
             return false;
         names.insert(name);
-        next << inRange(board);
+        next << board.withLimitsInRange();
     }
     const tags::Board before = current();
-    const bool listChanged = next != boards();
-    m_settings.setBoards(next);
-    m_settings.setBoardInUse(
-        QString::fromStdString(next[inUse >= 0 && inUse < next.size() ? inUse : 0].name));
+    const bool listChanged = next != m_boards;
+    m_boards = next;
+    m_inUse = next[inUse >= 0 && inUse < next.size() ? inUse : 0].name;
     if (listChanged)
         emit boardsChanged();
     if (current() != before)
         emit currentChanged();
     return true;
+}
+
+void BoardList::read(QSettings& file)
+{
+    m_boards = QList<tags::Board>(tags::builtInBoards().begin(), tags::builtInBoards().end());
+    readLimits(file, kFirstBytesKey, kFirstLinesKey, m_boards[0]);
+    const int builtInCount = file.beginReadArray(kBuiltInLimitsKey);
+    for (int i = 0; i < builtInCount && i + 1 < kBuiltIns; ++i) {
+        file.setArrayIndex(i);
+        readLimits(file, kBytesKey, kLinesKey, m_boards[i + 1]);
+    }
+    file.endArray();
+
+    const int count = file.beginReadArray(kUserBoardsKey);
+    for (int i = 0; i < count && count <= kMostUserBoards; ++i) {
+        file.setArrayIndex(i);
+        const QVariant name = file.value(kNameKey);
+        if (name.typeId() != QMetaType::QString || !isKeptName(name.toString()))
+            continue;
+        tags::Board board;
+        board.name = name.toString().toStdString();
+        if (std::any_of(m_boards.cbegin(), m_boards.cend(),
+                        [&](const tags::Board& b) { return b.name == board.name; }))
+            continue;
+        board.dialect = dialectFrom(file.value(kDialectKey));
+        board.encoding = encodingFrom(file.value(kEncodingKey));
+        readLimits(file, kBytesKey, kLinesKey, board);
+        board.largestPercent = numberFrom(file.value(kPercentKey), tags::Board::kLowestLargestPercent,
+                                          tags::Board::kHighestLargestPercent, board.largestPercent);
+        board.unicodeKept = file.value(kReferencesKey).toString() != QLatin1String("false");
+        m_boards << board;
+    }
+    file.endArray();
+
+    const QVariant inUse = file.value(kInUseKey);
+    m_inUse = inUse.typeId() == QMetaType::QString && isKeptName(inUse.toString())
+                  ? inUse.toString().toStdString()
+                  : std::string();
+}
+
+void BoardList::write(QSettings& file) const
+{
+    file.setValue(kFirstBytesKey, m_boards[0].byteLimit);
+    file.setValue(kFirstLinesKey, m_boards[0].lineLimit);
+    file.beginWriteArray(kBuiltInLimitsKey, int(kBuiltIns - 1));
+    for (qsizetype i = 1; i < kBuiltIns; ++i) {
+        file.setArrayIndex(int(i - 1));
+        file.setValue(kBytesKey, m_boards[i].byteLimit);
+        file.setValue(kLinesKey, m_boards[i].lineLimit);
+    }
+    file.endArray();
+    file.beginWriteArray(kUserBoardsKey, int(m_boards.size() - kBuiltIns));
+    for (qsizetype i = kBuiltIns; i < m_boards.size(); ++i) {
+        const tags::Board& board = m_boards[i];
+        file.setArrayIndex(int(i - kBuiltIns));
+        file.setValue(kNameKey, QString::fromStdString(board.name));
+        file.setValue(kDialectKey, dialectName(board.dialect));
+        file.setValue(kEncodingKey, QLatin1String(tags::encodingNames(board.encoding).kept));
+        file.setValue(kBytesKey, board.byteLimit);
+        file.setValue(kLinesKey, board.lineLimit);
+        file.setValue(kPercentKey, board.largestPercent);
+        file.setValue(kReferencesKey, board.unicodeKept);
+    }
+    file.endArray();
+    if (!m_inUse.empty())
+        file.setValue(kInUseKey, QString::fromStdString(m_inUse));
 }
 
 }  // namespace config

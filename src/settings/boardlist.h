@@ -1,16 +1,16 @@
 #pragma once
 // The boards the program can write for: the five built-in ones with their limits, then the
-// user's own, and the one in use. All of it is kept in the settings; the board in use is kept
-// by name, and a name no board has any more gives the first board.
+// user's own, and the one in use, all kept between runs. The board in use is kept by name,
+// and a name no board has any more gives the first board.
 
 #include "tags/board.h"
 
 #include <QList>
 #include <QObject>
 
-namespace config {
+class QSettings;
 
-class KeptSettings;
+namespace config {
 
 // A board's name as the windows show it: a built-in board's in the program's language, a user's
 // as typed. The settings keep the name itself.
@@ -21,15 +21,16 @@ class BoardList final : public QObject {
     Q_DISABLE_COPY_MOVE(BoardList)
 
 public:
-    // The settings must outlive the list.
-    explicit BoardList(KeptSettings& settings, QObject* parent = nullptr);
+    static constexpr int kMostUserBoards = 100;
 
-    QList<tags::Board> boards() const;
+    explicit BoardList(QObject* parent = nullptr);
+
+    QList<tags::Board> boards() const { return m_boards; }
     int currentIndex() const;
     tags::Board current() const;
     // An index outside the list changes nothing.
     void setCurrentIndex(int index);
-    // The limits of one board, each brought into the kept range (0: no limit).
+    // The limits of one board, each brought into its range (0: no limit).
     void setLimits(int index, int bytes, int lines);
     // The list as the board dialog gives it back: the first five give the built-in boards'
     // limits (nothing else of theirs changes), the rest are the user's boards. False, and
@@ -37,12 +38,20 @@ public:
     // there are more user boards than are kept. inUse outside the list gives the first board.
     bool setBoards(const QList<tags::Board>& all, int inUse);
 
+    // The first board's limits are read under the preview's keys, which files had before
+    // there were boards. A value that is none of ours takes its first-run value alone; a user's
+    // board without a sound name, or whose name came before, is left out, and more user boards
+    // than are kept is no list the program wrote: none of them is taken.
+    void read(QSettings& file);
+    void write(QSettings& file) const;
+
 signals:
     void boardsChanged();
     void currentChanged();
 
 private:
-    KeptSettings& m_settings;
+    QList<tags::Board> m_boards;
+    std::string m_inUse;  // the name of the board in use; empty when none is kept
 };
 
 }  // namespace config

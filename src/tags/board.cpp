@@ -1,10 +1,29 @@
 #include "tags/board.h"
 
+#include <algorithm>
+
 // The built-in boards' names are texts the user reads: lupdate finds them by Qt's mark, and
 // the windows show them translated (config::shownBoardName). This library stays free of Qt.
 #define QT_TRANSLATE_NOOP(context, text) text
 
 namespace tags {
+
+const EncodingNames& encodingNames(Encoding encoding)
+{
+    for (const EncodingNames& names : kEncodingNames)
+        if (names.encoding == encoding)
+            return names;
+    return kEncodingNames[0];
+}
+
+Board Board::withLimitsInRange() const
+{
+    Board board = *this;
+    board.byteLimit = std::clamp(byteLimit, 0, kMostBytes);
+    board.lineLimit = std::clamp(lineLimit, 0, kMostLines);
+    board.largestPercent = std::clamp(largestPercent, kLowestLargestPercent, kHighestLargestPercent);
+    return board;
+}
 
 const std::array<Board, 5>& builtInBoards()
 {

@@ -16,7 +16,30 @@ enum class Encoding {
     Utf8,
 };
 
+// The names an encoding goes by.
+struct EncodingNames {
+    Encoding encoding;
+    const char* kept;     // in the settings file
+    const char* caption;  // in the board dialog's list
+    const char* shown;    // in the preview's figures
+    const char* iconv;    // to the C library's iconv
+};
+inline constexpr EncodingNames kEncodingNames[] = {
+    {Encoding::Cp932, "cp932", "Shift_JIS (CP932)", "Shift-JIS", "CP932"},
+    {Encoding::EucJpMs, "eucjpms", "EUC-JP", "EUC-JP", "EUC-JP-MS"},
+    {Encoding::Utf8, "utf8", "UTF-8", "UTF-8", "UTF-8"},
+};
+const EncodingNames& encodingNames(Encoding encoding);
+
 struct Board {
+    // The largest limits a board has: a 2ch-type board's SETTING.TXT may say up to 1,000,000
+    // of each, and its line limit is twice the number it gives.
+    static constexpr int kMostBytes = 1'000'000;
+    static constexpr int kMostLines = 2'000'000;
+    // At 100 no size is written at all; more than ten times the normal size no board shows.
+    static constexpr int kLowestLargestPercent = 100;
+    static constexpr int kHighestLargestPercent = 1000;
+
     std::string name;  // UTF-8
     Dialect dialect = Dialect::FontHtml;
     Encoding encoding = Encoding::Cp932;
@@ -25,10 +48,14 @@ struct Board {
     int largestPercent = 200;  // the largest [size=P] of BBCode in percent
     bool unicodeKept = true;   // a character the encoding lacks: a reference, else "?"
 
+    // The board with each limit brought to the nearest end of its range.
+    Board withLimitsInRange() const;
+
     bool operator==(const Board&) const = default;
 };
 
-// The five boards the program knows, in the order of the menu; the first is the default.
+// The five boards the program knows, in the order of the menu, each with its first-run
+// limits; the first is the default.
 const std::array<Board, 5>& builtInBoards();
 
 }  // namespace tags

@@ -85,11 +85,13 @@ const Table* tableOf(tags::Encoding encoding)
 {
     switch (encoding) {
     case tags::Encoding::Cp932: {
-        static const std::unique_ptr<Table> table = readTable("CP932");
+        static const std::unique_ptr<Table> table =
+            readTable(tags::encodingNames(tags::Encoding::Cp932).iconv);
         return table.get();
     }
     case tags::Encoding::EucJpMs: {
-        static const std::unique_ptr<Table> table = readTable("EUC-JP-MS");
+        static const std::unique_ptr<Table> table =
+            readTable(tags::encodingNames(tags::Encoding::EucJpMs).iconv);
         return table.get();
     }
     case tags::Encoding::Utf8:

@@ -17,7 +17,7 @@ constexpr qint64 kLargestCount = 1'000'000;
 // CP932 bytes as text; a byte sequence CP932 does not hold becomes U+FFFD.
 QString fromCp932(const QByteArray& bytes)
 {
-    const iconv_t cd = iconv_open("UTF-8", "CP932");
+    const iconv_t cd = iconv_open("UTF-8", tags::encodingNames(tags::Encoding::Cp932).iconv);
     if (cd == reinterpret_cast<iconv_t>(-1))
         return QString::fromLatin1(bytes);
     QByteArray utf8(bytes.size() * 3 + 3, Qt::Uninitialized);

@@ -20,11 +20,14 @@ bool sameValues(const KeptSettings& a, const KeptSettings& b)
     for (const KeptWindow window : {KeptWindow::Main, KeptWindow::Usage, KeptWindow::Preview})
         if (a.windowPlace(window) != b.windowPlace(window))
             return false;
-    return a.colorHistory() == b.colorHistory() && a.gradientPresets() == b.gradientPresets() &&
-           a.previewByteLimit() == b.previewByteLimit() &&
-           a.previewLineLimit() == b.previewLineLimit() &&
-           a.gradientBudget() == b.gradientBudget() && a.previewDark() == b.previewDark() &&
-           a.previewOpen() == b.previewOpen() && a.exportFolder() == b.exportFolder();
+    return a.colorHistory().colors() == b.colorHistory().colors() &&
+           a.gradientPresets().all() == b.gradientPresets().all() &&
+           a.boardList().boards() == b.boardList().boards() &&
+           a.boardList().currentIndex() == b.boardList().currentIndex() &&
+           a.gradientBudget() == b.gradientBudget() && a.gradientBlend() == b.gradientBlend() &&
+           a.previewDark() == b.previewDark() && a.previewOpen() == b.previewOpen() &&
+           a.fullKeyboardAccess() == b.fullKeyboardAccess() &&
+           a.exportFolder() == b.exportFolder() && a.paletteFolder() == b.paletteFolder();
 }
 
 }  // namespace

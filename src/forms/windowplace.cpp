@@ -1,5 +1,6 @@
-#include "settings/windowplace.h"
+#include "forms/windowplace.h"
 
+#include "tags/overloaded.h"
 #include "widgets/eventhook.h"
 
 #include <QEvent>
@@ -9,7 +10,7 @@
 #include <QScreen>
 #include <QWidget>
 
-namespace config {
+namespace forms {
 
 namespace {
 
@@ -18,8 +19,8 @@ namespace {
 constexpr int kTitleBarHeight = 24;
 constexpr int kGraspWidth = 100;
 
-}  // namespace
-
+// Whether the user can reach a window placed there (the top-left corner of its frame and its
+// size): its top edge, where the title bar is, lies on a screen for a good part of its width.
 bool isOnAScreen(const QRect& place)
 {
     if (!place.isValid())
@@ -35,24 +36,31 @@ bool isOnAScreen(const QRect& place)
     return false;
 }
 
-void keepWindowPlace(QWidget* window, KeptSettings& settings, KeptWindow which)
+}  // namespace
+
+void keepWindowPlace(QWidget* window, config::KeptSettings& settings, config::KeptWindow which)
 {
-    const std::optional<QRect> place = settings.windowPlace(which);
-    if (place && isOnAScreen(*place)) {
-        window->resize(place->size());  // a window of fixed size keeps its own
-        window->move(place->topLeft());
-    }
+    if (const std::optional<config::WindowPlace> place = settings.windowPlace(which))
+        std::visit(tags::Overloaded{
+                       [window](const QByteArray& geometry) { window->restoreGeometry(geometry); },
+                       [window](const QRect& rect) {
+                           if (!isOnAScreen(rect))
+                               return;
+                           window->resize(rect.size());  // a window of fixed size keeps its own
+                           window->move(rect.topLeft());
+                       }},
+                   *place);
     // The settings may go before the window does (a window hides as it is destroyed).
-    widgets::installEventHook(window, [window, kept = QPointer<KeptSettings>(&settings),
+    widgets::installEventHook(window, [window, kept = QPointer<config::KeptSettings>(&settings),
                                         which](QEvent* event) {
         const QEvent::Type type = event->type();
         const bool placeChanged =
             type == QEvent::Hide ||
             ((type == QEvent::Move || type == QEvent::Resize) && window->isVisible());
         if (placeChanged && kept)
-            kept->setWindowPlace(which, QRect(window->pos(), window->size()));
+            kept->setWindowPlace(which, window->saveGeometry());
         return false;
     });
 }
 
-}  // namespace config
+}  // namespace forms
