@@ -463,6 +463,11 @@ int main(int argc, char* argv[])
           "a post of that many characters written for each of the five boards and counted as "
           "each counts it, 10 times; ratio = growth"},
          "boards_20000_ms", "boards_10000_ms"},
+        {"bench_reader",
+         {"reader", "ms", "20,000", "10,000", 2.5,
+          "a composed post of that many characters (styles, links, Japanese, emoji) written with "
+          "the least markup for each markup dialect and read back, 10 times; ratio = growth"},
+         "reader_20000_ms", "reader_10000_ms"},
         {"bench_preview",
          {"preview", "ms", "median", "", 16,
           "key press in a 4 KB edit area (tags, Japanese, emoji) to the preview window's repaint, median of 100"},

@@ -1,7 +1,10 @@
 // A post as each kind of board shows it: the rendered document's text and the formats of its
 // pieces, one post a dialect. The document needs fonts, so this runs with a GUI application.
 
+#include "tags/gradient.h"
+#include "tags/markupvalues.h"
 #include "tags/post.h"
+#include "tags/postreader.h"
 #include "text/boardhtml.h"
 #include "textsupport.h"
 
@@ -29,6 +32,10 @@ private slots:
     void onePostEachDialect_data();
     void onePostEachDialect();
     void unclosedBBCodeStaysLinear();
+    void previewShowsWhatIsRead_data();
+    void previewShowsWhatIsRead();
+    void referencesReadAlike_data();
+    void referencesReadAlike();
 };
 
 void BoardHtmlTest::onePostEachDialect_data()
@@ -97,6 +104,100 @@ void BoardHtmlTest::unclosedBBCodeStaysLinear()
     const QString post = QStringLiteral("[img][url][email]").repeated(100'000);
     const QString html = text::boardHtml(post, text::BoardLook{kLink}, tags::Dialect::BBCodePercent);
     QVERIFY(html.contains(QStringLiteral("[img][url][email][img]")));
+}
+
+void BoardHtmlTest::previewShowsWhatIsRead_data()
+{
+    QTest::addColumn<tags::Dialect>("dialect");
+    QTest::addColumn<QString>("post");
+    QTest::newRow("font") << tags::Dialect::FontHtml
+                          << "<FONT color='red' size=+1>赤<b>太</b></font><strong>強</strong><em>斜</em><del>消</del>"
+                             "<a href=\"http://x/\">リ<font color=#00f>青</font></a><blink>未</blink>";
+    QTest::newRow("span") << tags::Dialect::SpanHtml
+                          << "<span style=\"color:rgb(0,128,0);font-size:24px\">緑</span>"
+                             "<span style='font-weight:700;font-style:italic;text-decoration:underline line-through'>全</span>"
+                             "<span style=\"font-size:x-large\">大</span><span style=\"font-size:10pt\">小</span>"
+                             "<b>太<span style=\"font-weight:normal\">細</span></b><font color=red>字</font>";
+    QTest::newRow("bbcode %") << tags::Dialect::BBCodePercent
+                              << "[COLOR=rgb(184, 49, 47)][size=\"150\"]赤[/size][/color][url]http://x/[/url]"
+                                 "[email=me@x.jp]メ[/email][b][i]交[/b]差[/i][/u]余";
+    QTest::newRow("bbcode 1-7") << tags::Dialect::BBCodeLevel << "[size=5][s]大[/s][/size][color=navy]紺[/color][quote]引[/quote]";
+}
+
+// The preview shows each run the reader reads in the run's look: both follow the one reading.
+void BoardHtmlTest::previewShowsWhatIsRead()
+{
+    QFETCH(tags::Dialect, dialect);
+    QFETCH(QString, post);
+    QTextDocument document;
+    document.setHtml(text::boardHtml(post, text::BoardLook{kLink}, dialect));
+    const tags::ReadPost read = tags::readComposedPost(post.toStdString(), dialect);
+    QVERIFY(!read.post.empty());
+    for (const tags::PostItem& item : read.post.items()) {
+        const auto* run = std::get_if<tags::TextRun>(&item);
+        if (!run)
+            continue;
+        const QString piece = QString::fromStdString(run->text);
+        const QTextCharFormat format = formatOf(document, piece);
+        QVERIFY2(format.isValid(), qPrintable(piece));
+        const QString colour = run->style.color ? QColor(QRgb(*run->style.color)).name()
+                               : run->link      ? kLink.name()
+                                                : QString();
+        QCOMPARE(testsupport::colorOf(format), colour);
+        const int pixels = format.intProperty(QTextFormat::FontPixelSize);
+        QCOMPARE(pixels ? tags::pointsOf({tags::SizeValue::Unit::Pixels, pixels}) : tags::kNormalPointSize,
+                 run->style.pointSize);
+        QCOMPARE(format.fontWeight() >= QFont::Bold, run->style.bold);
+        QCOMPARE(format.fontItalic(), run->style.italic);
+        QCOMPARE(format.fontUnderline(), run->style.underline || run->link.has_value());
+        QCOMPARE(format.fontStrikeOut(), run->style.strike);
+    }
+}
+
+void BoardHtmlTest::referencesReadAlike_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");  // the same as text when it is no reference
+    QTest::newRow("named") << "&larr;" << "\u2190";
+    QTest::newRow("named, case matters") << "&lArr;" << "\u21D0";
+    QTest::newRow("named, an old one in capitals") << "&AMP;" << "&";
+    QTest::newRow("named, two characters") << "&ngE;" << "\u2267\u0338";
+    QTest::newRow("the longest name") << "&CounterClockwiseContourIntegral;" << "\u2233";
+    QTest::newRow("decimal") << "&#12354;" << "あ";
+    QTest::newRow("hex") << "&#x1F600;" << "😀";
+    QTest::newRow("hex with capital X") << "&#X41;" << "A";
+    QTest::newRow("invalid: zero") << "&#0;" << "\uFFFD";
+    QTest::newRow("invalid: a surrogate") << "&#xD800;" << "\uFFFD";
+    QTest::newRow("invalid: above Unicode") << "&#x110000;" << "\uFFFD";
+    QTest::newRow("invalid: a huge number") << "&#99999999999999999999;" << "\uFFFD";
+    QTest::newRow("unknown name") << "&foo;" << "&foo;";
+    QTest::newRow("a name in the wrong case") << "&LARR;" << "&LARR;";
+    QTest::newRow("unterminated name") << "&larr" << "&larr";
+    QTest::newRow("unterminated number") << "&#65" << "&#65";
+    QTest::newRow("no digits") << "&#;" << "&#;";
+    QTest::newRow("no hex digits") << "&#x;" << "&#x;";
+}
+
+// The gradient colours a reference as one character exactly when the preview shows it as its
+// character: both read it with the one reader.
+void BoardHtmlTest::referencesReadAlike()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    const bool reference = shown != text;
+    tags::GradientInput input;
+    input.text = text.toStdString();
+    for (std::size_t end = 1; end <= input.text.size(); ++end)  // a character a cluster
+        if (end == input.text.size() || (static_cast<unsigned char>(input.text[end]) & 0xC0u) != 0x80u)
+            input.clusterEnds.push_back(end);
+    input.stops = {0xFF0000, 0x0000FF};
+    const QString oneUnit = QStringLiteral("<font color=\"#FF0000\">%1</font>").arg(text);
+    QCOMPARE(QString::fromStdString(tags::gradientTag(input)) == oneUnit, reference);
+    for (const tags::Dialect dialect : {tags::Dialect::FontHtml, tags::Dialect::SpanHtml, tags::Dialect::Plain}) {
+        QTextDocument document;
+        document.setHtml(text::boardHtml(text, text::BoardLook{kLink}, dialect));
+        QCOMPARE(document.toPlainText(), shown);
+    }
 }
 
 QTEST_MAIN(BoardHtmlTest)

@@ -203,6 +203,9 @@ void GradientTest::units_data()
     row("letter among decimal digits", "&#12a;", {"&", "#", "1", "2", "a", ";"});
     row("no hex digit after x", "&#xG1;", {"&", "#", "x", "G", "1", ";"});
     row("other character in a name", "&a-b;", {"&", "a", "-", "b", ";"});
+    row("HTML5 name", "&larr;x", {"&larr;", "x"});
+    row("unknown name: text, as the board shows it", "&foo;", {"&", "f", "o", "o", ";"});
+    row("a name in the wrong case is unknown", "&Hearts;", {"&", "H", "e", "a", "r", "t", "s", ";"});
     row("lone <", "a<b", {"a", "<", "b"});
     row("> only before the <", "a>b<c", {"a", ">", "b", "<", "c"});
     row("tag inside the text", "あ<br>い", {utf8("あ"), "[<br>]", utf8("い")});

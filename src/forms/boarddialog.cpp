@@ -105,7 +105,8 @@ void BoardDialog::buildControls()
                                 tags::Board::kMostLines, this);
     m_largestPercent = new QSpinBox(this);
     m_largestPercent->setObjectName(QStringLiteral("BoardLargestPercent"));
-    m_largestPercent->setRange(tags::Board::kLowestLargestPercent, tags::Board::kHighestLargestPercent);
+    // At 100 no size is written at all; more than ten times the normal size no board shows.
+    m_largestPercent->setRange(tags::kLargestPercentRange.lowest, tags::kLargestPercentRange.highest);
     m_largestPercent->setSuffix(QStringLiteral(" %"));
     m_unicodeKept = new QCheckBox(
         tr("文字コードにない文字を文字参照（&&#x…;）で残す(&U)"), this);

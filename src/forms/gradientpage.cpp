@@ -11,6 +11,7 @@
 #include "widgets/keylock.h"
 #include "widgets/platform.h"
 #include "widgets/themecolors.h"
+#include "tags/tagsyntax.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,11 +43,9 @@ QString previewPart(const QString& tag, tags::Dialect dialect)
 {
     if (tag.size() <= kRenderedLength)
         return tag;
-    if (dialect == tags::Dialect::Plain)
+    if (tags::syntaxOf(dialect).family == tags::MarkupFamily::None)
         return tag.left(kRenderedLength);
-    const bool bbcode =
-        dialect == tags::Dialect::BBCodePercent || dialect == tags::Dialect::BBCodeLevel;
-    return tag.left(tag.lastIndexOf(QLatin1Char(bbcode ? ']' : '>'), kRenderedLength - 1) + 1);
+    return tag.left(tag.lastIndexOf(QLatin1Char(tags::syntaxOf(dialect).close), kRenderedLength - 1) + 1);
 }
 
 QIcon swatch(std::uint32_t rgb, QSize size)

@@ -172,8 +172,8 @@ void BoardList::read(QSettings& file)
         board.dialect = dialectFrom(file.value(kDialectKey));
         board.encoding = encodingFrom(file.value(kEncodingKey));
         readLimits(file, kBytesKey, kLinesKey, board);
-        board.largestPercent = numberFrom(file.value(kPercentKey), tags::Board::kLowestLargestPercent,
-                                          tags::Board::kHighestLargestPercent, board.largestPercent);
+        board.largestPercent = numberFrom(file.value(kPercentKey), tags::kLargestPercentRange.lowest,
+                                          tags::kLargestPercentRange.highest, board.largestPercent);
         board.unicodeKept = file.value(kReferencesKey).toString() != QLatin1String("false");
         m_boards << board;
     }

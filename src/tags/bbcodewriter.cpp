@@ -1,6 +1,7 @@
 #include "tags/dialects.h"
 #include "tags/markup.h"
 #include "tags/overloaded.h"
+#include "tags/tagsyntax.h"
 
 namespace tags {
 
@@ -9,19 +10,21 @@ namespace {
 // Both BBCode dialects: they differ only in how a size is written.
 std::string writeBBCode(const Piece& piece, Dialect dialect, int largestPercent)
 {
+    const TagSyntax& syntax = syntaxOf(dialect);
+    const auto link = [&](const std::string& address, const std::string& content, bool mail) {
+        return linkOpen(syntax, address, mail) + content + linkClose(syntax, mail);
+    };
     return std::visit(
         Overloaded{
             [&](const StyledText& p) {
                 const Markup markup = styleMarkup(p.style, dialect, largestPercent);
                 return markup.open + p.text + markup.close;
             },
-            [](const TextLink& p) { return "[url=" + p.address + "]" + p.text + "[/url]"; },
-            [](const ImageLink& p) {
-                return "[url=" + p.address + "][img]" + p.image + "[/img][/url]";
-            },
-            [](const Image& p) { return "[img]" + p.address + "[/img]"; },
-            [](const MailLink& p) { return "[email=" + p.address + "]" + p.text + "[/email]"; },
-            [](const LineEnd&) { return std::string("\n"); },
+            [&](const TextLink& p) { return link(p.address, p.text, false); },
+            [&](const ImageLink& p) { return link(p.address, imageTag(syntax, p.image), false); },
+            [&](const Image& p) { return imageTag(syntax, p.address); },
+            [&](const MailLink& p) { return link(p.address, p.text, true); },
+            [&](const LineEnd&) { return std::string(syntax.lineBreak); },
         },
         piece);
 }

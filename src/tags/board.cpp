@@ -21,7 +21,7 @@ Board Board::withLimitsInRange() const
     Board board = *this;
     board.byteLimit = std::clamp(byteLimit, 0, kMostBytes);
     board.lineLimit = std::clamp(lineLimit, 0, kMostLines);
-    board.largestPercent = std::clamp(largestPercent, kLowestLargestPercent, kHighestLargestPercent);
+    board.largestPercent = std::clamp(largestPercent, kLargestPercentRange.lowest, kLargestPercentRange.highest);
     return board;
 }
 

@@ -36,16 +36,14 @@ struct Board {
     // of each, and its line limit is twice the number it gives.
     static constexpr int kMostBytes = 1'000'000;
     static constexpr int kMostLines = 2'000'000;
-    // At 100 no size is written at all; more than ten times the normal size no board shows.
-    static constexpr int kLowestLargestPercent = 100;
-    static constexpr int kHighestLargestPercent = 1000;
 
     std::string name;  // UTF-8
     Dialect dialect = Dialect::FontHtml;
     Encoding encoding = Encoding::Cp932;
     int byteLimit = 0;  // 0: no limit
     int lineLimit = 0;  // 0: no limit
-    int largestPercent = 200;  // the largest [size=P] of BBCode in percent
+    // The largest [size=P] of BBCode in percent, within kLargestPercentRange (tags/sizes.h).
+    int largestPercent = kLargestPercentRange.normal;
     bool unicodeKept = true;   // a character the encoding lacks: a reference, else "?"
 
     // The board with each limit brought to the nearest end of its range.

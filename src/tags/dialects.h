@@ -20,7 +20,7 @@ std::string writeSpanHtml(const Piece& piece);
 
 // [color=#RRGGBB][size=P] with P at most largestPercent, [b][i][u][s], [url], [img], [email],
 // and a line break.
-std::string writeBBCodePercent(const Piece& piece, int largestPercent = 200);
+std::string writeBBCodePercent(const Piece& piece, int largestPercent = kLargestPercentRange.normal);
 
 // As writeBBCodePercent with [size=1] to [size=7] (3 is the normal size).
 std::string writeBBCodeLevel(const Piece& piece);

@@ -3,6 +3,7 @@
 
 #include "tags/dialects.h"
 #include "tags/tags.h"
+#include "tags/tagsyntax.h"
 
 namespace tags {
 
@@ -14,14 +15,17 @@ std::string writeStyledText(const StyledText& piece)
 {
     const Style& style = piece.style;
     const StyleTexts styles = styleTexts(style.bold, style.italic, style.underline, style.strike);
-    std::string out = "<font ";
+    const TagSyntax& syntax = syntaxOf(Dialect::FontHtml);
+    std::string out(1, syntax.open);
+    out += syntax.colourElement;
+    out += ' ';
     if (style.color)
         out += colorAttributeText(colorHexText(*style.color));
     out += sizeAttributeText(style.pointSize);
     out += styles.open;
     out += piece.text;
     out += styles.close;
-    out += "</font>";
+    out += closeTag(syntax, syntax.colourElement);
     return out;
 }
 

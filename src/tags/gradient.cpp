@@ -1,6 +1,8 @@
 #include "tags/gradient.h"
 
+#include "tags/charref.h"
 #include "tags/markup.h"
+#include "tags/tagsyntax.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -19,21 +21,6 @@ struct Unit {
     UnitKind kind;
 };
 
-bool isAsciiLetterOrDigit(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-bool isDecimalDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool isHexDigit(char c)
-{
-    return isDecimalDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
-
 bool isUtf8Continuation(char c)
 {
     return (static_cast<unsigned char>(c) & 0xC0u) == 0x80u;
@@ -44,25 +31,12 @@ bool isBlank(std::string_view unit)
     return unit == " " || unit == "\t" || unit == "\xE3\x80\x80";  // U+3000
 }
 
-// The end of the character reference that starts at at (an "&"), or kNone.
+// The end of the character reference that starts at at (an "&"), or kNone. A name that is no
+// reference ("&foo;") is text to the board, so its characters are coloured one by one.
 std::size_t referenceEnd(std::string_view text, std::size_t at)
 {
-    std::size_t body = at + 1;
-    bool (*accepts)(char) = isAsciiLetterOrDigit;
-    if (body < text.size() && text[body] == '#') {
-        ++body;
-        accepts = isDecimalDigit;
-        if (body < text.size() && (text[body] == 'x' || text[body] == 'X')) {
-            ++body;
-            accepts = isHexDigit;
-        }
-    }
-    std::size_t bodyEnd = body;
-    while (bodyEnd < text.size() && accepts(text[bodyEnd]))
-        ++bodyEnd;
-    if (bodyEnd == body || bodyEnd == text.size() || text[bodyEnd] != ';')
-        return kNone;
-    return bodyEnd + 1;
+    const auto reference = readCharacterReference(text.substr(at));
+    return reference ? at + reference->length : kNone;
 }
 
 // What the dialect reads as a tag and whether it has character references.
@@ -72,19 +46,13 @@ struct Syntax {
     bool references = false;
 };
 
-Syntax syntaxOf(Dialect dialect)
+Syntax syntaxFor(Dialect dialect)
 {
-    switch (dialect) {
-    case Dialect::FontHtml:
-    case Dialect::SpanHtml:
-        return {'<', '>', true};
-    case Dialect::BBCodePercent:
-    case Dialect::BBCodeLevel:
-        return {'[', ']', false};
-    case Dialect::Plain:
-        break;
-    }
-    return {};
+    const TagSyntax& syntax = syntaxOf(dialect);
+    // The no-tags board writes the text alone: nothing in it is a unit of its own.
+    if (syntax.family == MarkupFamily::None)
+        return {};
+    return {syntax.open, syntax.close, syntax.references};
 }
 
 // The end of the tag or reference that starts at at, or kNone. lastClose is the position of
@@ -107,7 +75,7 @@ class UnitReader final {
 public:
     explicit UnitReader(const GradientInput& input)
         : m_text(input.text), m_ends(input.clusterEnds), m_skipBlanks(input.skipBlanks),
-          m_syntax(syntaxOf(input.dialect)),
+          m_syntax(syntaxFor(input.dialect)),
           m_lastClose(m_syntax.tagOpen != 0 ? m_text.rfind(m_syntax.tagClose) : kNone)
     {
     }

@@ -37,7 +37,7 @@ struct GradientInput {
     bool skipBlanks = true;  // spaces, ideographic spaces and tabs get no colour and no step
     int group = 1;           // coloured units a colour step; below 1 counts as 1
     Dialect dialect = Dialect::FontHtml;  // the markup the tag is written in
-    int largestPercent = 200;             // BBCodePercent's largest size, as in styleMarkup
+    int largestPercent = kLargestPercentRange.normal;  // BBCodePercent's largest size, as in styleMarkup
     BlendMode blend = BlendMode::Rgb;  // how a step's colour is mixed from the stops around it
 };
 
@@ -47,8 +47,9 @@ struct GradientInput {
 //  - a tag of the dialect: in HTML "<" up to and including the next ">", in BBCode "[" up to
 //    and including the next "]" (an opening one with no closing one after it is an ordinary
 //    character); never coloured, always written bare;
-//  - in HTML, a character reference: "&" + ASCII letters and digits + ";", "&#" + decimal
-//    digits + ";", or "&#x" / "&#X" + hex digits + ";"; coloured as one character;
+//  - in HTML, a character reference as readCharacterReference reads it (tags/charref.h): an
+//    HTML5 name, a decimal or a hex number; coloured as one character. An unknown name is
+//    text, as the board shows it: its characters are coloured one by one;
 //  - otherwise a grapheme cluster as the caller ends it, cut short where a tag or a reference
 //    starts inside it. A cluster that goes on past the end of a tag or reference (">" or ";"
 //    followed by a combining mark) gives its rest as a unit of its own: tags and references are

@@ -3,19 +3,21 @@
 
 #include "tags/dialects.h"
 #include "tags/overloaded.h"
+#include "tags/tagsyntax.h"
 
 namespace tags {
 
 namespace {
 
-std::string anchor(const std::string& address, const std::string& content)
+// Both HTML dialects write links, images and line ends alike.
+const TagSyntax& html()
 {
-    return "<a href=\"" + address + "\">" + content + "</a>";
+    return syntaxOf(Dialect::FontHtml);
 }
 
-std::string image(const std::string& address)
+std::string anchor(const std::string& address, const std::string& content, bool mail = false)
 {
-    return "<img src=\"" + address + "\">";
+    return linkOpen(html(), address, mail) + content + linkClose(html(), mail);
 }
 
 }  // namespace
@@ -26,10 +28,10 @@ std::string writeHtml(const Piece& piece, std::string (*writeStyledText)(const S
         Overloaded{
             [&](const StyledText& p) { return writeStyledText(p); },
             [](const TextLink& p) { return anchor(p.address, p.text); },
-            [](const ImageLink& p) { return anchor(p.address, image(p.image)); },
-            [](const Image& p) { return image(p.address); },
-            [](const MailLink& p) { return anchor("mailto:" + p.address, p.text); },
-            [](const LineEnd&) { return std::string("<br>"); },
+            [](const ImageLink& p) { return anchor(p.address, imageTag(html(), p.image)); },
+            [](const Image& p) { return imageTag(html(), p.address); },
+            [](const MailLink& p) { return anchor(p.address, p.text, true); },
+            [](const LineEnd&) { return std::string(html().lineBreak); },
         },
         piece);
 }

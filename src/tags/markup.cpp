@@ -1,6 +1,7 @@
 #include "tags/markup.h"
 
 #include "tags/tags.h"
+#include "tags/tagsyntax.h"
 
 #include <algorithm>
 #include <array>
@@ -9,20 +10,11 @@ namespace tags {
 
 namespace {
 
-struct StyleNames {
-    const char* bold;
-    const char* italic;
-    const char* underline;
-    const char* strike;
-};
-
 // "<" + name + ">" for HTML, "[" + name + "]" for BBCode.
-Markup element(Dialect dialect, const std::string& name, const std::string& attributes = {})
+Markup element(Dialect dialect, std::string_view name, const std::string& attributes = {})
 {
-    const bool html = dialect == Dialect::FontHtml || dialect == Dialect::SpanHtml;
-    const char* open = html ? "<" : "[";
-    const char* close = html ? ">" : "]";
-    return {open + name + attributes + close, open + ("/" + name) + close};
+    const TagSyntax& syntax = syntaxOf(dialect);
+    return {openTag(syntax, name, attributes), closeTag(syntax, name)};
 }
 
 void wrap(Markup& outer, const Markup& inner)
@@ -31,13 +23,12 @@ void wrap(Markup& outer, const Markup& inner)
     outer.close.insert(0, inner.close);
 }
 
-// The percentage a size is written in: round(points * 100 / 12).
+}  // namespace
+
 int percentOf(std::int32_t points)
 {
     return (points * 100 + kNormalPointSize / 2) / kNormalPointSize;
 }
-
-}  // namespace
 
 std::string hexColour(std::uint32_t rgb)
 {
@@ -61,7 +52,7 @@ Markup styleMarkup(const Style& style, Dialect dialect, int largestPercent)
         if (relative)
             attributes += " size=\"" + relativeSize(style.pointSize) + '"';
         if (!attributes.empty())
-            markup = element(dialect, "font", attributes);
+            markup = element(dialect, syntaxOf(dialect).colourElement, attributes);
         break;
     }
     case Dialect::SpanHtml: {
@@ -72,13 +63,13 @@ Markup styleMarkup(const Style& style, Dialect dialect, int largestPercent)
             properties += (properties.empty() ? "" : ";") + std::string("font-size:") +
                           std::to_string(percentOf(style.pointSize)) + '%';
         if (!properties.empty())
-            markup = element(dialect, "span", " style=\"" + properties + '"');
+            markup = element(dialect, syntaxOf(dialect).colourElement, " style=\"" + properties + '"');
         break;
     }
     case Dialect::BBCodePercent:
     case Dialect::BBCodeLevel: {
         if (colour)
-            markup = element(dialect, "color", "=" + *colour);
+            markup = element(dialect, syntaxOf(dialect).colourElement, "=" + *colour);
         std::optional<int> size;
         if (relative && dialect == Dialect::BBCodeLevel)
             size = 3 + *relative;
@@ -87,19 +78,18 @@ Markup styleMarkup(const Style& style, Dialect dialect, int largestPercent)
                 percent != 100)
                 size = percent;
         if (size)
-            wrap(markup, element(dialect, "size", "=" + std::to_string(*size)));
+            wrap(markup, element(dialect, syntaxOf(dialect).sizeElement, "=" + std::to_string(*size)));
         break;
     }
     case Dialect::Plain:
         break;
     }
 
-    const StyleNames names = dialect == Dialect::FontHtml ? StyleNames{"b", "i", "u", "strike"}
-                                                          : StyleNames{"b", "i", "u", "s"};
-    for (const auto& [chosen, name] : {std::pair{style.bold, names.bold},
-                                       std::pair{style.italic, names.italic},
-                                       std::pair{style.underline, names.underline},
-                                       std::pair{style.strike, names.strike}})
+    const TagSyntax& syntax = syntaxOf(dialect);
+    for (const auto& [chosen, name] : {std::pair{style.bold, syntax.bold},
+                                       std::pair{style.italic, syntax.italic},
+                                       std::pair{style.underline, syntax.underline},
+                                       std::pair{style.strike, syntax.strike}})
         if (chosen)
             wrap(markup, element(dialect, name));
     return markup;

@@ -13,6 +13,9 @@ namespace tags {
 // "#RRGGBB", uppercase, of a colour 0xRRGGBB (a top byte is ignored).
 std::string hexColour(std::uint32_t rgb);
 
+// The percentage a size is written in, in span HTML and BBCode: round(points * 100 / 12).
+int percentOf(std::int32_t points);
+
 struct Markup {
     std::string open;
     std::string close;
@@ -24,6 +27,6 @@ struct Markup {
 // BBCode's percentage is at most largestPercent, and none is written when that leaves 100 or
 // when largestPercent is below 1. For FontHtml this is the gradient's form
 // (<font color="#RRGGBB" size="+2">, no blank before ">"); writeFontHtml keeps its own.
-Markup styleMarkup(const Style& style, Dialect dialect, int largestPercent = 200);
+Markup styleMarkup(const Style& style, Dialect dialect, int largestPercent = kLargestPercentRange.normal);
 
 }  // namespace tags

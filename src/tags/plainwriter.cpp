@@ -1,5 +1,6 @@
 #include "tags/dialects.h"
 #include "tags/overloaded.h"
+#include "tags/tagsyntax.h"
 
 namespace tags {
 
@@ -23,7 +24,7 @@ std::string writePlain(const Piece& piece)
                           [](const ImageLink& p) { return p.address; },
                           [](const Image& p) { return p.address; },
                           [](const MailLink& p) { return textAndAddress(p.text, p.address); },
-                          [](const LineEnd&) { return std::string("\n"); },
+                          [](const LineEnd&) { return std::string(syntaxOf(Dialect::Plain).lineBreak); },
                       },
                       piece);
 }

@@ -1,6 +1,9 @@
 #pragma once
 // A post as values: the pieces the pages build (styled texts, links, images, line ends) and the
-// markup dialects of the boards they are written for. Pure C++, no Qt.
+// markup dialects of the boards they are written for. Each piece is written in its page's own
+// form, quirks and all (tags/writer.h); a post composed as a whole, written with the least
+// markup and read back from any board's markup, is a ComposedPost (tags/composedpost.h).
+// Pure C++, no Qt.
 
 #include "tags/sizes.h"
 

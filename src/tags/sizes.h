@@ -22,6 +22,15 @@ inline constexpr std::array<SizeStep, 7> kSizeSteps{{
     {7, -2}, {9, -1}, {kNormalPointSize, 0}, {14, 1}, {18, 2}, {24, 3}, {36, 4},
 }};
 
+// The largest [size=P] a BBCode board in percent can be given, and its value unless given:
+// the board's, the board dialog's and the kept settings' one range.
+struct PercentRange {
+    int lowest;
+    int highest;
+    int normal;
+};
+inline constexpr PercentRange kLargestPercentRange{100, 1000, 200};
+
 // The relative size of a listed point size other than the normal one; none for the normal size
 // and for every size not listed, which are written without a size.
 constexpr std::optional<int> relativeSizeOf(std::int32_t pointSize)

@@ -1,25 +1,11 @@
 #include "tags/tags.h"
 
 #include "tags/sizes.h"
+#include "tags/tagsyntax.h"
 
 #include <array>
 
 namespace tags {
-
-namespace {
-
-struct StyleStep {
-    const char* open;
-    const char* close;
-};
-constexpr std::array<StyleStep, 4> kStyleSteps{{
-    {"<b>", "</b>"},
-    {"<i>", "</i>"},
-    {"<u>", "</u>"},
-    {"<strike>", "</strike>"},
-}};
-
-}  // namespace
 
 std::string relativeSize(std::int32_t pointSize)
 {
@@ -59,13 +45,15 @@ std::string colorAttributeText(std::string_view hexDigits)
 
 StyleTexts styleTexts(bool bold, bool italic, bool underline, bool strike)
 {
-    const std::array<bool, 4> chosen{bold, italic, underline, strike};
+    const TagSyntax& syntax = syntaxOf(Dialect::FontHtml);
     StyleTexts result;
-    for (std::size_t i = 0; i < kStyleSteps.size(); ++i) {
-        if (!chosen[i])
+    for (const auto& [chosen, name] : {std::pair{bold, syntax.bold}, std::pair{italic, syntax.italic},
+                                       std::pair{underline, syntax.underline},
+                                       std::pair{strike, syntax.strike}}) {
+        if (!chosen)
             continue;
-        result.open += kStyleSteps[i].open;
-        result.close.insert(0, kStyleSteps[i].close);
+        result.open += openTag(syntax, name);
+        result.close.insert(0, closeTag(syntax, name));
     }
     return result;
 }

@@ -1,0 +1,66 @@
+#pragma once
+// A post read as a board shows it, in one dialect: which tags mean something, what they do to
+// the text inside them, and what shows as typed. The board rendering of the preview and the
+// post reader both follow this one reading, so that what the preview shows formatted is read
+// formatted and what it shows as typed is read as text. Pure C++, no Qt.
+
+#include "tags/markupvalues.h"
+#include "tags/post.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tags {
+
+// How the text at a place looks.
+struct BoardLook {
+    std::optional<std::uint32_t> colour;  // none: the page's, or the link's when in a link
+    std::optional<SizeValue> size;        // none: the normal size
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;  // given by markup; a link is underlined besides
+    bool strike = false;
+    bool inLink = false;
+    // The link's address as the board shows it ("mailto:" for mail); valid until the next look.
+    std::string_view link;
+    // Which opening of a link this is, counted from 1: the same number, the same link, so that
+    // a long address need not be compared or copied again at every look.
+    std::size_t linkNumber = 0;
+};
+
+// What the reading reports, in the order of the text.
+class BoardSink {
+public:
+    virtual ~BoardSink() = default;
+    // The look of the texts that follow changed.
+    virtual void look(const BoardLook& look) = 0;
+    // Text as the board shows it: UTF-8 with its references read, and markup shown as typed.
+    virtual void text(std::string_view text) = 0;
+    virtual void lineBreak() = 0;
+    // An image at address (empty when the tag gives none).
+    virtual void image(std::string_view address) = 0;
+};
+
+// Reads post in the dialect's rules, reporting to sink. Returns how many tags were kept as
+// text: an unknown tag, a BBCode closing tag with nothing of its name open, an opening one
+// that lacks what it needs. Linear in the post's length.
+//
+// The rules:
+//  - HTML dialects (tags/tagsyntax.h names the elements): <font color size> or, on the span
+//    board, <span style> with color, font-size, font-weight, font-style and text-decoration;
+//    b/strong, i/em, u, s/strike/del, a href (a link inside a link ends the first), img src,
+//    br (also as </br>); names and attributes in any case; attribute values with their
+//    references read. A closing tag closes the latest element of its name and leaves those
+//    opened inside it open; one with nothing of its name open does nothing, as in browsers.
+//  - BBCode: b, i, u, s, color, size (percent, or 1 to 7 on the level board), url and email
+//    with an address or their text as the address, img with the address inside. A closing
+//    tag with nothing of its name open shows as typed, as forums show it.
+//  - every dialect: LF, CR LF and CR break the line; what is open at the end is closed there;
+//    elements open at once beyond 64 are left out (their text still shows).
+//  - no tags: every character as typed but the character references, which the browser
+//    reads.
+int readAsBoard(std::string_view post, Dialect dialect, BoardSink& sink);
+
+}  // namespace tags

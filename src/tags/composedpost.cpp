@@ -1,0 +1,65 @@
+#include "tags/composedpost.h"
+
+#include "tags/overloaded.h"
+
+namespace tags {
+
+void ComposedPost::appendText(std::string_view text, const Style& style, const std::optional<Link>& link)
+{
+    while (!text.empty()) {
+        const std::size_t end = text.find_first_of("\r\n");
+        appendRun(text.substr(0, end), style, link);
+        if (end == std::string_view::npos)
+            break;
+        appendBreak();
+        const std::size_t length = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1;
+        text.remove_prefix(end + length);
+    }
+}
+
+void ComposedPost::appendRun(std::string_view text, const Style& style, const std::optional<Link>& link)
+{
+    if (text.empty())
+        return;
+    if (!m_items.empty())
+        if (auto* last = std::get_if<TextRun>(&m_items.back()); last && last->style == style && last->link == link) {
+            last->text += text;
+            return;
+        }
+    m_items.emplace_back(TextRun{std::string(text), style, link});
+}
+
+void ComposedPost::appendImage(std::string_view address, const std::optional<Link>& link)
+{
+    m_items.emplace_back(PostImage{std::string(address), link});
+}
+
+void ComposedPost::appendBreak()
+{
+    m_items.emplace_back(PostBreak{});
+}
+
+std::ostream& operator<<(std::ostream& out, const ComposedPost& post)
+{
+    const auto link = [&](const std::optional<Link>& link) {
+        if (link)
+            out << (link->mail ? " mail " : " link ") << '"' << link->address << '"';
+    };
+    out << "ComposedPost{";
+    for (const PostItem& item : post.items())
+        std::visit(Overloaded{
+                       [&](const TextRun& run) {
+                           out << "\n  \"" << run.text << "\" " << run.style;
+                           link(run.link);
+                       },
+                       [&](const PostImage& image) {
+                           out << "\n  image \"" << image.address << '"';
+                           link(image.link);
+                       },
+                       [&](const PostBreak&) { out << "\n  break"; },
+                   },
+                   item);
+    return out << '}';
+}
+
+}  // namespace tags

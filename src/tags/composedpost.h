@@ -1,0 +1,70 @@
+#pragma once
+// A composed post: the whole text of a post as a poster writes it, styled in any part. Unlike
+// the pages' pieces (tags::Post, each written in its own fixed form, quirks and all), a
+// composed post says only how its text looks; its writer (tags/postwriter.h) chooses the
+// least markup for it, and its reader (tags/postreader.h) reads any board's markup into it.
+// Pure C++, no Qt.
+
+#include "tags/post.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace tags {
+
+// Where a link goes: an address, or a mail address (written without "mailto:").
+struct Link {
+    std::string address;
+    bool mail = false;
+    bool operator==(const Link&) const = default;
+};
+
+// A stretch of text of one look, with no line break in it.
+struct TextRun {
+    std::string text;  // UTF-8
+    Style style;
+    std::optional<Link> link;
+    bool operator==(const TextRun&) const = default;
+};
+
+struct PostImage {
+    std::string address;
+    std::optional<Link> link;  // the link the image is inside
+    bool operator==(const PostImage&) const = default;
+};
+
+struct PostBreak {
+    bool operator==(const PostBreak&) const = default;
+};
+
+using PostItem = std::variant<TextRun, PostImage, PostBreak>;
+
+// The items in order. Built only through the append functions, which keep it in one form:
+// no empty run, no line break inside a run, and no two runs of one look and link side by
+// side. Two posts that look alike are therefore equal.
+class ComposedPost final {
+public:
+    // Text in a look; its line breaks (LF, CR LF, CR) become breaks of the post.
+    void appendText(std::string_view text, const Style& style = {},
+                    const std::optional<Link>& link = std::nullopt);
+    void appendImage(std::string_view address, const std::optional<Link>& link = std::nullopt);
+    void appendBreak();
+
+    const std::vector<PostItem>& items() const { return m_items; }
+    bool empty() const { return m_items.empty(); }
+    bool operator==(const ComposedPost&) const = default;
+
+private:
+    void appendRun(std::string_view text, const Style& style, const std::optional<Link>& link);
+
+    std::vector<PostItem> m_items;
+};
+
+// For test failures and logs: the post as a short readable text.
+std::ostream& operator<<(std::ostream& out, const ComposedPost& post);
+
+}  // namespace tags

@@ -1,0 +1,129 @@
+#include "tags/htmlscanner.h"
+
+#include "tags/tagsyntax.h"
+#include "tags/ascii.h"
+
+namespace tags {
+
+namespace {
+
+}  // namespace
+
+HtmlScanner::HtmlScanner(std::string_view text, bool tags, bool references)
+    : m_text(text), m_tags(tags), m_references(references)
+{
+}
+
+bool HtmlScanner::next(MarkupToken& token)
+{
+    if (m_at >= m_text.size())
+        return false;
+    token = MarkupToken{};
+    const std::size_t at = m_at;
+    const char c = m_text[at];
+    if (c == '\r' || c == '\n') {
+        const std::size_t length = c == '\r' && at + 1 < m_text.size() && m_text[at + 1] == '\n' ? 2 : 1;
+        token.kind = MarkupToken::Kind::LineBreak;
+        token.raw = m_text.substr(at, length);
+        m_at += length;
+        return true;
+    }
+    if (c == '&' && m_references) {
+        if (const auto reference = readCharacterReference(m_text.substr(at))) {
+            token.kind = MarkupToken::Kind::Reference;
+            token.reference = *reference;
+            token.raw = m_text.substr(at, reference->length);
+            m_at += reference->length;
+            return true;
+        }
+    }
+    if (c == '<' && m_tags && at + 1 < m_text.size()) {
+        const std::size_t nameAt = at + (m_text[at + 1] == '/' ? 2 : 1);
+        if (nameAt < m_text.size() && ascii::isLetter(m_text[nameAt])) {
+            // Each search starts past the end of the one before: no character is looked at
+            // twice, however many "<" have no ">".
+            if (!m_closeSearched || m_nextClose < at) {
+                m_nextClose = m_text.find('>', at);
+                m_closeSearched = true;
+            }
+            if (m_nextClose != std::string_view::npos) {
+                const std::string_view inside = m_text.substr(at + 1, m_nextClose - at - 1);
+                token.kind = MarkupToken::Kind::Tag;
+                token.raw = m_text.substr(at, m_nextClose + 1 - at);
+                token.closing = inside.front() == '/';
+                const std::string_view rest = token.closing ? inside.substr(1) : inside;
+                std::size_t nameLength = 0;
+                while (nameLength < rest.size() && !ascii::isBlank(rest[nameLength]) && rest[nameLength] != '/')
+                    ++nameLength;
+                token.name = rest.substr(0, nameLength);
+                token.rest = rest.substr(nameLength);
+                m_at = m_nextClose + 1;
+                return true;
+            }
+        }
+    }
+    // Text up to the next character that may begin something else.
+    std::size_t end = at + 1;
+    while (end < m_text.size()) {
+        const char d = m_text[end];
+        if (d == '\r' || d == '\n' || (d == '&' && m_references) || (d == '<' && m_tags))
+            break;
+        ++end;
+    }
+    token.kind = MarkupToken::Kind::Text;
+    token.raw = m_text.substr(at, end - at);
+    m_at = end;
+    return true;
+}
+
+std::vector<Attribute> readAttributes(std::string_view text)
+{
+    std::vector<Attribute> attributes;
+    std::size_t at = 0;
+    const auto atEnd = [&] { return at >= text.size(); };
+    while (true) {
+        while (!atEnd() && (ascii::isBlank(text[at]) || text[at] == '/'))
+            ++at;
+        if (atEnd())
+            break;
+        const std::size_t nameStart = at;
+        while (!atEnd() && !ascii::isBlank(text[at]) && text[at] != '=' && text[at] != '/')
+            ++at;
+        Attribute attribute{text.substr(nameStart, at - nameStart), {}};
+        while (!atEnd() && ascii::isBlank(text[at]))
+            ++at;
+        if (!atEnd() && text[at] == '=') {
+            ++at;
+            while (!atEnd() && ascii::isBlank(text[at]))
+                ++at;
+            if (!atEnd() && (text[at] == '"' || text[at] == '\'')) {
+                const char quote = text[at++];
+                const std::size_t valueStart = at;
+                while (!atEnd() && text[at] != quote)
+                    ++at;
+                attribute.value = text.substr(valueStart, at - valueStart);
+                if (!atEnd())
+                    ++at;
+            } else {
+                const std::size_t valueStart = at;
+                while (!atEnd() && !ascii::isBlank(text[at]))
+                    ++at;
+                attribute.value = text.substr(valueStart, at - valueStart);
+            }
+        }
+        if (!attribute.name.empty())
+            attributes.push_back(attribute);
+    }
+    return attributes;
+}
+
+std::optional<std::string_view> attributeValue(const std::vector<Attribute>& attributes,
+                                               std::string_view name)
+{
+    for (const Attribute& attribute : attributes)
+        if (equalsIgnoringCase(attribute.name, name))
+            return attribute.value;
+    return std::nullopt;
+}
+
+}  // namespace tags

@@ -1,0 +1,99 @@
+#include "tags/postreader.h"
+
+#include "tags/boardreading.h"
+#include "tags/tagsyntax.h"
+
+namespace tags {
+
+namespace {
+
+constexpr std::string_view kMailto = "mailto:";
+
+// Builds the post from the board's reading. Text of one look is gathered and appended once,
+// so that the post compares looks and links once a change of look, not once a piece of text:
+// a long address costs its length once.
+class PostBuilder final : public BoardSink {
+public:
+    void look(const BoardLook& look) override
+    {
+        m_style = Style{};
+        m_style.color = look.colour;
+        if (look.size)
+            m_style.pointSize = pointsOf(*look.size);
+        m_style.bold = look.bold;
+        m_style.italic = look.italic;
+        m_style.underline = look.underline;
+        m_style.strike = look.strike;
+        m_linkNumber = look.inLink ? look.linkNumber : 0;
+        if (look.inLink && look.linkNumber != m_readLinkNumber) {
+            flush();  // the text gathered may be in the link read before
+            const bool mail = look.link.size() >= kMailto.size() &&
+                              equalsIgnoringCase(look.link.substr(0, kMailto.size()), kMailto);
+            m_readLink = Link{std::string(mail ? look.link.substr(kMailto.size()) : look.link), mail};
+            m_readLinkNumber = look.linkNumber;
+        }
+    }
+
+    void text(std::string_view text) override
+    {
+        if (!m_pending.empty() && (m_pendingStyle != m_style || m_pendingLinkNumber != m_linkNumber))
+            flush();
+        if (m_pending.empty()) {
+            m_pendingStyle = m_style;
+            m_pendingLinkNumber = m_linkNumber;
+        }
+        m_pending += text;
+    }
+
+    void lineBreak() override
+    {
+        flush();
+        m_post.appendBreak();
+    }
+
+    void image(std::string_view address) override
+    {
+        flush();
+        m_post.appendImage(address, link(m_linkNumber));
+    }
+
+    ComposedPost take()
+    {
+        flush();
+        return std::move(m_post);
+    }
+
+private:
+    std::optional<Link> link(std::size_t number) const
+    {
+        return number == 0 ? std::nullopt : std::optional(m_readLink);
+    }
+
+    void flush()
+    {
+        if (m_pending.empty())
+            return;
+        m_post.appendText(m_pending, m_pendingStyle, link(m_pendingLinkNumber));
+        m_pending.clear();
+    }
+
+    ComposedPost m_post;
+    Style m_style;
+    std::size_t m_linkNumber = 0;  // 0: not in a link
+    Link m_readLink;               // the link last read
+    std::size_t m_readLinkNumber = 0;
+    std::string m_pending;  // text of one look not yet in the post
+    Style m_pendingStyle;
+    std::size_t m_pendingLinkNumber = 0;
+};
+
+}  // namespace
+
+ReadPost readComposedPost(std::string_view markup, Dialect dialect)
+{
+    PostBuilder builder;
+    const int keptAsText = readAsBoard(markup, dialect, builder);
+    return {builder.take(), keptAsText};
+}
+
+}  // namespace tags

@@ -1,0 +1,29 @@
+#pragma once
+// The readers of markup into a composed post (tags/composedpost.h), one a board dialect: what
+// the board shows formatted is read formatted, what it shows as typed is read as text, and
+// nothing is dropped but what the board itself drops (an HTML closing tag of nothing open, as
+// browsers do). Pure C++, no Qt.
+
+#include "tags/composedpost.h"
+
+#include <string_view>
+
+namespace tags {
+
+struct ReadPost {
+    ComposedPost post;
+    int tagsKeptAsText = 0;  // tags the board shows as typed, read as text
+};
+
+// Reads markup (UTF-8) as a board of the dialect shows it, by the board's reading that the
+// preview follows too (tags/boardreading.h): tag and attribute names in any case; quoted,
+// single-quoted and bare values; the colours, sizes and styles markupvalues.h reads; crossed
+// elements closed as a browser closes them and unclosed ones at the end; character references
+// by the one reader (tags/charref.h). A size is read as the nearest listed point size
+// (tags/sizes.h); a link to "mailto:" an address is a mail link. Linear in the markup's length.
+//
+// For every post the writer (tags/postwriter.h) writes in a markup dialect without naming
+// anything it could not express, reading the text gives the post again.
+ReadPost readComposedPost(std::string_view markup, Dialect dialect);
+
+}  // namespace tags

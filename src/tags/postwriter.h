@@ -1,0 +1,53 @@
+#pragma once
+// The writer of a composed post (tags/composedpost.h) with the least markup, for each board
+// dialect. Pure C++, no Qt.
+
+#include "tags/board.h"
+#include "tags/composedpost.h"
+
+#include <string>
+
+namespace tags {
+
+// What a dialect could not write of a post: left out of the markup (never written half), so
+// that the caller can tell the user.
+enum class Unexpressed : unsigned {
+    Colour = 1u << 0,     // the no-tags board
+    Size = 1u << 1,       // the no-tags board, or a size the size lists do not offer
+    Bold = 1u << 2,       // the no-tags board, for each style
+    Italic = 1u << 3,
+    Underline = 1u << 4,
+    Strike = 1u << 5,
+    Link = 1u << 6,       // the no-tags board (the text and its address are written), or a
+                          // BBCode address that a tag cannot hold (a "]", blanks at its ends,
+                          // quotes around it): its text is written without the link
+    Image = 1u << 7,      // the no-tags board (its address is written), or a BBCode image
+                          // address holding "[/img]": the image is left out
+    LargerSize = 1u << 8,  // a size above the board's largest BBCode percentage: left out
+    TextAsMarkup = 1u << 9,  // typed text the board would read as markup (a BBCode tag it
+                             // reads, or a "[" whose tag would take in the markup after it;
+                             // a character reference on the no-tags board): written as typed
+};
+
+struct WrittenPost {
+    std::string text;  // line breaks as LF
+    unsigned unexpressed = 0;  // Unexpressed flags
+
+    bool lacks(Unexpressed what) const { return (unexpressed & unsigned(what)) != 0; }
+};
+
+// The post in the dialect. Each attribute (a link, a colour, a size, a style) is opened once
+// around the stretch of text it holds over; the longer stretch outside, a link outermost, and
+// a run with no colour and no size in no colour or size element. The forms are styleMarkup's
+// (tags/markup.h) and the dialect's table (tags/tagsyntax.h): <font color="#RRGGBB"
+// size="+1">, <span style="color:#RRGGBB;font-size:117%">, [color=#RRGGBB], [size=117] or
+// [size=4]; <b><i><u> and <strike> or <s>, [b][i][u][s]; <a href="...">, [url=...],
+// [email=...]; <img src="...">, [img]...[/img]. A line break is a line feed in every dialect.
+// In HTML the text's "<", ">" and "&" (and an address's '"' besides) are written as character
+// references, so that the board shows what was typed. The no-tags board gets the texts, a
+// link's address after its text, and an image's address.
+WrittenPost writeComposedPost(const ComposedPost& post, Dialect dialect, int largestPercent = kLargestPercentRange.normal);
+// The same in the board's dialect, with its largest BBCode percentage.
+WrittenPost writeComposedPost(const ComposedPost& post, const Board& board);
+
+}  // namespace tags

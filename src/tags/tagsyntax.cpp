@@ -1,0 +1,134 @@
+#include "tags/tagsyntax.h"
+
+#include "tags/ascii.h"
+#include <array>
+
+namespace tags {
+
+namespace {
+
+constexpr std::array kFontHtmlReads{
+    ElementName{"font", Effect::FontFace}, ElementName{"b", Effect::Bold},
+    ElementName{"strong", Effect::Bold},   ElementName{"i", Effect::Italic},
+    ElementName{"em", Effect::Italic},     ElementName{"u", Effect::Underline},
+    ElementName{"s", Effect::Strike},      ElementName{"strike", Effect::Strike},
+    ElementName{"del", Effect::Strike},    ElementName{"a", Effect::Link},
+    ElementName{"br", Effect::LineBreak},  ElementName{"img", Effect::Image},
+};
+
+// The span dialect reads span in font's place: a font tag shows as typed there.
+constexpr std::array kSpanHtmlReads{
+    ElementName{"span", Effect::Style},   ElementName{"b", Effect::Bold},
+    ElementName{"strong", Effect::Bold},  ElementName{"i", Effect::Italic},
+    ElementName{"em", Effect::Italic},    ElementName{"u", Effect::Underline},
+    ElementName{"s", Effect::Strike},     ElementName{"strike", Effect::Strike},
+    ElementName{"del", Effect::Strike},   ElementName{"a", Effect::Link},
+    ElementName{"br", Effect::LineBreak}, ElementName{"img", Effect::Image},
+};
+
+constexpr std::array kBBCodeReads{
+    ElementName{"b", Effect::Bold},         ElementName{"i", Effect::Italic},
+    ElementName{"u", Effect::Underline},    ElementName{"s", Effect::Strike},
+    ElementName{"color", Effect::Colour},   ElementName{"size", Effect::Size},
+    ElementName{"url", Effect::Link},       ElementName{"email", Effect::MailLink},
+    ElementName{"img", Effect::Image},
+};
+
+constexpr TagSyntax kFontHtml{MarkupFamily::Html, '<', '>', true, "font", "font", "b", "i", "u",
+                              "strike", "a", "a", "img", "<br>", kFontHtmlReads};
+constexpr TagSyntax kSpanHtml{MarkupFamily::Html, '<', '>', true, "span", "span", "b", "i", "u",
+                              "s", "a", "a", "img", "<br>", kSpanHtmlReads};
+constexpr TagSyntax kBBCode{MarkupFamily::BBCode, '[', ']', false, "color", "size", "b", "i", "u",
+                            "s", "url", "email", "img", "\n", kBBCodeReads};
+constexpr TagSyntax kPlain{MarkupFamily::None, 0, 0, true, {}, {}, {}, {}, {}, {}, {}, {}, {},
+                           "\n", {}};
+
+}  // namespace
+
+const TagSyntax& syntaxOf(Dialect dialect)
+{
+    switch (dialect) {
+    case Dialect::FontHtml:
+        return kFontHtml;
+    case Dialect::SpanHtml:
+        return kSpanHtml;
+    case Dialect::BBCodePercent:
+    case Dialect::BBCodeLevel:
+        return kBBCode;
+    case Dialect::Plain:
+        break;
+    }
+    return kPlain;
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (ascii::lower(a[i]) != ascii::lower(b[i]))
+            return false;
+    return true;
+}
+
+const ElementName* readElement(const TagSyntax& syntax, std::string_view name)
+{
+    for (const ElementName& element : syntax.reads)
+        if (equalsIgnoringCase(element.name, name))
+            return &element;
+    return nullptr;
+}
+
+std::string openTag(const TagSyntax& syntax, std::string_view name, std::string_view attributes)
+{
+    std::string tag(1, syntax.open);
+    tag += name;
+    tag += attributes;
+    tag += syntax.close;
+    return tag;
+}
+
+std::string closeTag(const TagSyntax& syntax, std::string_view name)
+{
+    std::string tag(1, syntax.open);
+    tag += '/';
+    tag += name;
+    tag += syntax.close;
+    return tag;
+}
+
+std::string linkOpen(const TagSyntax& syntax, std::string_view address, bool mail)
+{
+    switch (syntax.family) {
+    case MarkupFamily::Html:
+        return openTag(syntax, syntax.link,
+                       std::string(" href=\"") + (mail ? "mailto:" : "") + std::string(address) + '"');
+    case MarkupFamily::BBCode:
+        return openTag(syntax, mail ? syntax.mailLink : syntax.link, '=' + std::string(address));
+    case MarkupFamily::None:
+        break;
+    }
+    return {};
+}
+
+std::string linkClose(const TagSyntax& syntax, bool mail)
+{
+    if (syntax.family == MarkupFamily::None)
+        return {};
+    return closeTag(syntax, mail ? syntax.mailLink : syntax.link);
+}
+
+std::string imageTag(const TagSyntax& syntax, std::string_view address)
+{
+    switch (syntax.family) {
+    case MarkupFamily::Html:
+        return openTag(syntax, syntax.image, " src=\"" + std::string(address) + '"');
+    case MarkupFamily::BBCode:
+        return openTag(syntax, syntax.image) + std::string(address) + closeTag(syntax, syntax.image);
+    case MarkupFamily::None:
+        break;
+    }
+    return std::string(address);
+}
+
+}  // namespace tags

@@ -1,0 +1,83 @@
+#pragma once
+// The tag syntax of each board dialect, one table a dialect: how a tag opens and closes, the
+// names of its elements, and what each name it reads does. The writers, the gradient, the
+// readers and the board rendering all take their names from here. Pure C++, no Qt.
+
+#include "tags/post.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tags {
+
+enum class MarkupFamily {
+    None,    // no tags at all
+    Html,    // <name attribute="value"> ... </name>
+    BBCode,  // [name=value] ... [/name]
+};
+
+// What an element a dialect reads does to the text inside it.
+enum class Effect {
+    FontFace,  // <font color size>
+    Style,     // <span style="color; font-size; font-weight; ...">
+    Colour,    // [color=...]
+    Size,      // [size=...]
+    Bold,
+    Italic,
+    Underline,
+    Strike,
+    Link,       // <a href>, [url], [url=address]
+    MailLink,   // [email], [email=address]
+    Image,      // <img src>, [img]address[/img]
+    LineBreak,  // <br>
+};
+
+struct ElementName {
+    std::string_view name;  // lowercase; read in any case
+    Effect effect;
+};
+
+struct TagSyntax {
+    MarkupFamily family;
+    char open;   // '<' or '['; 0 without tags
+    char close;  // '>' or ']'
+    // Character references are read (HTML, and the no-tags board, whose browser reads them).
+    bool references;
+    // The elements written. The colour and size share one element in the HTML dialects.
+    std::string_view colourElement;  // "font", "span", "color"
+    std::string_view sizeElement;    // "font", "span", "size"
+    std::string_view bold;
+    std::string_view italic;
+    std::string_view underline;
+    std::string_view strike;
+    std::string_view link;      // "a" (href="address"), "url" (=address)
+    std::string_view mailLink;  // "a" (href="mailto:address"), "email" (=address)
+    std::string_view image;     // "img" (src="address"), "img" (the address inside)
+    // What a page writes for a line end of its own.
+    std::string_view lineBreak;
+    // The elements read: the written ones and their common other spellings.
+    std::span<const ElementName> reads;
+};
+
+const TagSyntax& syntaxOf(Dialect dialect);
+
+// The effect of an element name the dialect reads (any case); none for a name it does not.
+const ElementName* readElement(const TagSyntax& syntax, std::string_view name);
+
+// "<name attributes>" or "[name attributes]"; attributes are written as given.
+std::string openTag(const TagSyntax& syntax, std::string_view name, std::string_view attributes = {});
+// "</name>" or "[/name]".
+std::string closeTag(const TagSyntax& syntax, std::string_view name);
+
+// The opening tag of a link to address (a mail address without "mailto:" when mail), and its
+// closing tag. Empty for the no-tags board. The address is written as given.
+std::string linkOpen(const TagSyntax& syntax, std::string_view address, bool mail);
+std::string linkClose(const TagSyntax& syntax, bool mail);
+// The image at address: "<img src=\"address\">" or "[img]address[/img]"; the address as given.
+std::string imageTag(const TagSyntax& syntax, std::string_view address);
+
+// ASCII-only case folding, as tag and attribute names are compared.
+bool equalsIgnoringCase(std::string_view a, std::string_view b);
+
+}  // namespace tags

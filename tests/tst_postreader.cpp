@@ -1,0 +1,183 @@
+// The readers of each dialect: markup as others write it, and the post read from it. Links the
+// tag library alone.
+
+#include "postsupport.h"
+#include "tags/postreader.h"
+
+#include <QTest>
+
+using namespace tags;
+using namespace postsupport;
+
+class PostReaderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void read_data();
+    void read();
+    void anyBytesReadAsTheyStand();
+};
+
+namespace {
+
+ComposedPost text(std::string_view text, const Style& style = {}, const std::optional<Link>& link = {})
+{
+    ComposedPost post;
+    post.appendText(text, style, link);
+    return post;
+}
+
+// Pieces one after the other.
+struct Build {
+    ComposedPost post;
+    Build& add(std::string_view text, const Style& style = {}, const std::optional<Link>& link = {})
+    {
+        post.appendText(text, style, link);
+        return *this;
+    }
+    Build& image(std::string_view address, const std::optional<Link>& link = {})
+    {
+        post.appendImage(address, link);
+        return *this;
+    }
+    Build& lineBreak()
+    {
+        post.appendBreak();
+        return *this;
+    }
+    operator ComposedPost() const { return post; }
+};
+
+}  // namespace
+
+void PostReaderTest::read_data()
+{
+    QTest::addColumn<Dialect>("dialect");
+    QTest::addColumn<QByteArray>("markup");
+    QTest::addColumn<ComposedPost>("expected");
+    QTest::addColumn<int>("keptAsText");
+    const auto row = [](const char* name, Dialect dialect, const char* markup, const ComposedPost& post,
+                        int kept = 0) { QTest::newRow(name) << dialect << QByteArray(markup) << post << kept; };
+    const Style red = colour(0xFF0000);
+    const Style bold = styled(true);
+
+    // <font> HTML
+    const Dialect font = Dialect::FontHtml;
+    row("font: the red sentence", font, "今日は<font color=\"#FF0000\">赤い<b>太字</b></font>です", redSentence());
+    row("font: any case, single quotes, bare values", font, "<FONT Color='red' SIZE=+1>x</FONT>",
+        text("x", points(14, 0xFF0000)));
+    row("font: #RGB", font, "<font color=#f80>x</font>", text("x", colour(0xFF8800)));
+    row("font: RRGGBB without #", font, "<font color=\"00ff00\">x</font>", text("x", colour(0x00FF00)));
+    row("font: rgb()", font, "<font color=\"rgb(184, 49, 47)\">x</font>", text("x", colour(0xB8312F)));
+    row("font: a colour that is none", font, "<font color=\"#GG0000\">x</font>", text("x"));
+    row("font: size 5 is 18 pt", font, "<font size=5>x</font>", text("x", points(18)));
+    row("font: size -1 is 9 pt", font, "<font size=\"-1\">x</font>", text("x", points(9)));
+    row("font: size 3 is the normal size", font, "<font size=3>x</font>", text("x"));
+    row("font: inner colour wins, outer again after", font,
+        "<font color=red>a<font color=blue>b</font>c</font>",
+        Build{}.add("a", red).add("b", colour(0x0000FF)).add("c", red));
+    row("font: strong, em, del beside b, i, s, strike", font,
+        "<strong>a</strong><em>b</em><u>c</u><del>d</del><s>e</s><strike>f</strike>",
+        Build{}.add("a", bold).add("b", styled(false, true)).add("c", styled(false, false, true))
+            .add("def", styled(false, false, false, true)));
+    row("font: crossed tags close as a browser closes them", font, "<b><i>x</b>y</i>z",
+        Build{}.add("x", styled(true, true)).add("y", styled(false, true)).add("z"));
+    row("font: unclosed tags hold to the end", font, "<b>x<i>y", Build{}.add("x", bold).add("y", styled(true, true)));
+    row("font: a closing tag of nothing open does nothing", font, "a</b>b", text("ab"));
+    row("font: unknown tags are text", font, "<blink>x</blink><p>", text("<blink>x</blink><p>"), 3);
+    row("font: the span board's tag is text here", font, "<span style=\"color:red\">x</span>",
+        text("<span style=\"color:red\">x</span>"), 2);
+    row("font: a lone < and a tag with no >", font, "a < b<c", text("a < b<c"));
+    row("font: references", font, "&lt;b&gt; &amp; &larr;&#12354;&#x1F600;", text("<b> & ←あ😀"));
+    row("font: what is no reference is text", font, "&foo; &amp &#;", text("&foo; &amp &#;"));
+    row("font: link", font, "<a href=\"http://x/?a=1&amp;b=2\">リンク</a>",
+        text("リンク", {}, url("http://x/?a=1&b=2")));
+    row("font: mail link", font, "<a HREF=\"mailto:me@x.jp\">me</a>", text("me", {}, mail("me@x.jp")));
+    row("font: a colour inside a link", font, "<a href=\"http://x/\"><font color=red>r</font></a>",
+        text("r", red, url("http://x/")));
+    row("font: a link inside a colour takes the link's", font, "<font color=red><a href=\"http://x/\">r</a></font>",
+        text("r", {}, url("http://x/")));
+    row("font: a link inside a link ends the first", font, "<a href=\"a\">x<a href=\"b\">y</a>z",
+        Build{}.add("x", {}, url("a")).add("y", {}, url("b")).add("z"));
+    row("font: images, alone and in a link", font,
+        "<img src=\"http://x/a.png\"><a href=\"http://x/\"><IMG SRC='b.png'></a><img>",
+        Build{}.image("http://x/a.png").image("b.png", url("http://x/")).image(""));
+    row("font: line breaks of every kind", font, "a<br>b\r\nc\rd<BR />e",
+        Build{}.add("a").lineBreak().add("b").lineBreak().add("c").lineBreak().add("d").lineBreak().add("e"));
+    row("font: a style goes on over a line break", font, "<b>a\nb</b>",
+        Build{}.add("a", bold).lineBreak().add("b", bold));
+
+    // <span> HTML
+    const Dialect span = Dialect::SpanHtml;
+    row("span: the red sentence", span, "今日は<span style=\"color:#FF0000\">赤い<b>太字</b></span>です",
+        redSentence());
+    row("span: 117 % is 14 pt", span, "<span style=\"font-size:117%\">x</span>", text("x", points(14)));
+    row("span: 150 % is 18 pt", span, "<span style=\"font-size: 150%\">x</span>", text("x", points(18)));
+    row("span: 24 px is 18 pt", span, "<span style=\"font-size:24px\">x</span>", text("x", points(18)));
+    row("span: points", span, "<span style=\"font-size:36pt\">x</span>", text("x", points(36)));
+    row("span: a keyword", span, "<span style=\"font-size:x-large\">x</span>", text("x", points(18)));
+    row("span: weight, style and decorations", span,
+        "<SPAN STYLE='font-weight:bold; font-style:italic; text-decoration:underline line-through'>x</SPAN>"
+        "<span style=\"font-weight:700\">y</span>",
+        Build{}.add("x", styled(true, true, true, true)).add("y", bold));
+    row("span: normal weight inside bold", span, "<b>a<span style=\"font-weight:normal\">b</span></b>",
+        Build{}.add("a", bold).add("b"));
+    row("span: rgb() and names", span,
+        "<span style=\"color:rgb(0, 0, 255)\">b</span><span style=\"color:DarkRed\">r</span>",
+        Build{}.add("b", colour(0x0000FF)).add("r", colour(0x8B0000)));
+    row("span: the font board's tag is text here", span, "<font color=red>x</font>",
+        text("<font color=red>x</font>"), 2);
+
+    // BBCode, sizes in percent
+    const Dialect percent = Dialect::BBCodePercent;
+    row("bbcode %: the red sentence", percent, "今日は[color=#FF0000]赤い[b]太字[/b][/color]です", redSentence());
+    row("bbcode %: colours", percent, "[color=red]r[/color][COLOR=rgb(184, 49, 47)]c[/COLOR]",
+        Build{}.add("r", red).add("c", colour(0xB8312F)));
+    row("bbcode %: quoted size", percent, "[size=\"150\"]x[/size]", text("x", points(18)));
+    row("bbcode %: url with its text as the address", percent, "[url]http://x/[/url]",
+        text("http://x/", {}, url("http://x/")));
+    row("bbcode %: url with an address", percent, "[url=http://x/]t[/url]", text("t", {}, url("http://x/")));
+    row("bbcode %: email both ways", percent, "[email]me@x.jp[/email][email=me@x.jp]m[/email]",
+        Build{}.add("me@x.jpm", {}, mail("me@x.jp")));
+    row("bbcode %: images", percent, "[img]http://x/a.png[/img][url=http://x/][img]b.png[/img][/url]",
+        Build{}.image("http://x/a.png").image("b.png", url("http://x/")));
+    row("bbcode %: unknown tags, a stray closing tag and a url without its end stay text", percent,
+        "[quote]q[/quote][/b][url]v", text("[quote]q[/quote][/b][url]v"), 4);
+    row("bbcode %: HTML and references are text", percent, "<b>h</b>&amp;", text("<b>h</b>&amp;"));
+    row("bbcode %: crossed and unclosed", percent, "[b][i]x[/b]y",
+        Build{}.add("x", styled(true, true)).add("y", styled(false, true)));
+
+    // BBCode, sizes 1 to 7
+    const Dialect level = Dialect::BBCodeLevel;
+    row("bbcode 1-7: size 5 is 18 pt", level, "[size=5]x[/size]", text("x", points(18)));
+    row("bbcode 1-7: quoted size 1 is 7 pt", level, "[size=\"1\"]x[/size]", text("x", points(7)));
+    row("bbcode 1-7: the big blue link", level,
+        "[color=#0000FF][size=6]大きい青[/size][/color][url=http://example.com/]ここ[/url]\n次", bigBlueAndLink());
+
+    // No tags
+    row("no tags: markup is text, references read", Dialect::Plain, "<b>x</b>[b]y[/b]&hearts;",
+        text("<b>x</b>[b]y[/b]♥"));
+}
+
+void PostReaderTest::read()
+{
+    QFETCH(Dialect, dialect);
+    QFETCH(QByteArray, markup);
+    QFETCH(ComposedPost, expected);
+    QFETCH(int, keptAsText);
+    const ReadPost read = readComposedPost(markup.toStdString(), dialect);
+    QVERIFY2(read.post == expected, qPrintable(shown(read.post) + QStringLiteral(" != ") + shown(expected)));
+    QCOMPARE(read.tagsKeptAsText, keptAsText);
+}
+
+// Bytes that are no UTF-8, and NUL, are kept as they stand: the reader drops nothing.
+void PostReaderTest::anyBytesReadAsTheyStand()
+{
+    const std::string bytes("a\xFF\xC3\0b", 5);
+    for (const Dialect dialect : {Dialect::FontHtml, Dialect::SpanHtml, Dialect::BBCodePercent,
+                                  Dialect::BBCodeLevel, Dialect::Plain})
+        QVERIFY(readComposedPost(bytes, dialect).post == text(bytes));
+}
+
+QTEST_GUILESS_MAIN(PostReaderTest)
+#include "tst_postreader.moc"
