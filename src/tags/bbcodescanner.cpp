@@ -25,39 +25,24 @@ bool BBCodeScanner::next(MarkupToken& token)
     token = MarkupToken{};
     const std::size_t at = m_at;
     const char c = m_text[at];
-    if (c == '\r' || c == '\n') {
-        const std::size_t length = c == '\r' && at + 1 < m_text.size() && m_text[at + 1] == '\n' ? 2 : 1;
-        token.kind = MarkupToken::Kind::LineBreak;
-        token.raw = m_text.substr(at, length);
-        m_at += length;
+    if (readLineBreak(m_text.substr(at), token)) {
+        m_at += token.raw.size();
         return true;
     }
-    if (c == '[' && at + 1 < m_text.size()) {
-        const std::size_t nameAt = at + (m_text[at + 1] == '/' ? 2 : 1);
-        if (nameAt < m_text.size() && ascii::isLetter(m_text[nameAt])) {
-            if (!m_closeSearched || m_nextClose < at) {
-                m_nextClose = m_text.find(']', at);
-                m_closeSearched = true;
+    if (c == '[') {
+        if (const auto rest = m_tagEnds.read(m_text, at, token)) {
+            const std::size_t equals = rest->find('=');
+            token.name = rest->substr(0, equals);
+            token.hasValue = equals != std::string_view::npos;
+            if (token.hasValue) {
+                std::string_view value = trimmed(rest->substr(equals + 1));
+                if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                    value.back() == value.front())
+                    value = value.substr(1, value.size() - 2);
+                token.value = value;
             }
-            if (m_nextClose != std::string_view::npos) {
-                const std::string_view inside = m_text.substr(at + 1, m_nextClose - at - 1);
-                token.kind = MarkupToken::Kind::Tag;
-                token.raw = m_text.substr(at, m_nextClose + 1 - at);
-                token.closing = inside.front() == '/';
-                const std::string_view rest = token.closing ? inside.substr(1) : inside;
-                const std::size_t equals = rest.find('=');
-                token.name = rest.substr(0, equals);
-                token.hasValue = equals != std::string_view::npos;
-                if (token.hasValue) {
-                    std::string_view value = trimmed(rest.substr(equals + 1));
-                    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-                        value.back() == value.front())
-                        value = value.substr(1, value.size() - 2);
-                    token.value = value;
-                }
-                m_at = m_nextClose + 1;
-                return true;
-            }
+            m_at = at + token.raw.size();
+            return true;
         }
     }
     std::size_t end = at + 1;

@@ -41,8 +41,7 @@ public:
 private:
     std::string_view m_text;
     std::size_t m_at = 0;
-    std::size_t m_nextClose = 0;
-    bool m_closeSearched = false;
+    TagEnds m_tagEnds{']'};
 };
 
 }  // namespace tags

@@ -21,11 +21,8 @@ bool HtmlScanner::next(MarkupToken& token)
     token = MarkupToken{};
     const std::size_t at = m_at;
     const char c = m_text[at];
-    if (c == '\r' || c == '\n') {
-        const std::size_t length = c == '\r' && at + 1 < m_text.size() && m_text[at + 1] == '\n' ? 2 : 1;
-        token.kind = MarkupToken::Kind::LineBreak;
-        token.raw = m_text.substr(at, length);
-        m_at += length;
+    if (readLineBreak(m_text.substr(at), token)) {
+        m_at += token.raw.size();
         return true;
     }
     if (c == '&' && m_references) {
@@ -37,29 +34,16 @@ bool HtmlScanner::next(MarkupToken& token)
             return true;
         }
     }
-    if (c == '<' && m_tags && at + 1 < m_text.size()) {
-        const std::size_t nameAt = at + (m_text[at + 1] == '/' ? 2 : 1);
-        if (nameAt < m_text.size() && ascii::isLetter(m_text[nameAt])) {
-            // Each search starts past the end of the one before: no character is looked at
-            // twice, however many "<" have no ">".
-            if (!m_closeSearched || m_nextClose < at) {
-                m_nextClose = m_text.find('>', at);
-                m_closeSearched = true;
-            }
-            if (m_nextClose != std::string_view::npos) {
-                const std::string_view inside = m_text.substr(at + 1, m_nextClose - at - 1);
-                token.kind = MarkupToken::Kind::Tag;
-                token.raw = m_text.substr(at, m_nextClose + 1 - at);
-                token.closing = inside.front() == '/';
-                const std::string_view rest = token.closing ? inside.substr(1) : inside;
-                std::size_t nameLength = 0;
-                while (nameLength < rest.size() && !ascii::isBlank(rest[nameLength]) && rest[nameLength] != '/')
-                    ++nameLength;
-                token.name = rest.substr(0, nameLength);
-                token.rest = rest.substr(nameLength);
-                m_at = m_nextClose + 1;
-                return true;
-            }
+    if (c == '<' && m_tags) {
+        if (const auto rest = m_tagEnds.read(m_text, at, token)) {
+            const std::string_view inside = *rest;
+            std::size_t nameLength = 0;
+            while (nameLength < inside.size() && !ascii::isBlank(inside[nameLength]) && inside[nameLength] != '/')
+                ++nameLength;
+            token.name = inside.substr(0, nameLength);
+            token.rest = inside.substr(nameLength);
+            m_at = at + token.raw.size();
+            return true;
         }
     }
     // Text up to the next character that may begin something else.

@@ -27,8 +27,7 @@ private:
     bool m_tags;
     bool m_references;
     std::size_t m_at = 0;
-    std::size_t m_nextClose = 0;  // the first ">" at or after the last place looked from
-    bool m_closeSearched = false;
+    TagEnds m_tagEnds{'>'};
 };
 
 struct Attribute {

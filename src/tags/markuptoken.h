@@ -1,8 +1,10 @@
 #pragma once
 // What the markup scanners (htmlscanner.h, bbcodescanner.h) cut a text into. Pure C++, no Qt.
 
+#include "tags/ascii.h"
 #include "tags/charref.h"
 
+#include <optional>
 #include <string_view>
 
 namespace tags {
@@ -23,6 +25,49 @@ struct MarkupToken {
     bool hasValue = false;      // BBCode: "=" follows the name
     std::string_view value;     // BBCode: after "=", its blanks and one pair of quotes taken off
     CharacterReference reference{0, 0, 0};
+};
+
+// The line break at the start of text (LF, CR LF or CR) as a token, in both markup families;
+// false when text starts with none.
+inline bool readLineBreak(std::string_view text, MarkupToken& token)
+{
+    if (text.empty() || (text[0] != '\r' && text[0] != '\n'))
+        return false;
+    token.kind = MarkupToken::Kind::LineBreak;
+    token.raw = text.substr(0, text[0] == '\r' && text.size() > 1 && text[1] == '\n' ? 2 : 1);
+    return true;
+}
+
+// Where the tags of one markup family end. The search for a closer starts past the end of the
+// one before: no character is looked at twice, however many openers have no closer.
+class TagEnds {
+public:
+    explicit TagEnds(char closer) : m_closer(closer) {}
+
+    // When the opener at text[at] begins a tag (an optional "/", then a letter, and a closer
+    // later on): the token made a tag, its raw text and closing set, and what follows the
+    // name's "/" up to the closer returned. Nothing otherwise.
+    std::optional<std::string_view> read(std::string_view text, std::size_t at, MarkupToken& token)
+    {
+        const std::size_t nameAt = at + (at + 1 < text.size() && text[at + 1] == '/' ? 2 : 1);
+        if (nameAt >= text.size() || !ascii::isLetter(text[nameAt]))
+            return std::nullopt;
+        if (!m_searched || m_nextClose < at) {
+            m_nextClose = text.find(m_closer, at);
+            m_searched = true;
+        }
+        if (m_nextClose == std::string_view::npos)
+            return std::nullopt;
+        token.kind = MarkupToken::Kind::Tag;
+        token.raw = text.substr(at, m_nextClose + 1 - at);
+        token.closing = nameAt == at + 2;
+        return text.substr(nameAt, m_nextClose - nameAt);
+    }
+
+private:
+    char m_closer;
+    std::size_t m_nextClose = 0;  // the first closer at or after the last place looked from
+    bool m_searched = false;
 };
 
 }  // namespace tags
