@@ -20,15 +20,10 @@ void BBCodeScanner::skipTo(std::size_t at)
 
 bool BBCodeScanner::next(MarkupToken& token)
 {
-    if (m_at >= m_text.size())
-        return false;
-    token = MarkupToken{};
+    if (const TokenStart start = startToken(m_text, m_at, token); start != TokenStart::Other)
+        return start == TokenStart::LineBreak;
     const std::size_t at = m_at;
     const char c = m_text[at];
-    if (readLineBreak(m_text.substr(at), token)) {
-        m_at += token.raw.size();
-        return true;
-    }
     if (c == '[') {
         if (const auto rest = m_tagEnds.read(m_text, at, token)) {
             const std::size_t equals = rest->find('=');

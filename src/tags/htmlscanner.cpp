@@ -16,15 +16,10 @@ HtmlScanner::HtmlScanner(std::string_view text, bool tags, bool references)
 
 bool HtmlScanner::next(MarkupToken& token)
 {
-    if (m_at >= m_text.size())
-        return false;
-    token = MarkupToken{};
+    if (const TokenStart start = startToken(m_text, m_at, token); start != TokenStart::Other)
+        return start == TokenStart::LineBreak;
     const std::size_t at = m_at;
     const char c = m_text[at];
-    if (readLineBreak(m_text.substr(at), token)) {
-        m_at += token.raw.size();
-        return true;
-    }
     if (c == '&' && m_references) {
         if (const auto reference = readCharacterReference(m_text.substr(at))) {
             token.kind = MarkupToken::Kind::Reference;

@@ -27,15 +27,21 @@ struct MarkupToken {
     CharacterReference reference{0, 0, 0};
 };
 
-// The line break at the start of text (LF, CR LF or CR) as a token, in both markup families;
-// false when text starts with none.
-inline bool readLineBreak(std::string_view text, MarkupToken& token)
+// How a scanner's next token starts, in both markup families: at the end of the text, with a
+// line break (LF, CR LF or CR, then read whole into the token and at moved past it), or with
+// anything else, which the scanner reads by its own rules.
+enum class TokenStart { End, LineBreak, Other };
+inline TokenStart startToken(std::string_view text, std::size_t& at, MarkupToken& token)
 {
-    if (text.empty() || (text[0] != '\r' && text[0] != '\n'))
-        return false;
+    token = MarkupToken{};
+    if (at >= text.size())
+        return TokenStart::End;
+    if (text[at] != '\r' && text[at] != '\n')
+        return TokenStart::Other;
     token.kind = MarkupToken::Kind::LineBreak;
-    token.raw = text.substr(0, text[0] == '\r' && text.size() > 1 && text[1] == '\n' ? 2 : 1);
-    return true;
+    token.raw = text.substr(at, text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1);
+    at += token.raw.size();
+    return TokenStart::LineBreak;
 }
 
 // Where the tags of one markup family end. The search for a closer starts past the end of the
