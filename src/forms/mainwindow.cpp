@@ -175,8 +175,8 @@ void MainWindow::createMenus()
         {m_deleteAction, &EditCommands::deleteSelection},
     };
     for (const auto& [action, command] : editItems)
-        connect(action, &QAction::triggered, this,
-                widgets::guarded(this, [this, command] { (m_editCommands->*command)(); }));
+        connect(action, &QAction::triggered, m_editCommands,
+                widgets::guarded(this, [commands = m_editCommands, command] { (commands->*command)(); }));
     connect(m_editCommands, &EditCommands::copied, this,
             widgets::guarded(this, [this](const QString& text) { noteCopied(text); }));
 
