@@ -61,11 +61,11 @@ bool confirm(QWidget* parent, const QString& question)
     return execModal(box) == QMessageBox::Yes;
 }
 
-void runGuarded(QWidget* owner, const std::function<void()>& handler) noexcept
+void reportCaughtException(QWidget* owner) noexcept
 {
     try {
         try {
-            handler();
+            throw;
         } catch (const Error& e) {
             reportError(owner, e.message());
         } catch (const std::exception& e) {
