@@ -61,6 +61,15 @@ bool confirm(QWidget* parent, const QString& question)
     return execModal(box) == QMessageBox::Yes;
 }
 
+void runGuarded(QWidget* owner, const std::function<void()>& handler) noexcept
+{
+    try {
+        handler();
+    } catch (...) {
+        reportCaughtException(owner);
+    }
+}
+
 void reportCaughtException(QWidget* owner) noexcept
 {
     try {

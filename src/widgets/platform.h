@@ -43,20 +43,12 @@ void showMessage(QWidget* parent, const QString& text);
 // Asks a question with Yes and No buttons, titled with the application title; true for Yes.
 bool confirm(QWidget* parent, const QString& question);
 
-// Reports the exception being handled, as runGuarded does; called only inside a catch block.
-void reportCaughtException(QWidget* owner) noexcept;
+// Runs a handler; whatever it throws is reported and the program goes on.
+void runGuarded(QWidget* owner, const std::function<void()>& handler) noexcept;
 
-// Runs a handler; whatever it throws is reported and the program goes on. A template, so that
-// a handler run for every event is not first copied into a std::function.
-template <class Handler>
-void runGuarded(QWidget* owner, Handler&& handler) noexcept
-{
-    try {
-        handler();
-    } catch (...) {
-        reportCaughtException(owner);
-    }
-}
+// Reports the exception being handled, as runGuarded does; called only inside a catch block
+// (the application's event guard, which is not given a std::function for every event).
+void reportCaughtException(QWidget* owner) noexcept;
 
 // A slot for connect(): runs the handler through runGuarded, with the signal's arguments when
 // it takes them.
