@@ -11,7 +11,10 @@
 #include "testsupport.h"
 
 #include <QAction>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +45,7 @@ private slots:
     void laterPagesWhenNeededSooner_data();
     void laterPagesWhenNeededSooner();
     void valuesAtStart();
+    void editableCombosTakeTextAsItIs();
     void pageMenuSwitchesOnlyThePage();
     void pageSwitchTakesTheFocusAlong_data();
     void pageSwitchTakesTheFocusAlong();
@@ -238,6 +242,42 @@ void FrameTest::valuesAtStart()
     QCOMPARE(complex->copyOrder(), std::vector<int>());
     for (int number = 1; number <= ComplexPage::kFieldCount; ++number)
         QCOMPARE(complex->fieldStyle(number), tags::Style{});
+}
+
+// An editable combo of any page takes a typed or pasted text as it is: no completer changes
+// it and no entry is added. Its list, made when it first opens, scrolls when it is long, as
+// the list of any editable combo does.
+void FrameTest::editableCombosTakeTextAsItIs()
+{
+    config::KeptSettings settings;
+    MainWindow form(settings);
+    testsupport::showAndActivate(&form);
+    auto* pages = find<QTabWidget>(&form, "PageControl1");
+    int editable = 0;
+    for (int index = 0; index < pages->count(); ++index) {
+        pages->setCurrentIndex(index);
+        for (auto* combo : pages->widget(index)->findChildren<QComboBox*>()) {
+            if (!combo->isEditable())
+                continue;
+            ++editable;
+            const QByteArray name = combo->objectName().toLatin1();
+            QVERIFY2(!combo->completer() && combo->findChildren<QCompleter*>().isEmpty(), name);
+            QCOMPARE(combo->insertPolicy(), QComboBox::NoInsert);
+            const QStringList entries = [combo] {
+                QStringList all;
+                for (int entry = 0; entry < combo->count(); ++entry)
+                    all << combo->itemText(entry);
+                return all;
+            }();
+            combo->showPopup();
+            QVERIFY2(QTest::qWaitForWindowExposed(combo->view()->window()), name);
+            QCOMPARE(combo->view()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+            QCOMPARE(combo->view()->model()->rowCount(), entries.size());
+            combo->hidePopup();
+            QTRY_VERIFY2(!combo->view()->isVisible(), name);
+        }
+    }
+    QVERIFY(editable > 0);
 }
 
 void FrameTest::pageMenuSwitchesOnlyThePage()

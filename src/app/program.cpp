@@ -20,10 +20,13 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override
     {
-        bool handled = false;
-        widgets::runGuarded(activeWindow(),
-                            [&] { handled = QApplication::notify(receiver, event); });
-        return handled;
+        QWidget* owner = activeWindow();
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (...) {
+            widgets::reportCaughtException(owner);
+        }
+        return false;
     }
 };
 

@@ -1,6 +1,7 @@
 #include "widgets/builder.h"
 
 #include "widgets/buttons.h"
+#include "widgets/combobox.h"
 #include "widgets/groupbox.h"
 #include "widgets/inputguard.h"
 #include "widgets/platform.h"
@@ -131,12 +132,11 @@ QWidget* create(const ControlSpec& row, const Texts& texts, QWidget* parent)
         return memo;
     }
     case Kind::Combo: {
-        auto* combo = new QComboBox(parent);
+        auto* combo = new ComboBox(parent);
         // Given its size first: a combo made editable without one measures every entry.
         combo->setGeometry(row.geometry);
-        combo->setEditable(true);
+        combo->makeEditable();
         combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->setCompleter(nullptr);
         // Its edit part is a text field too: a pasted text is kept whole, however long.
         combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
         if (row.items)

@@ -24,7 +24,7 @@ enum class Kind {
     Label,        // QLabel
     Edit,         // single-line text field: QLineEdit without a length limit
     Memo,         // multi-line text field: QPlainTextEdit
-    Combo,        // drop-down combo box: editable QComboBox, no insertion
+    Combo,        // drop-down combo box: editable QComboBox (widgets::ComboBox), no insertion
     List,         // drop-down list: QComboBox that is not editable
     SpinBox,      // QSpinBox; its range is the window's business
     Check,        // QCheckBox that also reports mouse-up (widgets::CheckBox)

@@ -36,11 +36,15 @@ void GroupBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect caption = captionRect();
-    painter.save();
-    painter.setClipRegion(QRegion(rect()).subtracted(caption));
-    // An etched edge: a dark line with a light one inside it, on all four sides.
-    qDrawShadeRect(&painter, borderRect(), palette(), true, 1, 0);
-    painter.restore();
+    // An etched edge: a dark line with a light one inside it, on all four sides, open where
+    // the caption is. Drawn once through each rectangle of the area around the caption: the
+    // raster engine clips a line to a rectangle at once, to a region with a hole span by span.
+    const QRect border = borderRect();
+    for (const QRect& around : QRegion(rect()).subtracted(caption)) {
+        painter.setClipRect(around);
+        qDrawShadeRect(&painter, border, palette(), true, 1, 0);
+    }
+    painter.setClipping(false);
     style()->drawItemText(&painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic, palette(),
                           isEnabled(), title(), QPalette::WindowText);
 }

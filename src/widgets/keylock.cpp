@@ -1,5 +1,6 @@
 #include "widgets/keylock.h"
 
+#include "widgets/combobox.h"
 #include "widgets/inputguard.h"
 
 #include <QAbstractItemView>
@@ -40,13 +41,20 @@ void lockComboKeyboard(QComboBox* combo)
     combo->installEventFilter(lock);
     if (QLineEdit* edit = combo->lineEdit())
         edit->installEventFilter(lock);
-    combo->view()->installEventFilter(lock);
     // An input method's text would get past the key filter: the combo hands it to its edit
     // part, and the open list searches its entries with it.
     refuseInputMethod(combo);
     if (QLineEdit* edit = combo->lineEdit())
         refuseInputMethod(edit);
-    refuseInputMethod(combo->view());
+    // The list takes keys only while it is open: one made when it first opens is locked then.
+    const auto lockList = [lock](QAbstractItemView* list) {
+        list->installEventFilter(lock);
+        refuseInputMethod(list);
+    };
+    if (auto* lazy = qobject_cast<ComboBox*>(combo))
+        lazy->whenListMade(lock, lockList);
+    else
+        lockList(combo->view());
 }
 
 }  // namespace widgets

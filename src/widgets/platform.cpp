@@ -63,8 +63,17 @@ bool confirm(QWidget* parent, const QString& question)
 void runGuarded(QWidget* owner, const std::function<void()>& handler) noexcept
 {
     try {
+        handler();
+    } catch (...) {
+        reportCaughtException(owner);
+    }
+}
+
+void reportCaughtException(QWidget* owner) noexcept
+{
+    try {
         try {
-            handler();
+            throw;
         } catch (const Error& e) {
             reportError(owner, e.message());
         } catch (const std::exception& e) {

@@ -46,6 +46,10 @@ bool confirm(QWidget* parent, const QString& question);
 // Runs a handler; whatever it throws is reported and the program goes on.
 void runGuarded(QWidget* owner, const std::function<void()>& handler) noexcept;
 
+// Reports the exception being handled, as runGuarded does; called only inside a catch block
+// (the application's event guard, which is not given a std::function for every event).
+void reportCaughtException(QWidget* owner) noexcept;
+
 // A slot for connect(): runs the handler through runGuarded, with the signal's arguments when
 // it takes them.
 template <class Handler>

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace widgets {
@@ -24,11 +25,26 @@ double channelLuminance(float value)
     return value <= 0.04045f ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
 }
 
+// A channel as QColor holds it (sixteen bits) and reads it; one of eight bits, as nearly all
+// colours drawn are, from a table worked out once the same way.
+double channelLuminance(quint16 channel, float value)
+{
+    static const std::array<double, 256> eightBits = [] {
+        std::array<double, 256> table{};
+        for (int level = 0; level < 256; ++level)
+            table[std::size_t(level)] = channelLuminance(QColor(level, 0, 0).redF());
+        return table;
+    }();
+    return channel % 257 == 0 ? eightBits[channel / 257] : channelLuminance(value);
+}
+
 double luminance(const QColor& color)
 {
     const QColor rgb = color.toRgb();
-    return 0.2126 * channelLuminance(rgb.redF()) + 0.7152 * channelLuminance(rgb.greenF()) +
-           0.0722 * channelLuminance(rgb.blueF());
+    const QRgba64 channels = rgb.rgba64();
+    return 0.2126 * channelLuminance(channels.red(), rgb.redF()) +
+           0.7152 * channelLuminance(channels.green(), rgb.greenF()) +
+           0.0722 * channelLuminance(channels.blue(), rgb.blueF());
 }
 
 // The luminance a colour needs to stand at `ratio` above or below the background's.
@@ -84,21 +100,43 @@ struct TabWidgetOption : QTabWidget {
     }
 };
 
+// A tab widget's pane colour, kept with it, and the palette, style and size it was drawn for.
+class PaneColor final : public QObject {
+public:
+    struct Key {
+        qint64 palette = 0;
+        const QStyle* style = nullptr;
+        QSize size;
+        bool operator==(const Key&) const = default;
+    };
+
+    explicit PaneColor(QTabWidget* tabs) : QObject(tabs) { setObjectName(QString::fromLatin1(kName)); }
+
+    static PaneColor* of(const QTabWidget& tabs)
+    {
+        for (QObject* child : tabs.children())
+            if (child->objectName() == QLatin1String(kName))
+                return static_cast<PaneColor*>(child);
+        return nullptr;
+    }
+
+    Key key;
+    QColor color;
+
+private:
+    static constexpr const char* kName = "quorrel-pane-color";
+};
+
 // The colour a tab widget paints at the centre of its pane, where its pages lie; none (alpha
 // 0) until it is first shown and laid out. The style says the colour and draws a pane in one
 // colour: the pane alone is drawn into one pixel, as the tab widget draws it, once for each
 // palette, style and size. Rendering the widget instead would polish and lay out all it holds.
 QColor paneColor(QTabWidget& tabs, const QWidget& page)
 {
-    static const char* const kKey = "quorrel-pane-key";
-    static const char* const kColor = "quorrel-pane-color";
-    const QString key = QStringLiteral("%1 %2 %3x%4")
-                            .arg(tabs.palette().cacheKey())
-                            .arg(quintptr(tabs.style()))
-                            .arg(tabs.width())
-                            .arg(tabs.height());
-    if (tabs.property(kKey).toString() == key)
-        return tabs.property(kColor).value<QColor>();
+    PaneColor* known = PaneColor::of(tabs);
+    const PaneColor::Key key{tabs.palette().cacheKey(), tabs.style(), tabs.size()};
+    if (known && known->key == key)
+        return known->color;
     if (!tabs.isVisible())  // laid out when first shown
         return Qt::transparent;
     QStyleOptionTabWidgetFrame option = TabWidgetOption::of(tabs);
@@ -112,8 +150,10 @@ QColor paneColor(QTabWidget& tabs, const QWidget& page)
     }
     const QColor color = QColor::fromRgba(pixel.pixel(0, 0));
     if (color.alpha() == 255) {
-        tabs.setProperty(kKey, key);
-        tabs.setProperty(kColor, color);
+        if (!known)
+            known = new PaneColor(&tabs);
+        known->key = key;
+        known->color = color;
     }
     return color;
 }
