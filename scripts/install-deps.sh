@@ -12,7 +12,7 @@ set -euo pipefail
 packages=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-tools-dev qt6-l10n-tools libicu-dev
-  qt6-base-private-dev
+  qt6-base-private-dev libfontconfig-dev
   fonts-ipafont-gothic qt6-translations-l10n
   xvfb xauth imagemagick unicode-data
   desktop-file-utils appstream

@@ -9,6 +9,10 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 namespace app {
 
 namespace {
@@ -44,7 +48,12 @@ QIcon programIcon()
 
 int run(int argc, char* argv[], const std::function<void(QWidget* window)>& whenShown)
 {
+    // The fonts' configuration is read while the application connects to the display: both take
+    // a good part of the start, and neither needs the other. Qt's first use of the fonts comes
+    // after both.
+    std::thread fontConfiguration([] { FcInit(); });
     Application application(argc, argv);
+    fontConfiguration.join();
     try {
         QApplication::setApplicationName(QString::fromUtf8(widgets::kApplicationTitle));
         QApplication::setApplicationVersion(QStringLiteral(QUORREL_VERSION));
