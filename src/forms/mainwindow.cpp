@@ -180,7 +180,7 @@ void MainWindow::createMenus()
     };
     for (const auto& [action, command] : editItems)
         connect(action, &QAction::triggered, this,
-                widgets::guarded(this, [this, command] { (m_editCommands->*command)(); }));
+                widgets::guarded(this, [commands = m_editCommands, command] { (commands->*command)(); }));
     connect(m_editCommands, &EditCommands::copied, this,
             widgets::guarded(this, [this](const QString& text) { noteCopied(text); }));
 
