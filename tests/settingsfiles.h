@@ -12,7 +12,9 @@
 #include <QMap>
 #include <QTest>
 
+#include <csignal>
 #include <initializer_list>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace settingsfiles {
@@ -224,5 +226,28 @@ inline void addBadValueRows()
     row("export folder: 10 MB", "export/folder", "folder=/" + tenMegabytes);
     row("export folder: wrong type", "export/folder", "folder=@Rect(1 2 3 4)");
 }
+
+// Writes beyond this many bytes fail in this process, as on a full disk.
+class FileSizeLimit final {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_before{};
+    void (*m_signal)(int) = nullptr;
+};
 
 }  // namespace settingsfiles

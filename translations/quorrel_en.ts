@@ -500,6 +500,22 @@ OKLCH (vivid)</translation>
     </message>
 </context>
 <context>
+    <name>KeptEditArea</name>
+    <message>
+        <source>編集エリアの保存ファイル %1 を読めませんでした。
+そのファイルは %2 として残し、編集エリアは空で始めます。</source>
+        <translation>The edit area kept in the file %1 could not be read.
+That file is kept as %2, and the edit area starts empty.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptFile</name>
+    <message>
+        <source>入力した内容をファイル %1 に保存できません。</source>
+        <translation>What was typed cannot be saved to the file %1.</translation>
+    </message>
+</context>
+<context>
     <name>KeptSettings</name>
     <message>
         <source>設定をファイル %1 に保存できません。

@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "app/endingsignals.h"
 #include "forms/mainwindow.h"
 #include "settings/keptsettings.h"
 #include "version.h"
@@ -64,8 +65,15 @@ int run(int argc, char* argv[], const std::function<void(QWidget* window)>& when
         // Before any dialog exists: Qt reads its own settings when the first one is made.
         config::KeptSettings::keepQtSettingsInProgramFolder();
 
+        // A logout ends the program as its Exit command does, with what it writes as it ends.
+        const EndingSignals endingSignals;
         config::KeptSettings settings(config::KeptSettings::programFilePath());
         MainWindow window(settings);
+        QObject::connect(&endingSignals, &EndingSignals::received, &window,
+                         widgets::guarded(&window, [&window] {
+                             window.close();
+                             QApplication::quit();  // also from inside a modal dialog
+                         }));
         window.show();
         // The window manager's icon is no part of the first frame: its pictures are read after.
         widgets::afterFirstPaint(&window, [] { QApplication::setWindowIcon(programIcon()); });

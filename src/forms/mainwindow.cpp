@@ -6,6 +6,7 @@
 #include "forms/exportcommand.h"
 #include "forms/complexpage.h"
 #include "forms/gradientpage.h"
+#include "forms/kepteditarea.h"
 #include "settings/boardlist.h"
 #include "settings/keptsettings.h"
 #include "forms/layouts.h"
@@ -122,6 +123,8 @@ MainWindow::MainWindow(config::KeptSettings* settings, QWidget* parent)
     setFixedSize(pageArea.width(), pageArea.height() + menuBar()->sizeHint().height());
 
     forms::tellFirstFailedWrite(this, m_settings);
+    if (const QString folder = config::keptFilesFolder(m_settings); !folder.isEmpty())
+        m_keptEditArea = std::make_unique<KeptEditArea>(*m_complexPage, folder, this);
     forms::keepWindowPlace(this, m_settings, config::KeptWindow::Main);
     // The preview opens again with the main window if it was open when the program ended.
     if (m_settings.previewOpen())
@@ -135,6 +138,7 @@ MainWindow::MainWindow(config::KeptSettings* settings, QWidget* parent)
 // destroyed still reaches the window's focus tracking.
 MainWindow::~MainWindow()
 {
+    m_keptEditArea.reset();  // it writes what the edit area still holds
     delete centralWidget();
 }
 
@@ -270,6 +274,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
         if (window && window->isVisible())
             window->close();
     m_settings.write();  // the places the windows were closed in
+    if (m_keptEditArea)
+        m_keptEditArea->writeNow();
 }
 
 UsageWindow* MainWindow::usageWindow()

@@ -18,6 +18,7 @@ class ComplexPage;
 class EditCommands;
 class ExportCommand;
 class GradientPage;
+class KeptEditArea;
 namespace config {
 class BoardList;
 class KeptSettings;
@@ -128,4 +129,5 @@ private:
     QString m_lastCopied;
     bool m_closing = false;  // the program is ending
     QColorDialog* m_colorDialog = nullptr;
+    std::unique_ptr<KeptEditArea> m_keptEditArea;  // none when the settings are for this run only
 };

@@ -1,5 +1,6 @@
 #include "settings/keptsettings.h"
 
+#include "settings/filereplacement.h"
 #include "settings/inivalues.h"
 
 #include <QDir>
@@ -7,10 +8,8 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
 #include <algorithm>
-#include <cstdio>
 #include <iterator>
 
 namespace config {
@@ -37,9 +36,6 @@ constexpr qsizetype kLongestGeometry = 1024;
 // A place beyond these is nothing a screen ever had.
 constexpr int kFarthestCorner = 1'000'000;
 constexpr int kLargestSide = 100'000;
-// A spin box stepped or a window dragged changes a value many times a second; the file is
-// written at most once in this time, and a change waits no longer than this.
-constexpr int kWriteIntervalMs = 1000;
 
 // An absolute folder name of a sensible length, tidied; empty when it is none.
 QString folderName(const QString& folder)
@@ -100,14 +96,11 @@ KeptSettings::KeptSettings()
 }
 
 KeptSettings::KeptSettings(const QString& filePath)
-    : m_filePath(filePath)
+    : m_filePath(filePath), m_schedule(this, [this] { write(); })
 {
     static_assert(std::size(kEntries) == kValueCount, "one line of the table for each value");
     for (std::size_t i = 0; i < kValueCount; ++i)
         m_values[i] = kEntries[i].initial;
-    m_writeTimer.setSingleShot(true);
-    m_writeTimer.setTimerType(Qt::PreciseTimer);  // a coarse timer may fire 5% late
-    connect(&m_writeTimer, &QTimer::timeout, this, &KeptSettings::write);
     connect(&m_colorHistory, &ColorHistory::changed, this, &KeptSettings::changed);
     connect(&m_presets, &GradientPresets::changed, this, &KeptSettings::changed);
     connect(&m_boards, &BoardList::boardsChanged, this, &KeptSettings::changed);
@@ -177,22 +170,14 @@ void KeptSettings::read()
 
 // QSettings' own atomic write is not used: it keeps the first error of an object, so a file
 // it read with a format error would hide a failed write, and it merges what it writes with
-// the file on disk. The settings go to a new file beside the old one instead, which takes the
-// old one's place only when it is whole: a full disk or a closed folder leaves the earlier
-// file as it was.
+// the file on disk. The settings go to a new file of their own that takes the old one's place
+// only when it is whole.
 bool KeptSettings::writeFile() const
 {
     if (m_fileUnreadable)
         return false;
-    const QString folder = QFileInfo(m_filePath).absolutePath();
-    if (!QDir().mkpath(folder))
-        return false;
-    QTemporaryFile next(m_filePath + QStringLiteral(".XXXXXX"));
-    if (!next.open())
-        return false;
-    next.close();
-    {
-        QSettings file(next.fileName(), QSettings::IniFormat);
+    return replaceFile(m_filePath, [this](const QString& newFile) {
+        QSettings file(newFile, QSettings::IniFormat);
         for (std::size_t i = 0; i < kValueCount; ++i) {
             const Entry& entry = kEntries[i];
             const QVariant& value = m_values[i];
@@ -218,24 +203,15 @@ bool KeptSettings::writeFile() const
         m_presets.write(file);
         m_boards.write(file);
         file.sync();
-        if (file.status() != QSettings::NoError)
-            return false;
-    }
-    // rename() puts the new file in the old one's place in one step; QFile::rename would not
-    // replace it.
-    if (std::rename(QFile::encodeName(next.fileName()).constData(),
-                    QFile::encodeName(m_filePath).constData()) != 0)
-        return false;
-    next.setAutoRemove(false);  // it is the settings file now
-    return true;
+        return file.status() == QSettings::NoError;
+    });
 }
 
 bool KeptSettings::write()
 {
-    m_writeTimer.stop();
     if (m_filePath.isEmpty() || !m_unwritten)
         return true;
-    m_sinceWrite.start();
+    m_schedule.writing();
     if (writeFile()) {
         m_unwritten = false;
         return true;
@@ -244,15 +220,11 @@ bool KeptSettings::write()
     return false;
 }
 
-// The first change after a quiet second is written at the next turn of the event loop, with
-// whatever else that turn changes; later ones wait for the second to pass.
 void KeptSettings::changed()
 {
     m_unwritten = true;
-    if (m_filePath.isEmpty() || m_writeTimer.isActive())
-        return;
-    const qint64 since = m_sinceWrite.isValid() ? m_sinceWrite.elapsed() : kWriteIntervalMs;
-    m_writeTimer.start(int(std::clamp<qint64>(kWriteIntervalMs - since, 0, kWriteIntervalMs)));
+    if (!m_filePath.isEmpty())
+        m_schedule.changed();
 }
 
 void KeptSettings::change(Value value, const QVariant& newValue)

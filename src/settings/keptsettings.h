@@ -12,14 +12,13 @@
 #include "settings/boardlist.h"
 #include "settings/colorhistory.h"
 #include "settings/gradientpresets.h"
+#include "settings/writeschedule.h"
 #include "tags/colorblend.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QRect>
 #include <QString>
-#include <QTimer>
 #include <QVariant>
 
 #include <array>
@@ -140,8 +139,7 @@ private:
 
     bool m_unwritten = false;
     bool m_fileUnreadable = false;  // then it is not replaced either: it may hold what we lack
-    QTimer m_writeTimer;
-    QElapsedTimer m_sinceWrite;  // invalid before the first write
+    WriteSchedule m_schedule;
 };
 
 }  // namespace config

@@ -1,0 +1,224 @@
+// The edit area kept between runs, as the program runs it: what was typed and pasted back in a
+// new window after the window closed, after a logout or Ctrl+C, and after the program was
+// killed a second later; a kept file that cannot be read set aside and named with its new name,
+// and one that cannot be written said once while the text stays.
+
+#include "app/program.h"
+#include "forms/complexpage.h"
+#include "forms/kepteditarea.h"
+#include "forms/mainwindow.h"
+#include "settings/keptsettings.h"
+#include "settingsfiles.h"
+#include "testsupport.h"
+#include "widgets/textarea.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+using namespace settingsfiles;
+using testsupport::find;
+using testsupport::ModalScript;
+
+namespace {
+
+// Run with this argument and a configuration folder, the test program is the program itself,
+// with its settings in that folder: it types kTyped into the edit area once the window shows,
+// says so on its output, and runs on until a signal ends it.
+constexpr const char* kTypeArgument = "--type-and-run";
+const QString kTyped = QStringLiteral("a post half written: <b>bold</b> & more");
+
+int typeAndRun(char* program, const char* configHome)
+{
+    qputenv("XDG_CONFIG_HOME", configHome);
+    // As the desktop starts it: every ending signal at its default.
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        std::signal(signal, SIG_DFL);
+    int argc = 1;
+    char* argv[] = {program, nullptr};
+    return app::run(argc, argv, [](QWidget* window) {
+        QTimer::singleShot(0, window, [window] {
+            auto* page = window->findChild<ComplexPage*>();
+            page->ensureBuilt();
+            QTest::keyClicks(page->editArea(), kTyped);
+            std::printf("typed\n");
+            std::fflush(stdout);
+        });
+    });
+}
+
+QPlainTextEdit* editArea(const MainWindow& form)
+{
+    return find<QPlainTextEdit>(&form, "Memo1");
+}
+
+}  // namespace
+
+class KeptEditTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testsupport::initApplication(); }
+    void init();
+
+    void textComesBackInANewWindow();
+    void runOnlyWindowKeepsNothing();
+    void programEndedBySignalKeepsIt_data();
+    void programEndedBySignalKeepsIt();
+    void unreadableKeptTextIsSetAside();
+    void failedWriteIsSaidOnce();
+
+private:
+    QString keptPath() const { return QDir(QFileInfo(m_path).absolutePath()).filePath(KeptEditArea::kFileName); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;  // the settings file of the current test
+};
+
+void KeptEditTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_path = m_dir->filePath(QStringLiteral("mirsa/quorrel.ini"));
+}
+
+// Typed, then a long paste still going in slices as the window closes: the next window shows
+// all of it, as it was.
+void KeptEditTest::textComesBackInANewWindow()
+{
+    QString pasted;
+    for (int line = 0; line < 20'000; ++line)
+        pasted += QStringLiteral("貼り付けた行 %1\u00a0<font color=\"red\">&amp;</font>\n").arg(line);
+    QString expected;
+    {
+        config::KeptSettings settings(m_path);
+        MainWindow form(settings);
+        testsupport::showAndActivate(&form);
+        QPlainTextEdit* area = editArea(form);
+        area->setFocus();
+        QTest::keyClicks(area, kTyped);
+        testsupport::setClipboardText(pasted);
+        form.findChild<QAction*>("Paste1")->trigger();
+        QVERIFY(static_cast<widgets::TextArea*>(area)->pasting());
+        expected = kTyped + pasted;
+        form.close();
+        QCOMPARE(readBytes(keptPath()), expected.toUtf8());
+    }
+    config::KeptSettings settings(m_path);
+    MainWindow form(settings);
+    testsupport::showAndActivate(&form);
+    QCOMPARE(widgets::exactText(editArea(form)), expected);
+}
+
+void KeptEditTest::runOnlyWindowKeepsNothing()
+{
+    {
+        MainWindow form;
+        testsupport::showAndActivate(&form);
+        QTest::keyClicks(editArea(form), kTyped);
+    }
+    MainWindow form;
+    testsupport::showAndActivate(&form);
+    QCOMPARE(editArea(form)->toPlainText(), QString());
+}
+
+void KeptEditTest::programEndedBySignalKeepsIt_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("a logout (SIGTERM)") << int(SIGTERM);
+    QTest::newRow("Ctrl+C (SIGINT)") << int(SIGINT);
+    QTest::newRow("its terminal gone (SIGHUP)") << int(SIGHUP);
+    QTest::newRow("killed a second after (SIGKILL)") << int(SIGKILL);
+}
+
+// An ending signal right after the typing ends the program as its Exit command does, with
+// the text written; a kill a second later finds it written already.
+void KeptEditTest::programEndedBySignalKeepsIt()
+{
+    QFETCH(int, signal);
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QCoreApplication::applicationFilePath(), {QLatin1String(kTypeArgument), m_dir->path()});
+    QVERIFY(program.waitForStarted());
+    while (!program.canReadLine())
+        QVERIFY2(program.waitForReadyRead(60'000), "the program did not type");
+    QCOMPARE(program.readLine(), QByteArray("typed\n"));
+    if (signal == SIGKILL)
+        QTest::qWait(1100);
+    QCOMPARE(::kill(pid_t(program.processId()), signal), 0);
+    QVERIFY(program.waitForFinished(60'000));
+    if (signal == SIGKILL) {
+        QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+    } else {
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+    }
+    QCOMPARE(readBytes(keptPath()), kTyped.toUtf8());
+}
+
+// A kept text that is not UTF-8 is none the program wrote: it is set aside, never written
+// over, and the user told both names; the area starts empty and is kept anew.
+void KeptEditTest::unreadableKeptTextIsSetAside()
+{
+    const QByteArray bad("\xff\xfe not text \x80");
+    writeBytes(keptPath(), bad);
+    ModalScript modals;
+    config::KeptSettings settings(m_path);
+    MainWindow form(settings);
+    testsupport::showAndActivate(&form);
+    QTRY_COMPARE(modals.messages.size(), 1);
+    const QString setAside = keptPath() + QStringLiteral(".unreadable");
+    QVERIFY2(modals.messages[0].contains(QDir::toNativeSeparators(keptPath())), qPrintable(modals.messages[0]));
+    QVERIFY2(modals.messages[0].contains(QDir::toNativeSeparators(setAside)), qPrintable(modals.messages[0]));
+    QCOMPARE(editArea(form)->toPlainText(), QString());
+    QCOMPARE(readBytes(setAside), bad);
+
+    QTest::keyClicks(editArea(form), kTyped);
+    QTRY_COMPARE(readBytes(keptPath()), kTyped.toUtf8());
+    QCOMPARE(readBytes(setAside), bad);
+    QCOMPARE(modals.messages.size(), 1);
+}
+
+// A folder where the kept text goes: the user is told once with the file's name, the text
+// stays in the area, and it is written once the folder is gone.
+void KeptEditTest::failedWriteIsSaidOnce()
+{
+    QVERIFY(QDir().mkpath(keptPath()));
+    ModalScript modals;
+    config::KeptSettings settings(m_path);
+    MainWindow form(settings);
+    testsupport::showAndActivate(&form);
+    QPlainTextEdit* area = editArea(form);
+    QTest::keyClicks(area, QStringLiteral("abc"));
+    QTRY_COMPARE(modals.messages.size(), 1);
+    QVERIFY(modals.messages[0].contains(QDir::toNativeSeparators(keptPath())));
+    QTest::keyClicks(area, QStringLiteral("def"));
+    QTest::qWait(1200);
+    QCOMPARE(modals.messages.size(), 1);
+    QCOMPARE(area->toPlainText(), QStringLiteral("abcdef"));
+
+    QVERIFY(QDir(keptPath()).removeRecursively());
+    QTest::keyClicks(area, QStringLiteral("g"));
+    QTRY_COMPARE(readBytes(keptPath()), QByteArrayLiteral("abcdefg"));
+}
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], kTypeArgument) == 0)
+        return typeAndRun(argv[0], argv[2]);
+    QApplication app(argc, argv);
+    KeptEditTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_keptedit.moc"
