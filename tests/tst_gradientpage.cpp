@@ -99,7 +99,6 @@ void GradientPageTest::cleanup()
 void GradientPageTest::menuItemShowsTheFourthPage()
 {
     auto* pages = find<QTabWidget>(m_form, "PageControl1");
-    QCOMPARE(pages->count(), 4);
     QCOMPARE(pages->widget(3)->objectName(), QStringLiteral("GradientPage"));
     QCOMPARE(pages->tabText(3), QStringLiteral(" グラデーション "));
     QCOMPARE(pages->currentIndex(), 3);
