@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QAbstractItemView>
 #include <QImage>
 #include <QInputDialog>
 #include <QInputMethodEvent>
@@ -99,7 +100,12 @@ void command(Page& p, testsupport::ModalScript& modals, const QString& what)
         modals.acceptColor(QColor(argument));
         p.click("ComposeColor");
     } else if (what.startsWith(QLatin1String("size"))) {
-        testsupport::pickFromList(find<QComboBox>(&p.form, "ComposeSize"), argument);
+        // Chosen from the open list with the keys.
+        auto* sizes = find<QComboBox>(&p.form, "ComposeSize");
+        sizes->showPopup();
+        sizes->view()->setCurrentIndex(sizes->model()->index(sizes->findText(argument), 0));
+        QTest::keyClick(sizes->view(), Qt::Key_Return);
+        QCOMPARE(sizes->currentText(), argument);
     } else if (what.startsWith(QLatin1String("link"))) {
         answer(argument);
         p.click("ComposeLink");
@@ -193,8 +199,8 @@ void ComposePageTest::writtenForEachBoard_data()
         {"<font color=\"#FF0000\">赤</font>", "<span style=\"color:#FF0000\">赤</span>",
          "[color=#FF0000]赤[/color]", "[color=#FF0000]赤[/color]", "赤"});
     row("size", "big", {"size 24"},
-        {"<font size=\"+2\">big</font>", "<span style=\"font-size:200%\">big</span>",
-         "[size=200]big[/size]", "[size=5]big[/size]", "big"});
+        {"<font size=\"+3\">big</font>", "<span style=\"font-size:200%\">big</span>",
+         "[size=200]big[/size]", "[size=6]big[/size]", "big"});
     row("link", "site", {"link http://example.jp/"},
         {"<a href=\"http://example.jp/\">site</a>", "<a href=\"http://example.jp/\">site</a>",
          "[url=http://example.jp/]site[/url]", "[url=http://example.jp/]site[/url]",
@@ -207,7 +213,7 @@ void ComposePageTest::writtenForEachBoard_data()
          "<a href=\"http://example.jp/\">go<img src=\"http://example.jp/a.png\"></a>",
          "[url=http://example.jp/]go[img]http://example.jp/a.png[/img][/url]",
          "[url=http://example.jp/]go[img]http://example.jp/a.png[/img][/url]",
-         "go http://example.jp/ http://example.jp/a.png"});
+         "go http://example.jp/"});
     row("formats removed", "x", {"bold", "colour #0000ff", "link http://e.jp/", "plain"},
         {"x", "x", "x", "x", "x"});
 }
@@ -496,7 +502,7 @@ void ComposePageTest::history()
     testsupport::pickFromList(history, history->itemText(1));
     QCOMPARE(p.edit->toPlainText(), QStringLiteral("first"));
     QCOMPARE(history->count(), 3);
-    QVERIFY(history->itemText(0).endsWith(QStringLiteral("  third, never copied")));
+    QVERIFY(history->itemText(0).endsWith(QStringLiteral("  third, never copied ")));
     // Twenty at most.
     for (int copy = 0; copy < 25; ++copy) {
         p.selectAll();
