@@ -104,8 +104,9 @@ void GradientPageTest::menuItemShowsTheFourthPage()
     QCOMPARE(pages->currentIndex(), 3);
 
     const QList<QAction*> items = find<QMenu>(m_form, "N2")->actions();
-    QCOMPARE(items.size(), 4);
+    QCOMPARE(items.size(), 5);
     QCOMPARE(items[2]->objectName(), QStringLiteral("N6"));
+    QCOMPARE(items[4]->objectName(), QStringLiteral("ShowComposePage"));
     QCOMPARE(items[3]->objectName(), QStringLiteral("ShowGradientPage"));
     QCOMPARE(items[3]->text(), QStringLiteral("グラデーション(&D)"));
 

@@ -43,9 +43,9 @@ constexpr ControlSpec kComposePage[] = {
     {.kind = Kind::Button, .name = "ComposePlainText", .parent = "ComposePage",
      .geometry = {172, 38, 66, 24}, .text = QT_TRANSLATE_NOOP("ComposePage", "書式なし")},
     {.kind = Kind::Label, .name = "ComposeHistoryLabel", .parent = "ComposePage",
-     .geometry = {246, 42, 28, 16}, .text = QT_TRANSLATE_NOOP("ComposePage", "履歴"), .buddy = "ComposeHistory"},
+     .geometry = {242, 42, 50, 16}, .text = QT_TRANSLATE_NOOP("ComposePage", "履歴"), .buddy = "ComposeHistory"},
     {.kind = Kind::List, .name = "ComposeHistory", .parent = "ComposePage",
-     .geometry = {276, 39, 220, 22}},
+     .geometry = {294, 39, 202, 22}},
     {.kind = Kind::Button, .name = "ComposeCopy", .parent = "ComposePage",
      .geometry = {500, 38, 148, 24}, .text = QT_TRANSLATE_NOOP("ComposePage", "クリップボードへコピー")},
 
