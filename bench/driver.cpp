@@ -468,6 +468,16 @@ int main(int argc, char* argv[])
           "a composed post of that many characters (styles, links, Japanese, emoji) written with "
           "the least markup for each markup dialect and read back, 10 times; ratio = growth"},
          "reader_20000_ms", "reader_10000_ms"},
+        {"bench_compose",
+         {"post key", "ms", "median", "", 16,
+          "key press in a 20,000-character post with mixed formats on the post page, to its count "
+          "and markup up to date; median of 100"},
+         "key_in_20000_ms", nullptr},
+        {"bench_compose",
+         {"post paste", "ms", "20,000", "10,000", 2.5,
+          "BBCode post of that many characters pasted into the post page on a BBCode board, read "
+          "and shown formatted; ratio = growth"},
+         "paste_20000_ms", "paste_10000_ms"},
         {"bench_preview",
          {"preview", "ms", "median", "", 16,
           "key press in a 4 KB edit area (tags, Japanese, emoji) to the preview window's repaint, median of 100"},
@@ -477,6 +487,7 @@ int main(int argc, char* argv[])
     const std::pair<const char*, const char*> remarks[] = {
         {"next_click_ms", "one more append on the 10,000, as the user's next click"},
         {"paste_ms", "paste"},
+        {"paste_1mb_ms", "paste of 1 MB of BBCode"},
         {"export_ms", "export"},
         {"fit_20000_ms", "fit of the 20,000"},
         {"key_to_paint_max_ms", "slowest key"},

@@ -110,7 +110,7 @@ void FrameTest::pageCaptions()
 {
     MainWindow form;
     auto* pages = find<QTabWidget>(&form, "PageControl1");
-    QCOMPARE(pages->count(), 4);  // the three of the tag pages and the gradient page
+    QCOMPARE(pages->count(), 5);  // the three of the tag pages, the gradient page and the post page
     QCOMPARE(pages->tabText(0), QStringLiteral(" 文字列タグ "));
     QCOMPARE(pages->tabText(1), QStringLiteral(" リンクタグ "));
     QCOMPARE(pages->tabText(2), QStringLiteral(" 複雑なタグ "));
@@ -130,7 +130,7 @@ void FrameTest::laterPagesAfterTheFirstPaint()
     config::KeptSettings settings;
     MainWindow form(settings);
     auto* pages = find<QTabWidget>(&form, "PageControl1");
-    const QStringList names{"TabSheet1", "TabSheet2", "TabSheet3", "GradientPage"};
+    const QStringList names{"TabSheet1", "TabSheet2", "TabSheet3", "GradientPage", "ComposePage"};
     const auto tabsHoldPages = [&] {
         for (int index = 0; index < names.size(); ++index)
             if (pages->widget(index)->objectName() != names[index])
@@ -139,6 +139,7 @@ void FrameTest::laterPagesAfterTheFirstPaint()
     };
     QVERIFY(tabsHoldPages());
     QCOMPARE(pages->tabText(3), QStringLiteral(" グラデーション "));
+    QCOMPARE(pages->tabText(4), QStringLiteral(" 投稿文 "));
     QVERIFY(find<TagPage>(&form, "TabSheet1")->isBuilt());
     QVERIFY(!find<TagPage>(&form, "TabSheet2")->isBuilt());
     QVERIFY(!form.findChild<QWidget*>("GradText"));

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -135,6 +136,8 @@ class GradientTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void textColours_data();
+    void textColours();
     void example();
     void units_data();
     void units();
@@ -779,6 +782,47 @@ void GradientTest::byteCountsMatchTheTags()
             QCOMPARE(fit.bytes, fit.fits ? *first : least);
         }
     }
+}
+
+// The colours of a text that is all text, one a cluster: a "<" or "[" is a character like any
+// other, blanks are skipped or coloured, and a cluster of many code points takes one colour.
+void GradientTest::textColours_data()
+{
+    using Colours = std::vector<std::optional<std::uint32_t>>;
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("skipBlanks");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<Colours>("colours");
+    QTest::newRow("markup is text") << "a<b>" << true << 1
+        << Colours{0x000000u, 0x555555u, 0xAAAAAAu, 0xFFFFFFu};
+    QTest::newRow("blank skipped") << "a b" << true << 1
+        << Colours{0x000000u, std::nullopt, 0xFFFFFFu};
+    QTest::newRow("blank coloured") << "a b" << false << 1
+        << Colours{0x000000u, 0x808080u, 0xFFFFFFu};
+    QTest::newRow("one cluster, one colour") << QString::fromUtf8("👍🏽[") << true << 1
+        << Colours{0x000000u, 0xFFFFFFu};
+    QTest::newRow("groups") << "abcd" << true << 2
+        << Colours{0x000000u, 0x000000u, 0xFFFFFFu, 0xFFFFFFu};
+    QTest::newRow("empty") << "" << true << 1 << Colours{};
+}
+
+void GradientTest::textColours()
+{
+    using Colours = std::vector<std::optional<std::uint32_t>>;
+    QFETCH(QString, text);
+    QFETCH(bool, skipBlanks);
+    QFETCH(int, group);
+    QFETCH(Colours, colours);
+    text::Utf8Clusters clusters = text::utf8Clusters(text);
+    tags::GradientInput input;
+    input.text = clusters.text;
+    input.clusterEnds = clusters.ends;
+    input.stops = {0x000000u, 0xFFFFFFu};
+    input.skipBlanks = skipBlanks;
+    input.group = group;
+    QVERIFY(tags::clusterColours(input) == colours);
+    input.stops.clear();
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, tags::clusterColours(input));
 }
 
 QTEST_GUILESS_MAIN(GradientTest)

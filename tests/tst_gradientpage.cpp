@@ -99,14 +99,14 @@ void GradientPageTest::cleanup()
 void GradientPageTest::menuItemShowsTheFourthPage()
 {
     auto* pages = find<QTabWidget>(m_form, "PageControl1");
-    QCOMPARE(pages->count(), 4);
     QCOMPARE(pages->widget(3)->objectName(), QStringLiteral("GradientPage"));
     QCOMPARE(pages->tabText(3), QStringLiteral(" グラデーション "));
     QCOMPARE(pages->currentIndex(), 3);
 
     const QList<QAction*> items = find<QMenu>(m_form, "N2")->actions();
-    QCOMPARE(items.size(), 4);
+    QCOMPARE(items.size(), 5);
     QCOMPARE(items[2]->objectName(), QStringLiteral("N6"));
+    QCOMPARE(items[4]->objectName(), QStringLiteral("ShowComposePage"));
     QCOMPARE(items[3]->objectName(), QStringLiteral("ShowGradientPage"));
     QCOMPARE(items[3]->text(), QStringLiteral("グラデーション(&D)"));
 

@@ -38,7 +38,7 @@ const QStringList kTypedInto = {
     "MemoEdit1", "MemoEdit2", "MemoEdit3", "Edit1",
     "TextLinkEdt1", "TextLinkEdt2", "TextLinkEdt3", "ImageLinkEdt", "MailLinkEdt1", "MailLinkEdt2",
     "moji1", "moji2", "moji3", "moji4", "moji5", "moji6",
-    "Edit20", "Edit21", "Edit22", "Memo1", "GradText",
+    "Edit20", "Edit21", "Edit22", "Memo1", "GradText", "ComposeSourceEdit",
 };
 
 void sendCommit(QObject* target, const QString& text)

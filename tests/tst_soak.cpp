@@ -14,6 +14,7 @@
 // afresh and printed at the start, so that each `make test` goes where none went before.
 
 #include "forms/complexpage.h"
+#include "forms/composepage.h"
 #include "forms/gradientpage.h"
 #include "settings/keptsettings.h"
 #include "forms/mainwindow.h"
@@ -48,6 +49,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -199,7 +201,7 @@ const KeyStroke kKeys[] = {
 
 // The controls a user can reach on each page. The buttons that make a tag, and the selector
 // boxes on the complex page, come more than once: that is where the pages do their work.
-const QStringList kPageControls[4] = {
+const QStringList kPageControls[5] = {
     {"MemoEdit1", "MemoEdit2", "MemoEdit3", "Edit1", "Button1", "Button2", "Button3", "Button4",
      "Button4", "Button4", "Button4", "Button5", "Button5", "Button6", "Button7", "Button8",
      "Button9", "ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "CheckBox1", "CheckBox2",
@@ -219,17 +221,20 @@ const QStringList kPageControls[4] = {
      "GradSavePreset", "GradDeletePreset", "GradSize", "GradBold", "GradItalic",
      "GradUnderline", "GradStrike", "GradSkipBlanks", "GradGroup", "GradGroup", "GradBudget",
      "GradFit", "GradFit", "GradFit", "GradOutput", "GradCopy", "GradCopy"},
+    {"ComposeEdit", "ComposeEdit", "ComposeEdit", "ComposeSize", "ComposeBold", "ComposeItalic",
+     "ComposeUnderline", "ComposeStrike", "ComposePlainText", "ComposeSource", "ComposeSourceEdit",
+     "ComposeCopy", "ComposeCopy"},
 };
-const QStringList kCombos[4] = {
+const QStringList kCombos[5] = {
     {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"}, {}, {"ComboBox5"},
-    {"GradSize", "GradPreset"}};
+    {"GradSize", "GradPreset"}, {"ComposeSize"}};
 
 // The eighteen numbered text fields, by Tag.
 const QStringList kTagged = {
     QString(),      "MemoEdit1",    "MemoEdit2",    "MemoEdit3",    "Edit1",        "TextLinkEdt1",
     "TextLinkEdt2", "TextLinkEdt3", "ImageLinkEdt", "MailLinkEdt1", "MailLinkEdt2", "moji1",
     "moji2",        "moji3",        "moji4",        "moji5",        "moji6",        "Memo1",
-    "GradText"};
+    "GradText",     "ComposeEdit",  "ComposeSourceEdit"};
 
 // Every text the window holds that an event could wrongly change: the user's fields, the
 // combos, the order, and the parts of each string slot's and complex field's tag as the pages'
@@ -298,7 +303,7 @@ const QHash<QString, QStringList> kEffects = {
 };
 
 // What the reset of each page may change. The gradient page keeps its budget.
-const QStringList kResetFields[4] = {
+const QStringList kResetFields[5] = {
     {"MemoEdit1", "MemoEdit2", "MemoEdit3", "ComboBox1", "ComboBox2", "ComboBox3", "slot1.open",
      "slot2.open", "slot1.close", "slot2.close", "slot3.open", "slot3.close"},
     {"TextLinkEdt1", "TextLinkEdt2", "TextLinkEdt3", "ImageLinkEdt", "MailLinkEdt1",
@@ -307,6 +312,7 @@ const QStringList kResetFields[4] = {
      "ComboBox5", "CheckStatus"},
     {"GradText", "GradStops", "GradPreset", "GradSize", "GradBold", "GradItalic",
      "GradUnderline", "GradStrike", "GradSkipBlanks", "GradGroup", "GradOutput"},
+    {"ComposeEdit", "ComposeSourceEdit"},
 };
 
 const QString kStartCaption = QStringLiteral("ｺﾋﾟｰ順指定開始");
@@ -448,6 +454,8 @@ QString textOf(const QObject* control)
         return edit->text();
     if (auto* memo = qobject_cast<const QPlainTextEdit*>(control))
         return memo->toPlainText();
+    if (auto* rich = qobject_cast<const QTextEdit*>(control))
+        return rich->toPlainText().remove(QChar::ObjectReplacementCharacter);
     if (auto* combo = qobject_cast<const QComboBox*>(control))
         return combo->currentText();
     if (auto* spin = qobject_cast<const QSpinBox*>(control))
@@ -880,7 +888,7 @@ void Walk::addActivation(const QString& name, Expect& e) const
     if (name == QLatin1String("Button11"))
         e.orderMessage = true;
     if (name == QLatin1String("Button1") || name == QLatin1String("Button2") ||
-        name == QLatin1String("Button3"))
+        name == QLatin1String("Button3") || name == QLatin1String("ComposeColor"))
         e.colorDialog = true;
     if (name.startsWith(QLatin1String("ComboBox")) || name.startsWith(QLatin1String("Edit2")) ||
         name == QLatin1String("GradSize"))
@@ -1164,7 +1172,7 @@ void Walk::drawEvent(Expect& e)
     else if (in(6))
         moveBar(e);
     else if (in(4))
-        clickTab(int(below(4)));
+        clickTab(int(below(5)));
     else if (in(7))
         editMenu(e);
     else if (in(2))
@@ -1464,6 +1472,14 @@ void Walk::expectOutcome(const QString& button, Expect& e)
                 m_lastCopied = output;
             }
         };
+    } else if (button == QLatin1String("ComposeCopy")) {
+        const QString markup = w<ComposePage>("ComposePage")->markup();
+        e.after = [this, markup, clipboard] {
+            check(testsupport::clipboardText() == (markup.isEmpty() ? clipboard : markup),
+                  "ComposeCopy: the clipboard does not hold the post's markup");
+            if (!markup.isEmpty())
+                m_lastCopied = markup;
+        };
     } else if (button == QLatin1String("GradFit")) {
         expectFit(e);
     } else if (button == QLatin1String("GradSavePreset")) {
@@ -1492,6 +1508,9 @@ void Walk::pickFromCombo(Expect& e, QString name)
     if (name.isEmpty())
         name = pick(combos);
     auto* combo = w<QComboBox>(name);
+    // The post page's size list waits while the source is shown.
+    if (!combo->isEnabled())
+        return pressKey(e);
     const int index = int(below(quint32(combo->count())));
     const bool escape = chance(10);
     m_current = QStringLiteral("pick %1 %2%3").arg(name, combo->itemText(index),
@@ -1574,15 +1593,19 @@ void Walk::pasteIntoCombo(Expect& e)
 void Walk::typeInto(Expect& e, QString name)
 {
     activateMain();
-    static const QStringList fields[4] = {
+    static const QStringList fields[5] = {
         {"MemoEdit1", "MemoEdit2", "MemoEdit3", "Edit1", "ComboBox1", "ComboBox4"},
         {"TextLinkEdt1", "TextLinkEdt2", "TextLinkEdt3", "ImageLinkEdt", "MailLinkEdt1",
          "MailLinkEdt2"},
         {"moji1", "moji2", "moji3", "moji4", "moji5", "moji6", "Edit20", "Edit21", "Edit22",
          "Memo1", "CheckStatus", "ComboBox5"},
         {"GradText", "GradText", "GradText", "GradText", "GradGroup", "GradBudget", "GradSize",
-         "GradOutput"}};
+         "GradOutput"},
+        {"ComposeEdit", "ComposeEdit", "ComposeSourceEdit"}};
     if (name.isEmpty())
+        name = pick(fields[page()]);
+    // The post page shows its post or its source, one at a time.
+    for (int tries = 0; !w(name)->isVisible() && tries < 100; ++tries)
         name = pick(fields[page()]);
     QWidget* field = w(name);
     const bool number = name.startsWith(QLatin1String("Edit2")) || qobject_cast<QSpinBox*>(field);
@@ -1881,6 +1904,10 @@ void Walk::editMenu(Expect& e)
         const QTextCursor cursor = memo->textCursor();
         start = cursor.selectionStart();
         length = cursor.selectionEnd() - cursor.selectionStart();
+    } else if (auto* rich = qobject_cast<QTextEdit*>(field)) {
+        const QTextCursor cursor = rich->textCursor();
+        start = cursor.selectionStart();
+        length = cursor.selectionEnd() - cursor.selectionStart();
     }
     const QString selected = text.mid(start, length);
     QString expected = text;
@@ -1893,6 +1920,9 @@ void Walk::editMenu(Expect& e)
     const bool plain = !clipboard.contains(QLatin1Char('\n')) && !clipboard.contains(QLatin1Char('\r'));
     if (item == QLatin1String("Paste1"))
         expected = clipboard.isEmpty() || !plain ? QString() : text.left(start) + clipboard + text.mid(start + length);
+    // The post field reads a paste as the board's markup: what it comes to is the reader's business.
+    if (item == QLatin1String("Paste1") && qobject_cast<QTextEdit*>(field))
+        expected = QString();
     const bool copies = (item == QLatin1String("Cut1") || item == QLatin1String("Copy1")) && length > 0;
     menu(item);
     e.after = [this, field, item, expected, expectedClipboard, copies] {
@@ -1921,9 +1951,9 @@ void Walk::reset(Expect& e)
                  field == QLatin1String("GradOutput")))
                 check(trackedText(field).isEmpty(), "N3 left a text in " + field);
         // The text fields look as at start: 12 points, no style, the window-text colour.
-        static const QStringList looks[4] = {{"MemoEdit1", "MemoEdit2", "MemoEdit3"}, {},
+        static const QStringList looks[5] = {{"MemoEdit1", "MemoEdit2", "MemoEdit3"}, {},
                                              {"moji1", "moji2", "moji3", "moji4", "moji5", "moji6"},
-                                             {}};
+                                             {}, {}};
         for (const QString& name : looks[shown]) {
             const QFont font = edit(name)->font();
             const QPalette palette = edit(name)->palette();
@@ -1959,8 +1989,8 @@ void Walk::reset(Expect& e)
 
 void Walk::pageMenu(Expect& e)
 {
-    const char* items[] = {"N4", "N5", "N6", "ShowGradientPage"};
-    const int index = int(below(4));
+    const char* items[] = {"N4", "N5", "N6", "ShowGradientPage", "ShowComposePage"};
+    const int index = int(below(5));
     m_current = QStringLiteral("menu %1").arg(items[index]);
     Q_UNUSED(e);
     menu(items[index]);
@@ -2281,7 +2311,8 @@ void Walk::checkAll(const Expect& e, const QHash<QString, QString>& before)
     // FocusedTag is the focused field's Tag, or 0.
     const int focusedTag = m_form->focusedFieldNumber();
     const int expectedTag =
-        focused && (qobject_cast<QLineEdit*>(focused) || qobject_cast<QPlainTextEdit*>(focused))
+        focused && (qobject_cast<QLineEdit*>(focused) || qobject_cast<QPlainTextEdit*>(focused) ||
+                    qobject_cast<QTextEdit*>(focused))
             ? widgets::fieldNumberOf(focused) : 0;
     // While another window is active the focus may move in this one without entering a field;
     // the field is entered when the window is activated again.

@@ -181,6 +181,145 @@
     </message>
 </context>
 <context>
+    <name>ComposePage</name>
+    <message>
+        <source>文字色</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>文字サイズ</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>太字</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>斜体</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>下線</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>取消線</source>
+        <translation>Strike</translation>
+    </message>
+    <message>
+        <source>リンク</source>
+        <translation>link</translation>
+    </message>
+    <message>
+        <source>画像</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>掲示板の最大を超える文字サイズ</source>
+        <translation>a size above the board's largest</translation>
+    </message>
+    <message>
+        <source>投稿文</source>
+        <translation>Post</translation>
+    </message>
+    <message>
+        <source>コピーした投稿文</source>
+        <translation>Copied posts</translation>
+    </message>
+    <message>
+        <source>リンク先のアドレス</source>
+        <translation>Link address</translation>
+    </message>
+    <message>
+        <source>画像のアドレス</source>
+        <translation>Image address</translation>
+    </message>
+    <message>
+        <source>%1 文字 / %2 バイト / %3 行</source>
+        <translation>%1 characters / %2 bytes / %3 lines</translation>
+    </message>
+    <message>
+        <source>（上限 %1 バイト / %2 行）</source>
+        <translation> (limit %1 bytes / %2 lines)</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>バイト数が上限を超えています</source>
+        <translation>Over the byte limit</translation>
+    </message>
+    <message>
+        <source>行数が上限を超えています</source>
+        <translation>Over the line limit</translation>
+    </message>
+    <message>
+        <source>この掲示板で書けないもの（書かずにおきます）: %1</source>
+        <translation>Left out, this board cannot show them: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>掲示板がタグとして読む文字を、入力のまま書きました</source>
+        <translation>Text the board reads as a tag is written as typed</translation>
+    </message>
+    <message>
+        <source>そのまま残したタグ %1 個</source>
+        <translation>Tags kept as text: %1</translation>
+    </message>
+    <message>
+        <source>画像やファイルは貼り付けられません。文字だけを貼り付けてください</source>
+        <translation>Pictures and files cannot be pasted; paste text only</translation>
+    </message>
+    <message>
+        <source>太字 (Ctrl+B)</source>
+        <translation>Bold (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>斜体 (Ctrl+I)</source>
+        <translation>Italic (Ctrl+I)</translation>
+    </message>
+    <message>
+        <source>下線 (Ctrl+U)</source>
+        <translation>Underline (Ctrl+U)</translation>
+    </message>
+    <message>
+        <source>リンク...</source>
+        <translation>Link...</translation>
+    </message>
+    <message>
+        <source>画像...</source>
+        <translation>Image...</translation>
+    </message>
+    <message>
+        <source>ソース</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>グラデーション</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>書式なし</source>
+        <translation>Plain</translation>
+    </message>
+    <message>
+        <source>履歴</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>クリップボードへコピー</source>
+        <translation>Copy to clipboard</translation>
+    </message>
+    <message>
+        <source>投稿文のソース</source>
+        <translation>Post source</translation>
+    </message>
+</context>
+<context>
     <name>EditAreaExport</name>
     <message>
         <source>ファイル %1 を作成できません</source>
@@ -712,6 +851,14 @@ Changes made now may be lost at the next start.</translation>
     <message>
         <source>ﾃｷｽﾄﾌｧｲﾙ(*.txt)</source>
         <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source> 投稿文 </source>
+        <translation> Post </translation>
+    </message>
+    <message>
+        <source>投稿文(&amp;E)</source>
+        <translation>&amp;Post</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 
 namespace {
 
@@ -23,7 +24,8 @@ bool staysInField(Qt::FocusReason reason)
 
 bool isTextField(const QObject* object)
 {
-    return qobject_cast<const QLineEdit*>(object) || qobject_cast<const QPlainTextEdit*>(object);
+    return qobject_cast<const QLineEdit*>(object) || qobject_cast<const QPlainTextEdit*>(object) ||
+           qobject_cast<const QTextEdit*>(object);
 }
 
 // A field that shows nothing yet (appends or a paste still under way) is completed before the
@@ -89,6 +91,9 @@ void EditCommands::cutOrCopy(bool cut)
         completeText(memo);
         copiedText = memo->textCursor().hasSelection();
         cut ? memo->cut() : memo->copy();
+    } else if (auto* rich = qobject_cast<QTextEdit*>(field)) {
+        copiedText = rich->textCursor().hasSelection();
+        cut ? rich->cut() : rich->copy();
     }
     if (copiedText)
         emit copied(QGuiApplication::clipboard()->text());
@@ -112,6 +117,8 @@ void EditCommands::paste()
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(field)) {
         completeText(memo);
         memo->paste();
+    } else if (auto* rich = qobject_cast<QTextEdit*>(field)) {
+        rich->paste();
     }
 }
 
@@ -124,5 +131,7 @@ void EditCommands::deleteSelection()
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(field)) {
         completeText(memo);
         memo->textCursor().removeSelectedText();
+    } else if (auto* rich = qobject_cast<QTextEdit*>(field)) {
+        rich->textCursor().removeSelectedText();
     }
 }

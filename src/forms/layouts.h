@@ -46,4 +46,7 @@ std::span<const char* const> complexPageTabOrder();
 
 std::span<const ControlSpec> gradientPageLayout();  // GradientPage
 
+std::span<const ControlSpec> composePageLayout();  // ComposePage
+QRect composeEditGeometry();
+
 }  // namespace forms

@@ -5,6 +5,7 @@
 #include "forms/editcommands.h"
 #include "forms/exportcommand.h"
 #include "forms/complexpage.h"
+#include "forms/composepage.h"
 #include "forms/gradientpage.h"
 #include "forms/kepteditarea.h"
 #include "settings/boardlist.h"
@@ -48,6 +49,7 @@ constexpr PageRow kPageRows[] = {
     {QT_TRANSLATE_NOOP("MainWindow", " リンクタグ "), "N5", QT_TRANSLATE_NOOP("MainWindow", "リンクタグ(&B)")},
     {QT_TRANSLATE_NOOP("MainWindow", " 複雑なタグ "), "N6", QT_TRANSLATE_NOOP("MainWindow", "複雑なタグ(&C)")},
     {QT_TRANSLATE_NOOP("MainWindow", " グラデーション "), "ShowGradientPage", QT_TRANSLATE_NOOP("MainWindow", "グラデーション(&D)")},
+    {QT_TRANSLATE_NOOP("MainWindow", " 投稿文 "), "ShowComposePage", QT_TRANSLATE_NOOP("MainWindow", "投稿文(&E)")},
 };
 
 // Qt hands the focus to the page it shows only when the field focused there last can still
@@ -107,6 +109,11 @@ MainWindow::MainWindow(config::KeptSettings* settings, QWidget* parent)
     m_linkPage = new LinkPage(forms::copyToClipboard, m_pages);
     m_complexPage = new ComplexPage(forms::copyToClipboard, m_pages);
     m_gradientPage = new GradientPage(choose, m_settings, forms::copyToClipboard, m_pages);
+    // The post page's gradient is the gradient page's, as it stands or as it was kept.
+    m_composePage = new ComposePage(choose, [this] {
+        m_gradientPage->ensureBuilt();
+        return m_gradientPage->ruleInput();
+    }, forms::copyToClipboard, m_pages);
     for (std::size_t i = 0; i < std::size(kPageRows); ++i)
         addPage(pages()[i], kPageRows[i].caption);
     m_stringPage->ensureBuilt();
@@ -256,9 +263,9 @@ void MainWindow::usePageControls(TagPage* page)
     m_editCommands->trackNumberedFields(page);
 }
 
-std::array<TagPage*, 4> MainWindow::pages() const
+std::array<TagPage*, 5> MainWindow::pages() const
 {
-    return {m_stringPage, m_linkPage, m_complexPage, m_gradientPage};
+    return {m_stringPage, m_linkPage, m_complexPage, m_gradientPage, m_composePage};
 }
 
 // The program ends with the main window: the other windows close with it.

@@ -15,6 +15,7 @@
 #include <optional>
 
 class ComplexPage;
+class ComposePage;
 class EditCommands;
 class ExportCommand;
 class GradientPage;
@@ -79,7 +80,7 @@ private:
     void buildLaterPages();
     void addPage(TagPage* page, const char* caption);
     void usePageControls(TagPage* page);
-    std::array<TagPage*, 4> pages() const;
+    std::array<TagPage*, 5> pages() const;
     QMenu* addMenu(const char* name, const char* caption);
     // An item of the menu; command, when given, runs guarded when it is chosen.
     QAction* addAction(QMenu* menu, const char* name, const char* caption,
@@ -111,6 +112,7 @@ private:
     LinkPage* m_linkPage = nullptr;
     ComplexPage* m_complexPage = nullptr;
     GradientPage* m_gradientPage = nullptr;
+    ComposePage* m_composePage = nullptr;
     PreviewWindow* m_preview = nullptr;  // a window of its own, closed with this one
     QList<widgets::KeyboardAccess*> m_keyboardAccess;  // the pages', then the preview's
     QAction* m_exportAction = nullptr;
@@ -120,7 +122,7 @@ private:
     QAction* m_pasteAction = nullptr;
     QAction* m_deleteAction = nullptr;
     QAction* m_resetAction = nullptr;
-    std::array<QAction*, 4> m_pageActions{};  // string, link, complex, gradient
+    std::array<QAction*, 5> m_pageActions{};  // string, link, complex, gradient, post
     QAction* m_showPreview = nullptr;
     QAction* m_fullKeyboardAccess = nullptr;
     QAction* m_usageAction = nullptr;

@@ -203,6 +203,34 @@ Markup wrappersOf(const GradientInput& input)
 
 }  // namespace
 
+std::vector<std::optional<std::uint32_t>> clusterColours(const GradientInput& input)
+{
+    checkStops(input);
+    const std::string_view text = input.text;
+    std::vector<std::optional<std::uint32_t>> colours;
+    std::vector<bool> blank;
+    std::size_t begin = 0;
+    std::size_t colouredCount = 0;
+    const auto addCluster = [&](std::size_t end) {
+        const bool isSkipped = input.skipBlanks && isBlank(text.substr(begin, end - begin));
+        blank.push_back(isSkipped);
+        colouredCount += !isSkipped;
+        begin = end;
+    };
+    for (const std::size_t end : input.clusterEnds)
+        if (end > begin && end <= text.size())
+            addCluster(end);
+    if (begin < text.size())
+        addCluster(text.size());
+    const std::size_t group = groupOf(input);
+    const std::size_t steps = (colouredCount + group - 1) / group;
+    std::size_t colouredIndex = 0;
+    for (const bool isSkipped : blank)
+        colours.push_back(isSkipped ? std::nullopt
+                                    : std::optional(stepColour(input, colouredIndex++ / group, steps)));
+    return colours;
+}
+
 std::string gradientTag(const GradientInput& input)
 {
     if (input.text.empty())

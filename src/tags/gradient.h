@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,12 @@ struct GradientInput {
 // Plain writes the text alone.
 // Throws std::invalid_argument when there are no stops.
 std::string gradientTag(const GradientInput& input);
+
+// The colours of a text that is all text (a "<" or "[" in it is a character like any other),
+// one a grapheme cluster as input.clusterEnds ends them: nothing for a blank that gets no
+// colour, else its step's colour by the same rule as gradientTag's. Size, styles and dialect
+// are not used. Throws std::invalid_argument when there are no stops.
+std::vector<std::optional<std::uint32_t>> clusterColours(const GradientInput& input);
 
 // How many bytes a UTF-8 text takes in the encoding the tag is written in. It must add up:
 // the count of a text is the sum of the counts of its pieces cut between characters.

@@ -1,0 +1,112 @@
+// The post page's figures: a key press in a post of 20,000 characters with mixed formats, to
+// its count and markup brought up to date (median of 100); and a paste of a BBCode post of
+// 20,000 and of 10,000 characters, read as the board reads it and shown formatted (a linear
+// cost takes about twice as long for twice the post), with the paste of 1 MB of BBCode besides.
+
+#include "figuresupport.h"
+
+#include "forms/composepage.h"
+#include "forms/mainwindow.h"
+#include "settings/boardlist.h"
+#include "tags/postwriter.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QTextEdit>
+
+#include <map>
+
+namespace {
+
+tags::ComposedPost postOf(int count)
+{
+    static const char* const kTexts[] = {"掲示板の", "abc ", "😀👍🏽", "<\"&\">", "ｶﾅ漢字", "[quote]"};
+    static const int kLengths[] = {4, 4, 3, 5, 5, 7};
+    tags::ComposedPost post;
+    int characters = 0;
+    for (int i = 0; characters < count; ++i) {
+        tags::Style style;
+        if (i % 4 != 0)
+            style.color = 0x102030u * std::uint32_t(i % 5);
+        style.pointSize = (i % 6 == 0) ? 18 : (i % 7 == 0) ? 9 : 12;
+        style.bold = i % 3 == 0;
+        style.italic = i % 8 < 2;
+        std::optional<tags::Link> link;
+        if (i % 13 < 2)
+            link = tags::Link{"http://a.example/?q=1&r=2", false};
+        post.appendText(kTexts[i % 6], style, link);
+        characters += kLengths[i % 6];
+        if (i % 10 == 9)
+            post.appendBreak();
+    }
+    return post;
+}
+
+constexpr int kBBCodeBoard = 2;  // the built-in BBCode board with sizes in percent
+
+void paste(QTextEdit* edit, const QString& text)
+{
+    auto* data = new QMimeData;
+    data->setText(text);
+    QGuiApplication::clipboard()->setMimeData(data);
+    edit->selectAll();
+    edit->paste();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    bench::FigureWindow window(argc, argv);
+    MainWindow& form = window.form();
+    form.boardList().setCurrentIndex(kBBCodeBoard);
+    window.find<QAction>("ShowComposePage")->trigger();
+    bench::settle();
+    auto* edit = window.find<QTextEdit>("ComposeEdit");
+    auto* count = window.find<QLabel>("ComposeCount");
+    edit->setFocus();
+
+    const tags::Board board = form.boardList().current();
+    const auto bbcode = [&board](int characters) {
+        return QString::fromStdString(tags::writeComposedPost(postOf(characters), board).text);
+    };
+
+    std::map<int, std::vector<double>> pastes;
+    for (int round = 0; round < 5; ++round)
+        for (const int characters : {10'000, 20'000}) {
+            const QString text = bbcode(characters);
+            pastes[characters].push_back(bench::millisecondsOf([&] { paste(edit, text); }));
+        }
+    QString large;
+    while (large.size() < 1'000'000)
+        large += bbcode(20'000) + QLatin1Char('\n');
+    const double pasteLarge = bench::millisecondsOf([&] { paste(edit, large); });
+
+    // Keys in the middle of the 20,000 characters.
+    paste(edit, bbcode(20'000));
+    QTextCursor middle = edit->textCursor();
+    middle.setPosition(edit->document()->characterCount() / 2);
+    edit->setTextCursor(middle);
+    bench::settle();
+    std::vector<double> keys;
+    const QString before = count->text();
+    for (int key = 0; key < 100; ++key) {
+        keys.push_back(bench::millisecondsOf([&] {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            QApplication::sendEvent(edit, &press);
+            QApplication::sendEvent(edit, &release);
+        }));
+    }
+    if (count->text() == before)
+        return 4;  // the count did not follow the keys
+
+    bench::report("key_in_20000_ms", bench::median(keys));
+    for (const auto& [characters, ms] : pastes)
+        bench::report(("paste_" + std::to_string(characters) + "_ms").c_str(), bench::median(ms));
+    bench::report("paste_1mb_ms", pasteLarge);
+    return 0;
+}

@@ -1,0 +1,66 @@
+// The controls of the post page: a row of format commands, a row for the source view, the
+// history and the copy, the post itself (or its source in its place) and its count. The post
+// field, a rich-text field, is made by the page in the place given here.
+
+#include "forms/layouts.h"
+
+namespace forms {
+
+using widgets::Kind;
+using namespace widgets;  // flags
+
+namespace {
+
+// As on the other pages the commands are reached by click, and by Tab under full keyboard
+// access; Tab goes between the texts.
+constexpr ControlSpec kComposePage[] = {
+    {.kind = Kind::Button, .name = "ComposeColor", .parent = "ComposePage",
+     .geometry = {8, 8, 60, 24}, .text = QT_TRANSLATE_NOOP("ComposePage", "文字色")},
+    {.kind = Kind::Label, .name = "ComposeSizeLabel", .parent = "ComposePage",
+     .geometry = {74, 12, 60, 16}, .text = QT_TRANSLATE_NOOP("ComposePage", "文字サイズ"), .buddy = "ComposeSize"},
+    {.kind = Kind::List, .name = "ComposeSize", .parent = "ComposePage",
+     .geometry = {136, 9, 48, 22}, .items = kSizeItems},
+    {.kind = Kind::Button, .name = "ComposeBold", .parent = "ComposePage",
+     .geometry = {188, 8, 44, 24}, .text = QT_TRANSLATE_NOOP("ComposePage", "太字"),
+     .hint = QT_TRANSLATE_NOOP("ComposePage", "太字 (Ctrl+B)")},
+    {.kind = Kind::Button, .name = "ComposeItalic", .parent = "ComposePage",
+     .geometry = {236, 8, 44, 24}, .text = QT_TRANSLATE_NOOP("ComposePage", "斜体"),
+     .hint = QT_TRANSLATE_NOOP("ComposePage", "斜体 (Ctrl+I)")},
+    {.kind = Kind::Button, .name = "ComposeUnderline", .parent = "ComposePage",
+     .geometry = {284, 8, 44, 24}, .text = QT_TRANSLATE_NOOP("ComposePage", "下線"),
+     .hint = QT_TRANSLATE_NOOP("ComposePage", "下線 (Ctrl+U)")},
+    {.kind = Kind::Button, .name = "ComposeStrike", .parent = "ComposePage",
+     .geometry = {332, 8, 56, 24}, .text = QT_TRANSLATE_NOOP("ComposePage", "取消線")},
+    {.kind = Kind::Button, .name = "ComposeLink", .parent = "ComposePage",
+     .geometry = {392, 8, 64, 24}, .text = QT_TRANSLATE_NOOP("ComposePage", "リンク...")},
+    {.kind = Kind::Button, .name = "ComposeImage", .parent = "ComposePage",
+     .geometry = {460, 8, 60, 24}, .text = QT_TRANSLATE_NOOP("ComposePage", "画像...")},
+
+    {.kind = Kind::Button, .name = "ComposeSource", .parent = "ComposePage",
+     .geometry = {8, 38, 60, 24}, .text = QT_TRANSLATE_NOOP("ComposePage", "ソース")},
+    {.kind = Kind::Button, .name = "ComposeGradient", .parent = "ComposePage",
+     .geometry = {72, 38, 96, 24}, .text = QT_TRANSLATE_NOOP("ComposePage", "グラデーション")},
+    {.kind = Kind::Button, .name = "ComposePlainText", .parent = "ComposePage",
+     .geometry = {172, 38, 66, 24}, .text = QT_TRANSLATE_NOOP("ComposePage", "書式なし")},
+    {.kind = Kind::Label, .name = "ComposeHistoryLabel", .parent = "ComposePage",
+     .geometry = {242, 42, 50, 16}, .text = QT_TRANSLATE_NOOP("ComposePage", "履歴"), .buddy = "ComposeHistory"},
+    {.kind = Kind::List, .name = "ComposeHistory", .parent = "ComposePage",
+     .geometry = {294, 39, 202, 22}},
+    {.kind = Kind::Button, .name = "ComposeCopy", .parent = "ComposePage",
+     .geometry = {500, 38, 148, 24}, .text = QT_TRANSLATE_NOOP("ComposePage", "クリップボードへコピー")},
+
+    {.kind = Kind::Memo, .name = "ComposeSourceEdit", .parent = "ComposePage",
+     .geometry = {8, 68, 641, 330}, .fieldNumber = 20, .flags = TabStop | VScroll,
+     .spokenName = QT_TRANSLATE_NOOP("ComposePage", "投稿文のソース")},
+    {.kind = Kind::Label, .name = "ComposeCount", .parent = "ComposePage",
+     .geometry = {8, 404, 641, 56}, .flags = AlignLeft | Result},
+};
+
+}  // namespace
+
+std::span<const ControlSpec> composePageLayout() { return kComposePage; }
+
+// Where the post field goes: the source field's place, which it takes while the source is hidden.
+QRect composeEditGeometry() { return {8, 68, 641, 330}; }
+
+}  // namespace forms

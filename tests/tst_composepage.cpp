@@ -1,0 +1,565 @@
+// The post page, driven as a user drives it: typing, selecting, the format commands, pastes of
+// every kind, the copy in each board's markup, the source view, a change of board, the history,
+// the Reset menu and the kept forms of the post and the history.
+
+#include "forms/composepage.h"
+#include "forms/gradientpage.h"
+#include "forms/mainwindow.h"
+#include "settings/boardlist.h"
+#include "tags/postwriter.h"
+#include "widgets/platform.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QAbstractItemView>
+#include <QImage>
+#include <QInputDialog>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QUrl>
+
+using testsupport::find;
+
+namespace {
+
+// Keys for ASCII, the input method's commit for the rest, as a Japanese user types.
+void typeText(QWidget* field, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(field, c.toLatin1());
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(c));
+            QApplication::sendEvent(field, &commit);
+        }
+    }
+}
+
+// The built-in boards by their dialect, in the menu's order.
+enum BoardIndex { FontHtml, SpanHtml, BBCodePercent, BBCodeLevel, Plain };
+
+struct Page {
+    MainWindow form;
+    ComposePage* page = nullptr;
+    QTextEdit* edit = nullptr;
+
+    Page()
+    {
+        testsupport::showAndActivate(&form);
+        find<QAction>(&form, "ShowComposePage")->trigger();
+        page = find<ComposePage>(&form, "ComposePage");
+        edit = find<QTextEdit>(&form, "ComposeEdit");
+        edit->setFocus(Qt::MouseFocusReason);
+    }
+    void click(const char* name) { QTest::mouseClick(find<QPushButton>(&form, name), Qt::LeftButton); }
+    void selectAll() { QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier); }
+    void board(int index) { form.boardList().setCurrentIndex(index); }
+    QString copied(int boardIndex)
+    {
+        board(boardIndex);
+        click("ComposeCopy");
+        return testsupport::clipboardText();
+    }
+    QString count() const { return find<QLabel>(&form, "ComposeCount")->text(); }
+};
+
+// A command on the selection, as the user gives it.
+void command(Page& p, testsupport::ModalScript& modals, const QString& what)
+{
+    const QString argument = what.section(QLatin1Char(' '), 1);
+    const auto answer = [&modals](const QString& text) {
+        modals.push([text](QDialog& dialog) {
+            static_cast<QInputDialog&>(dialog).setTextValue(text);
+            return int(QDialog::Accepted);
+        });
+    };
+    if (what == QLatin1String("bold"))
+        QTest::keyClick(p.edit, Qt::Key_B, Qt::ControlModifier);
+    else if (what == QLatin1String("italic"))
+        QTest::keyClick(p.edit, Qt::Key_I, Qt::ControlModifier);
+    else if (what == QLatin1String("underline"))
+        QTest::keyClick(p.edit, Qt::Key_U, Qt::ControlModifier);
+    else if (what == QLatin1String("strike"))
+        p.click("ComposeStrike");
+    else if (what == QLatin1String("plain"))
+        p.click("ComposePlainText");
+    else if (what == QLatin1String("end"))  // the caret to the end, still in what is there
+        QTest::keyClick(p.edit, Qt::Key_End, Qt::ControlModifier);
+    else if (what.startsWith(QLatin1String("colour"))) {
+        modals.acceptColor(QColor(argument));
+        p.click("ComposeColor");
+    } else if (what.startsWith(QLatin1String("size"))) {
+        // Chosen from the open list with the keys.
+        auto* sizes = find<QComboBox>(&p.form, "ComposeSize");
+        sizes->showPopup();
+        sizes->view()->setCurrentIndex(sizes->model()->index(sizes->findText(argument), 0));
+        QTest::keyClick(sizes->view(), Qt::Key_Return);
+        QCOMPARE(sizes->currentText(), argument);
+    } else if (what.startsWith(QLatin1String("link"))) {
+        answer(argument);
+        p.click("ComposeLink");
+    } else if (what.startsWith(QLatin1String("image"))) {
+        answer(argument);
+        p.click("ComposeImage");
+    }
+}
+
+QMimeData* mime(const QString& format, const QByteArray& bytes)
+{
+    auto* data = new QMimeData;
+    data->setData(format, bytes);
+    return data;
+}
+
+}  // namespace
+
+class ComposePageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testsupport::initApplication(); }
+    void cleanup() { QApplication::clipboard()->clear(); }
+
+    void controlsAndCaptions_data();
+    void controlsAndCaptions();
+    void writtenForEachBoard_data();
+    void writtenForEachBoard();
+    void pasteReads_data();
+    void pasteReads();
+    void copyInsideComesBackFormatted();
+    void refusesPicturesAndFiles();
+    void sourceViewRoundTrip();
+    void boardSwitchKeepsThePost();
+    void countNamesWhatTheBoardLacks();
+    void resetIsUndoable();
+    void editMenuActsOnThePost();
+    void gradientColoursTheSelection();
+    void history();
+    void keptFormsRoundTrip();
+};
+
+void ComposePageTest::controlsAndCaptions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    const std::pair<const char*, const char*> rows[] = {
+        {"ComposeColor", "文字色"}, {"ComposeBold", "太字"}, {"ComposeItalic", "斜体"},
+        {"ComposeUnderline", "下線"}, {"ComposeStrike", "取消線"}, {"ComposeLink", "リンク..."},
+        {"ComposeImage", "画像..."}, {"ComposeGradient", "グラデーション"},
+        {"ComposePlainText", "書式なし"}, {"ComposeSource", "ソース"},
+        {"ComposeCopy", "クリップボードへコピー"},
+    };
+    for (const auto& [name, caption] : rows)
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(caption);
+}
+
+void ComposePageTest::controlsAndCaptions()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    Page p;
+    auto* pages = find<QTabWidget>(&p.form, "PageControl1");
+    QCOMPARE(pages->currentWidget(), p.page);
+    QCOMPARE(pages->tabText(4), QStringLiteral(" 投稿文 "));
+    auto* button = find<QPushButton>(&p.form, name.toLatin1());
+    QVERIFY(button && button->isVisible());
+    QCOMPARE(button->text(), caption);
+    QVERIFY(find<QComboBox>(&p.form, "ComposeSize")->isVisible());
+    QVERIFY(find<QComboBox>(&p.form, "ComposeHistory")->isVisible());
+    QVERIFY(!find<QPlainTextEdit>(&p.form, "ComposeSourceEdit")->isVisible());
+}
+
+// Typed text with a command on all of it, copied for each board: the exact clipboard text.
+void ComposePageTest::writtenForEachBoard_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<QStringList>("written");  // font, span, BBCode %, BBCode 1-7, no tags
+    const auto row = [](const char* name, const char* typed, QStringList commands, QStringList written) {
+        QTest::newRow(name) << QString::fromUtf8(typed) << commands << written;
+    };
+    row("typed brackets", "a<b>&c", {},
+        {"a&lt;b&gt;&amp;c", "a&lt;b&gt;&amp;c", "a<b>&c", "a<b>&c", "a<b>&c"});
+    row("bold", "太字", {"bold"}, {"<b>太字</b>", "<b>太字</b>", "[b]太字[/b]", "[b]太字[/b]", "太字"});
+    row("every style", "x", {"bold", "italic", "underline", "strike"},
+        {"<b><i><u><strike>x</strike></u></i></b>", "<b><i><u><s>x</s></u></i></b>",
+         "[b][i][u][s]x[/s][/u][/i][/b]", "[b][i][u][s]x[/s][/u][/i][/b]", "x"});
+    row("colour", "赤", {"colour #ff0000"},
+        {"<font color=\"#FF0000\">赤</font>", "<span style=\"color:#FF0000\">赤</span>",
+         "[color=#FF0000]赤[/color]", "[color=#FF0000]赤[/color]", "赤"});
+    row("size", "big", {"size 24"},
+        {"<font size=\"+3\">big</font>", "<span style=\"font-size:200%\">big</span>",
+         "[size=200]big[/size]", "[size=6]big[/size]", "big"});
+    row("link", "site", {"link http://example.jp/"},
+        {"<a href=\"http://example.jp/\">site</a>", "<a href=\"http://example.jp/\">site</a>",
+         "[url=http://example.jp/]site[/url]", "[url=http://example.jp/]site[/url]",
+         "site http://example.jp/"});
+    row("mail link", "me", {"link a@example.jp"},
+        {"<a href=\"mailto:a@example.jp\">me</a>", "<a href=\"mailto:a@example.jp\">me</a>",
+         "[email=a@example.jp]me[/email]", "[email=a@example.jp]me[/email]", "me a@example.jp"});
+    row("image in a link", "go", {"link http://example.jp/", "end", "image http://example.jp/a.png"},
+        {"<a href=\"http://example.jp/\">go<img src=\"http://example.jp/a.png\"></a>",
+         "<a href=\"http://example.jp/\">go<img src=\"http://example.jp/a.png\"></a>",
+         "[url=http://example.jp/]go[img]http://example.jp/a.png[/img][/url]",
+         "[url=http://example.jp/]go[img]http://example.jp/a.png[/img][/url]",
+         "go http://example.jp/"});
+    row("formats removed", "x", {"bold", "colour #0000ff", "link http://e.jp/", "plain"},
+        {"x", "x", "x", "x", "x"});
+}
+
+void ComposePageTest::writtenForEachBoard()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, commands);
+    QFETCH(QStringList, written);
+    Page p;
+    testsupport::ModalScript modals;
+    typeText(p.edit, typed);
+    p.selectAll();
+    for (const QString& what : commands)
+        command(p, modals, what);
+    for (int board = FontHtml; board <= Plain; ++board)
+        QCOMPARE(p.copied(board), written[board]);
+    // The post is the same after all those boards: nothing was written half.
+    QCOMPARE(p.copied(FontHtml), written[FontHtml]);
+}
+
+// Ctrl+V of what another program copied: plain text in the board's dialect, HTML as a browser
+// shows it; Ctrl+Shift+V as typed.
+void ComposePageTest::pasteReads_data()
+{
+    QTest::addColumn<int>("board");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<bool>("asTyped");
+    QTest::addColumn<QString>("written");  // on the span HTML board
+    QTest::addColumn<QString>("kept");     // what ComposeCount says of tags kept as text
+
+    QTest::newRow("BBCode on a BBCode board") << int(BBCodePercent) << "text/plain"
+        << "[b]bold[/b] [color=#ff0000]red[/color]" << false
+        << "<b>bold</b> <span style=\"color:#FF0000\">red</span>" << "";
+    QTest::newRow("tags the board does not read") << int(BBCodePercent) << "text/plain"
+        << "[b]x[/b][quote]q[/quote][spoiler]s" << false
+        << "<b>x</b>[quote]q[/quote][spoiler]s" << "そのまま残したタグ 3 個";
+    QTest::newRow("BBCode on an HTML board is text") << int(FontHtml) << "text/plain"
+        << "[b]x[/b]" << false << "[b]x[/b]" << "";
+    QTest::newRow("HTML on an HTML board") << int(FontHtml) << "text/plain"
+        << "<b>x</b> &amp;" << false << "<b>x</b> &amp;" << "";
+    QTest::newRow("as typed") << int(BBCodePercent) << "text/plain"
+        << "[b]x[/b]" << true << "[b]x[/b]" << "";
+    QTest::newRow("browser HTML") << int(SpanHtml) << "text/html"
+        << "<html><head><title>t</title><style>b{}</style></head><body><script>bad()</script>"
+           "<!--StartFragment--><p>One <strong>two</strong> <span style=\"color:#00ff00\">g</span>"
+           "<!-- note --></p><div><a href=\"http://e.jp/\">l</a><img src=\"http://e.jp/i.png\">"
+           "</div><!--EndFragment--></body></html>" << false
+        << "One <b>two</b> <span style=\"color:#00FF00\">g</span>\n"
+           "<a href=\"http://e.jp/\">l</a><img src=\"http://e.jp/i.png\">" << "";
+    QTest::newRow("office HTML without marks") << int(SpanHtml) << "text/html"
+        << "<html><head><meta charset=\"utf-8\"><style>p{}</style></head><body>\n"
+           "<p>a\n b</p><p><em>c</em><br>d</p></body></html>" << false
+        << "a b\n<i>c</i>\nd" << "";
+}
+
+void ComposePageTest::pasteReads()
+{
+    QFETCH(int, board);
+    QFETCH(QString, format);
+    QFETCH(QString, data);
+    QFETCH(bool, asTyped);
+    QFETCH(QString, written);
+    QFETCH(QString, kept);
+    Page p;
+    p.board(board);
+    auto* clip = new QMimeData;
+    if (format == QLatin1String("text/html")) {
+        clip->setHtml(data);
+        clip->setText(QStringLiteral("plain words"));
+    } else {
+        clip->setText(data);
+    }
+    QApplication::clipboard()->setMimeData(clip);
+    QTest::keyClick(p.edit, Qt::Key_V, asTyped ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+    if (kept.isEmpty())
+        QVERIFY2(!p.count().contains(QStringLiteral("そのまま残したタグ")), qPrintable(p.count()));
+    else
+        QVERIFY2(p.count().contains(kept), qPrintable(p.count()));
+    QCOMPARE(p.copied(SpanHtml), written);
+}
+
+// A cut or copy inside the editor gives plain text, clean HTML and the post itself; pasting it
+// back gives the same formatted text.
+void ComposePageTest::copyInsideComesBackFormatted()
+{
+    Page p;
+    testsupport::ModalScript modals;
+    typeText(p.edit, QStringLiteral("one two"));
+    p.selectAll();
+    command(p, modals, QStringLiteral("bold"));
+    command(p, modals, QStringLiteral("link http://e.jp/"));
+    QTest::keyClick(p.edit, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    QCOMPARE(copied->text(), QStringLiteral("one two"));
+    QCOMPARE(copied->html(), QStringLiteral("<a href=\"http://e.jp/\"><b>one two</b></a>"));
+    QTest::keyClick(p.edit, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(p.edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(p.copied(BBCodePercent), QStringLiteral("[url=http://e.jp/][b]one twoone two[/b][/url]"));
+    // Cut leaves nothing; the paste puts it all back.
+    p.selectAll();
+    QTest::keyClick(p.edit, Qt::Key_X, Qt::ControlModifier);
+    QVERIFY(p.edit->toPlainText().isEmpty());
+    QTest::keyClick(p.edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(p.copied(BBCodePercent), QStringLiteral("[url=http://e.jp/][b]one twoone two[/b][/url]"));
+}
+
+void ComposePageTest::refusesPicturesAndFiles()
+{
+    const std::function<QMimeData*()> offers[] = {
+        [] {
+            auto* data = new QMimeData;
+            data->setImageData(QImage(4, 4, QImage::Format_RGB32));
+            return data;
+        },
+        [] {
+            auto* data = new QMimeData;
+            data->setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.png"))});
+            return data;
+        },
+    };
+    for (const auto& offer : offers) {
+        Page p;
+        typeText(p.edit, QStringLiteral("kept"));
+        QApplication::clipboard()->setMimeData(offer());
+        QTest::keyClick(p.edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(p.edit->toPlainText(), QStringLiteral("kept"));
+        QVERIFY2(p.count().contains(QStringLiteral("画像やファイルは貼り付けられません")), qPrintable(p.count()));
+    }
+}
+
+// Visual -> source -> visual leaves the post as it was, under every board that writes it all;
+// what is typed in the source is read as the board reads it.
+void ComposePageTest::sourceViewRoundTrip()
+{
+    Page p;
+    testsupport::ModalScript modals;
+    typeText(p.edit, QStringLiteral("a<b> "));
+    p.selectAll();
+    command(p, modals, QStringLiteral("colour #123456"));
+    QTest::keyClick(p.edit, Qt::Key_End, Qt::ControlModifier);
+    command(p, modals, QStringLiteral("bold"));
+    typeText(p.edit, QStringLiteral("bold"));
+    const tags::ComposedPost before = p.page->post();
+    auto* source = find<QPlainTextEdit>(&p.form, "ComposeSourceEdit");
+    for (const int board : {FontHtml, SpanHtml, BBCodePercent, BBCodeLevel}) {
+        p.board(board);
+        p.click("ComposeSource");
+        QVERIFY(source->isVisible() && !p.edit->isVisible());
+        QCOMPARE(source->toPlainText(), p.page->markup());
+        QCOMPARE(source->toPlainText(),
+                 QString::fromStdString(tags::writeComposedPost(before, p.form.boardList().current()).text));
+        p.click("ComposeSource");
+        QVERIFY(!source->isVisible() && p.edit->isVisible());
+        QCOMPARE(p.page->post(), before);
+    }
+    p.board(BBCodePercent);
+    p.click("ComposeSource");
+    QTest::keyClick(source, Qt::Key_End, Qt::ControlModifier);
+    typeText(source, QStringLiteral("[i]x[/i][quote]"));
+    p.click("ComposeSource");
+    QVERIFY2(p.count().contains(QStringLiteral("そのまま残したタグ 1 個")), qPrintable(p.count()));
+    QCOMPARE(p.copied(SpanHtml), QStringLiteral("<span style=\"color:#123456\">a&lt;b&gt; <b>bold</b></span><i>x</i>[quote]"));
+}
+
+// The post stays through a change of board; shown as source, the source is written again.
+void ComposePageTest::boardSwitchKeepsThePost()
+{
+    Page p;
+    testsupport::ModalScript modals;
+    typeText(p.edit, QStringLiteral("x"));
+    p.selectAll();
+    command(p, modals, QStringLiteral("bold"));
+    p.board(BBCodeLevel);
+    p.click("ComposeSource");
+    auto* source = find<QPlainTextEdit>(&p.form, "ComposeSourceEdit");
+    QCOMPARE(source->toPlainText(), QStringLiteral("[b]x[/b]"));
+    p.board(FontHtml);
+    QCOMPARE(source->toPlainText(), QStringLiteral("<b>x</b>"));
+    p.board(Plain);
+    QCOMPARE(source->toPlainText(), QStringLiteral("x"));  // what it cannot show is left out
+    p.click("ComposeSource");
+    p.board(SpanHtml);
+    // Written for the board without tags, the bold is gone from the post: the source said so.
+    QCOMPARE(p.copied(SpanHtml), QStringLiteral("x"));
+}
+
+void ComposePageTest::countNamesWhatTheBoardLacks()
+{
+    Page p;
+    testsupport::ModalScript modals;
+    typeText(p.edit, QStringLiteral("[b]x"));
+    p.board(BBCodePercent);
+    QVERIFY2(p.count().contains(QStringLiteral("入力のまま")), qPrintable(p.count()));
+    p.selectAll();
+    command(p, modals, QStringLiteral("italic"));
+    command(p, modals, QStringLiteral("colour #ff0000"));
+    p.board(Plain);
+    QVERIFY2(p.count().contains(QStringLiteral("文字色、斜体")), qPrintable(p.count()));
+    QVERIFY2(p.count().startsWith(QStringLiteral("4 文字 / 4 バイト / 1 行")), qPrintable(p.count()));
+    // Over the limit of the board, red and named.
+    p.board(FontHtml);
+    QTest::keyClick(p.edit, Qt::Key_End, Qt::ControlModifier);
+    for (int line = 0; line < 40; ++line)
+        QTest::keyClick(p.edit, Qt::Key_Return);
+    QVERIFY2(p.count().contains(QStringLiteral("行数が上限を超えています")), qPrintable(p.count()));
+}
+
+void ComposePageTest::resetIsUndoable()
+{
+    Page p;
+    testsupport::ModalScript modals;
+    typeText(p.edit, QStringLiteral("keep me"));
+    p.selectAll();
+    command(p, modals, QStringLiteral("bold"));
+    find<QAction>(&p.form, "N3")->trigger();
+    QVERIFY(p.edit->toPlainText().isEmpty());
+    p.edit->setFocus();
+    QTest::keyClick(p.edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(p.copied(FontHtml), QStringLiteral("<b>keep me</b>"));
+    // Undo also takes a format back.
+    QTest::keyClick(p.edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(p.copied(FontHtml), QStringLiteral("keep me"));
+}
+
+void ComposePageTest::editMenuActsOnThePost()
+{
+    Page p;
+    testsupport::ModalScript modals;
+    typeText(p.edit, QStringLiteral("menu"));
+    p.selectAll();
+    command(p, modals, QStringLiteral("italic"));
+    QCOMPARE(p.form.focusedFieldNumber(), widgets::fieldNumberOf(p.edit));
+    find<QAction>(&p.form, "Copy1")->trigger();
+    QCOMPARE(testsupport::clipboardText(), QStringLiteral("menu"));
+    find<QAction>(&p.form, "Delete1")->trigger();
+    QVERIFY(p.edit->toPlainText().isEmpty());
+    find<QAction>(&p.form, "Paste1")->trigger();
+    QCOMPARE(p.copied(FontHtml), QStringLiteral("<i>menu</i>"));
+    p.click("ComposeSource");
+    auto* source = find<QPlainTextEdit>(&p.form, "ComposeSourceEdit");
+    source->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(p.form.focusedFieldNumber(), widgets::fieldNumberOf(source));
+    QVERIFY(widgets::fieldNumberOf(source) != widgets::fieldNumberOf(p.edit));
+    source->selectAll();
+    find<QAction>(&p.form, "Cut1")->trigger();
+    QCOMPARE(testsupport::clipboardText(), QStringLiteral("<i>menu</i>"));
+}
+
+// The gradient page's stops over the selection's characters, a "<" one of them.
+void ComposePageTest::gradientColoursTheSelection()
+{
+    Page p;
+    typeText(p.edit, QStringLiteral("a<c"));
+    p.selectAll();
+    p.click("ComposeGradient");
+    const tags::ComposedPost post = p.page->post();
+    QCOMPARE(post.items().size(), std::size_t(3));
+    std::vector<std::uint32_t> colours;
+    for (const tags::PostItem& item : post.items())
+        colours.push_back(*std::get<tags::TextRun>(item).style.color);
+    auto* gradient = find<GradientPage>(&p.form, "GradientPage");
+    QCOMPARE(colours.front(), gradient->stops().front() & 0xFFFFFFu);
+    QCOMPARE(colours.back(), gradient->stops().back() & 0xFFFFFFu);
+    QCOMPARE(std::get<tags::TextRun>(post.items()[1]).text, std::string("<"));
+    QVERIFY(p.edit->textCursor().hasSelection());  // the selection is kept
+}
+
+// Each copy goes into the history, newest first; choosing one opens it, the post being
+// written going into the history first.
+void ComposePageTest::history()
+{
+    Page p;
+    auto* history = find<QComboBox>(&p.form, "ComposeHistory");
+    for (const char* text : {"first", "second"}) {
+        p.selectAll();
+        typeText(p.edit, QString::fromLatin1(text));
+        p.click("ComposeCopy");
+    }
+    QCOMPARE(history->count(), 2);
+    QVERIFY(history->itemText(0).endsWith(QStringLiteral("  second")));
+    QVERIFY(history->itemText(1).endsWith(QStringLiteral("  first")));
+    p.selectAll();
+    typeText(p.edit, QStringLiteral("third, never copied but not lost"));
+    testsupport::pickFromList(history, history->itemText(1));
+    QCOMPARE(p.edit->toPlainText(), QStringLiteral("first"));
+    QCOMPARE(history->count(), 3);
+    QVERIFY(history->itemText(0).endsWith(QStringLiteral("  third, never copied ")));
+    // Twenty at most.
+    for (int copy = 0; copy < 25; ++copy) {
+        p.selectAll();
+        typeText(p.edit, QString::number(copy));
+        p.click("ComposeCopy");
+    }
+    QCOMPARE(history->count(), 20);
+    QVERIFY(history->itemText(0).endsWith(QStringLiteral("  24")));
+}
+
+// What the keeping of files writes and reads back: the post in its view, and the history.
+void ComposePageTest::keptFormsRoundTrip()
+{
+    QByteArray keptPost;
+    QByteArray keptHistory;
+    tags::ComposedPost post;
+    {
+        Page p;
+        testsupport::ModalScript modals;
+        typeText(p.edit, QStringLiteral("kept <post>"));
+        p.selectAll();
+        command(p, modals, QStringLiteral("size 18"));
+        command(p, modals, QStringLiteral("link http://e.jp/"));
+        p.click("ComposeCopy");
+        QSignalSpy postChanged(p.page, &ComposePage::keptPostChanged);
+        p.click("ComposeSource");
+        QVERIFY(!postChanged.isEmpty());
+        post = p.page->post();
+        keptPost = p.page->keptPost();
+        keptHistory = p.page->keptHistory();
+    }
+    Page p;
+    QSignalSpy historyChanged(p.page, &ComposePage::keptHistoryChanged);
+    for (const QByteArray& unreadable : {QByteArray(), QByteArray("{"), QByteArray("{\"kind\":\"other\"}"),
+                                         keptHistory}) {
+        QVERIFY(!p.page->restoreKept(unreadable));
+        QVERIFY(!p.page->restoreHistory(unreadable == keptHistory ? keptPost : unreadable));
+    }
+    QVERIFY(p.edit->toPlainText().isEmpty());
+    QVERIFY(p.page->restoreKept(keptPost));
+    QVERIFY(p.page->restoreHistory(keptHistory));
+    QVERIFY(find<QPlainTextEdit>(&p.form, "ComposeSourceEdit")->isVisible());
+    QCOMPARE(p.page->post(), post);
+    QCOMPARE(find<QComboBox>(&p.form, "ComposeHistory")->count(), 1);
+    QCOMPARE(p.page->keptPost(), keptPost);
+    QCOMPARE(p.page->keptHistory(), keptHistory);
+    QCOMPARE(historyChanged.count(), 0);
+    // A kept post given before the page is first shown opens when it is.
+    MainWindow fresh;
+    auto* page = find<ComposePage>(&fresh, "ComposePage");
+    QVERIFY(!page->isBuilt());
+    QVERIFY(page->restoreKept(keptPost));
+    page->ensureBuilt();
+    QCOMPARE(page->post(), post);
+    p.page->showKeepingFault(QStringLiteral("投稿文を保存できません"));
+    QVERIFY(p.count().contains(QStringLiteral("投稿文を保存できません")));
+}
+
+QTEST_MAIN(ComposePageTest)
+#include "tst_composepage.moc"
