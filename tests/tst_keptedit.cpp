@@ -1,11 +1,13 @@
-// The edit area kept between runs, as the program runs it: what was typed and pasted back in a
-// new window after the window closed, after a logout or Ctrl+C, and after the program was
-// killed a second later; a kept file that cannot be read set aside and named with its new name,
-// and one that cannot be written said once while the text stays.
+// The edit area and the post page's post kept between runs, as the program runs them: what was
+// typed and pasted back in a new window after the window closed, after a logout or Ctrl+C, and
+// after the program was killed a second later; a kept file that cannot be read set aside and
+// named with its new name, and one that cannot be written said once while the text stays.
 
 #include "app/program.h"
 #include "forms/complexpage.h"
+#include "forms/composepage.h"
 #include "forms/kepteditarea.h"
+#include "forms/keptpost.h"
 #include "forms/mainwindow.h"
 #include "settings/keptsettings.h"
 #include "settingsfiles.h"
@@ -15,7 +17,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,8 +37,8 @@ using testsupport::ModalScript;
 namespace {
 
 // Run with this argument and a configuration folder, the test program is the program itself,
-// with its settings in that folder: it types kTyped into the edit area once the window shows,
-// says so on its output, and runs on until a signal ends it.
+// with its settings in that folder: it types kTyped into the edit area and the post once the
+// window shows, says so on its output, and runs on until a signal ends it.
 constexpr const char* kTypeArgument = "--type-and-run";
 const QString kTyped = QStringLiteral("a post half written: <b>bold</b> & more");
 
@@ -50,6 +55,9 @@ int typeAndRun(char* program, const char* configHome)
             auto* page = window->findChild<ComplexPage*>();
             page->ensureBuilt();
             QTest::keyClicks(page->editArea(), kTyped);
+            auto* compose = window->findChild<ComposePage*>();
+            compose->ensureBuilt();
+            QTest::keyClicks(window->findChild<QTextEdit*>(QStringLiteral("ComposeEdit")), kTyped);
             std::printf("typed\n");
             std::fflush(stdout);
         });
@@ -59,6 +67,17 @@ int typeAndRun(char* program, const char* configHome)
 QPlainTextEdit* editArea(const MainWindow& form)
 {
     return find<QPlainTextEdit>(&form, "Memo1");
+}
+
+QTextEdit* postEdit(const MainWindow& form)
+{
+    return find<QTextEdit>(&form, "ComposeEdit");
+}
+
+// The post as the default board's markup.
+QString postMarkup(const MainWindow& form)
+{
+    return find<ComposePage>(&form, "ComposePage")->markup();
 }
 
 }  // namespace
@@ -76,9 +95,16 @@ private slots:
     void programEndedBySignalKeepsIt();
     void unreadableKeptTextIsSetAside();
     void failedWriteIsSaidOnce();
+    void postComesBackInANewWindow();
+    void unreadableKeptPostIsSetAside_data();
+    void unreadableKeptPostIsSetAside();
+    void failedPostWriteIsSaidInTheCount();
 
 private:
-    QString keptPath() const { return QDir(QFileInfo(m_path).absolutePath()).filePath(KeptEditArea::kFileName); }
+    QString keptPath(const char* name = KeptEditArea::kFileName) const
+    {
+        return QDir(QFileInfo(m_path).absolutePath()).filePath(QLatin1String(name));
+    }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_path;  // the settings file of the current test
@@ -163,6 +189,10 @@ void KeptEditTest::programEndedBySignalKeepsIt()
         QCOMPARE(program.exitCode(), 0);
     }
     QCOMPARE(readBytes(keptPath()), kTyped.toUtf8());
+    config::KeptSettings settings(m_path);
+    MainWindow form(settings);
+    testsupport::showAndActivate(&form);
+    QCOMPARE(postEdit(form)->toPlainText(), kTyped);
 }
 
 // A kept text that is not UTF-8 is none the program wrote: it is set aside, never written
@@ -209,6 +239,83 @@ void KeptEditTest::failedWriteIsSaidOnce()
     QVERIFY(QDir(keptPath()).removeRecursively());
     QTest::keyClicks(area, QStringLiteral("g"));
     QTRY_COMPARE(readBytes(keptPath()), QByteArrayLiteral("abcdefg"));
+}
+
+// A styled post and the view it is in come back in the next window as they were.
+void KeptEditTest::postComesBackInANewWindow()
+{
+    {
+        config::KeptSettings settings(m_path);
+        MainWindow form(settings);
+        testsupport::showAndActivate(&form);
+        form.findChild<QAction*>("ShowComposePage")->trigger();
+        QTextEdit* edit = postEdit(form);
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("Hello bold"));
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::mouseClick(find<QPushButton>(&form, "ComposeBold"), Qt::LeftButton);
+        QCOMPARE(postMarkup(form), QStringLiteral("Hello <b>bold</b>"));
+        QTest::mouseClick(find<QPushButton>(&form, "ComposeSource"), Qt::LeftButton);
+        form.close();
+    }
+    config::KeptSettings settings(m_path);
+    MainWindow form(settings);
+    testsupport::showAndActivate(&form);
+    QCOMPARE(postMarkup(form), QStringLiteral("Hello <b>bold</b>"));
+    QVERIFY(find<QPushButton>(&form, "ComposeSource")->isChecked());
+}
+
+void KeptEditTest::unreadableKeptPostIsSetAside_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("the post") << QString::fromLatin1(KeptPost::kPostFileName);
+    QTest::newRow("its history") << QString::fromLatin1(KeptPost::kHistoryFileName);
+}
+
+// A kept post or history that is none the program wrote is set aside, never written over, and
+// both names told; the page starts empty.
+void KeptEditTest::unreadableKeptPostIsSetAside()
+{
+    QFETCH(QString, file);
+    const QString path = keptPath(qPrintable(file));
+    const QByteArray bad("{ not a kept post \x80");
+    writeBytes(path, bad);
+    ModalScript modals;
+    config::KeptSettings settings(m_path);
+    MainWindow form(settings);
+    testsupport::showAndActivate(&form);
+    QTRY_COMPARE(modals.messages.size(), 1);
+    QVERIFY2(modals.messages[0].contains(QDir::toNativeSeparators(path)), qPrintable(modals.messages[0]));
+    QVERIFY2(modals.messages[0].contains(QDir::toNativeSeparators(path + QStringLiteral(".unreadable"))),
+             qPrintable(modals.messages[0]));
+    QCOMPARE(postEdit(form)->toPlainText(), QString());
+    QCOMPARE(readBytes(path + QStringLiteral(".unreadable")), bad);
+}
+
+// A folder where the kept post goes: said in the page's count, no message box while typing,
+// the post stays, and the count is clear again once the post is written.
+void KeptEditTest::failedPostWriteIsSaidInTheCount()
+{
+    const QString path = keptPath(KeptPost::kPostFileName);
+    QVERIFY(QDir().mkpath(path));
+    ModalScript modals;
+    config::KeptSettings settings(m_path);
+    MainWindow form(settings);
+    testsupport::showAndActivate(&form);
+    form.findChild<QAction*>("ShowComposePage")->trigger();
+    QTextEdit* edit = postEdit(form);
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("abc"));
+    auto* count = find<QLabel>(&form, "ComposeCount");
+    QTRY_VERIFY2(count->text().contains(QDir::toNativeSeparators(path)), qPrintable(count->text()));
+    QCOMPARE(modals.messages, QStringList());
+    QCOMPARE(edit->toPlainText(), QStringLiteral("abc"));
+
+    QVERIFY(QDir(path).removeRecursively());
+    QTest::keyClicks(edit, QStringLiteral("d"));
+    QTRY_VERIFY(QFileInfo(path).isFile());
+    QTRY_VERIFY2(!count->text().contains(QDir::toNativeSeparators(path)), qPrintable(count->text()));
 }
 
 int main(int argc, char** argv)

@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>掲示板の最大を超える文字サイズ</source>
-        <translation>a size above the board's largest</translation>
+        <translation>a size above the board&apos;s largest</translation>
     </message>
     <message>
         <source>投稿文</source>
@@ -652,6 +652,21 @@ That file is kept as %2, and the edit area starts empty.</translation>
     <message>
         <source>入力した内容をファイル %1 に保存できません。</source>
         <translation>What was typed cannot be saved to the file %1.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptPost</name>
+    <message>
+        <source>投稿文の保存ファイル %1 を読めませんでした。
+そのファイルは %2 として残し、投稿文は空で始めます。</source>
+        <translation>The post kept in the file %1 could not be read.
+That file is kept as %2, and the post starts empty.</translation>
+    </message>
+    <message>
+        <source>投稿文の履歴ファイル %1 を読めませんでした。
+そのファイルは %2 として残し、履歴は空で始めます。</source>
+        <translation>The history of posts kept in the file %1 could not be read.
+That file is kept as %2, and the history starts empty.</translation>
     </message>
 </context>
 <context>

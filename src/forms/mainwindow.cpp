@@ -8,6 +8,7 @@
 #include "forms/composepage.h"
 #include "forms/gradientpage.h"
 #include "forms/kepteditarea.h"
+#include "forms/keptpost.h"
 #include "settings/boardlist.h"
 #include "settings/keptsettings.h"
 #include "forms/layouts.h"
@@ -130,8 +131,10 @@ MainWindow::MainWindow(config::KeptSettings* settings, QWidget* parent)
     setFixedSize(pageArea.width(), pageArea.height() + menuBar()->sizeHint().height());
 
     forms::tellFirstFailedWrite(this, m_settings);
-    if (const QString folder = config::keptFilesFolder(m_settings); !folder.isEmpty())
+    if (const QString folder = config::keptFilesFolder(m_settings); !folder.isEmpty()) {
         m_keptEditArea = std::make_unique<KeptEditArea>(*m_complexPage, folder, this);
+        m_keptPost = std::make_unique<KeptPost>(*m_composePage, folder, this);
+    }
     forms::keepWindowPlace(this, m_settings, config::KeptWindow::Main);
     // The preview opens again with the main window if it was open when the program ended.
     if (m_settings.previewOpen())
@@ -145,7 +148,9 @@ MainWindow::MainWindow(config::KeptSettings* settings, QWidget* parent)
 // destroyed still reaches the window's focus tracking.
 MainWindow::~MainWindow()
 {
-    m_keptEditArea.reset();  // it writes what the edit area still holds
+    // They write what the edit area and the post still hold.
+    m_keptEditArea.reset();
+    m_keptPost.reset();
     delete centralWidget();
 }
 
@@ -283,6 +288,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     m_settings.write();  // the places the windows were closed in
     if (m_keptEditArea)
         m_keptEditArea->writeNow();
+    if (m_keptPost)
+        m_keptPost->writeNow();
 }
 
 UsageWindow* MainWindow::usageWindow()

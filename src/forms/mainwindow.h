@@ -20,6 +20,7 @@ class EditCommands;
 class ExportCommand;
 class GradientPage;
 class KeptEditArea;
+class KeptPost;
 namespace config {
 class BoardList;
 class KeptSettings;
@@ -131,5 +132,7 @@ private:
     QString m_lastCopied;
     bool m_closing = false;  // the program is ending
     QColorDialog* m_colorDialog = nullptr;
-    std::unique_ptr<KeptEditArea> m_keptEditArea;  // none when the settings are for this run only
+    // None when the settings are for this run only.
+    std::unique_ptr<KeptEditArea> m_keptEditArea;
+    std::unique_ptr<KeptPost> m_keptPost;
 };
