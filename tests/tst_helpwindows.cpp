@@ -253,7 +253,7 @@ void HelpWindowsTest::helpWindowKeepsItsPlaceAndScrollPosition()
     QVERIFY(help.isVisible());
     QCOMPARE(help.pos(), place);
     QCOMPARE(bar->value(), scrolled);
-    QCOMPARE(memo->blockCount(), 265);
+    QCOMPARE(memo->blockCount(), 296);
 }
 
 // Title, sections, closing block: the frame of the text, line by line.
@@ -263,12 +263,12 @@ void HelpWindowsTest::helpTextFrame()
     const QStringList lines = helpLines(help);
     const QString wide(69, QLatin1Char('*'));
     const QString narrow(68, QLatin1Char('*'));
-    QCOMPARE(lines.size(), 265);
+    QCOMPARE(lines.size(), 296);
     QCOMPARE(lines.mid(0, 3),
              QStringList({"", QStringLiteral("★  Quorrel for BBS ver1.1  ★"), ""}));
 
-    // Seven sections, each opened by the wide separator.
-    QCOMPARE(lines.count(wide), 7);
+    // Eight sections, each opened by the wide separator.
+    QCOMPARE(lines.count(wide), 8);
 
     // The closing block ends the text: narrow separator, empty line, the maker's two lines,
     // an ideographic space, narrow separator, and a last line of one blank.
@@ -299,6 +299,7 @@ void HelpWindowsTest::helpTextHeadingsInOrder()
         QStringLiteral("--- メーラーが開くリンク ---"),
         QStringLiteral("３、複雑なタグ　（一文字ごとに色やｻｲｽﾞを変えるなど、凝ったタグを作成します）"),
         QStringLiteral("４、グラデーション　（文字の色が少しずつ変わっていくタグを作成します）"),
+        QStringLiteral("５、投稿文　（書き込む文章全体を、見たままの形で書いて飾ります）"),
         QStringLiteral("▲ メニュー ▲"),
         QStringLiteral("■ ファイルメニュー"),
         QStringLiteral("    ・編集エリアの内容書き出し"),
@@ -307,7 +308,7 @@ void HelpWindowsTest::helpTextHeadingsInOrder()
         QStringLiteral("■ リセットメニュー"),
         QStringLiteral("    ・ｱｸﾃｨﾌﾞﾍﾟｰｼﾞをﾘｾｯﾄ"),
         QStringLiteral("■ ページﾞ移動メニュー"),
-        QStringLiteral("    ・文字列タグ／リンクタグ／複雑なタグ／グラデーション"),
+        QStringLiteral("    ・文字列タグ／リンクタグ／複雑なタグ／グラデーション／投稿文"),
         QStringLiteral("■ 表示メニュー"),
         QStringLiteral("    ・プレビュー"),
         QStringLiteral("    ・キーボードですべて操作"),
