@@ -9,6 +9,7 @@
 #include "forms/mainwindow.h"
 #include "settings/boardlist.h"
 #include "tags/postwriter.h"
+#include "mixedpost.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -20,30 +21,6 @@
 #include <map>
 
 namespace {
-
-tags::ComposedPost postOf(int count)
-{
-    static const char* const kTexts[] = {"掲示板の", "abc ", "😀👍🏽", "<\"&\">", "ｶﾅ漢字", "[quote]"};
-    static const int kLengths[] = {4, 4, 3, 5, 5, 7};
-    tags::ComposedPost post;
-    int characters = 0;
-    for (int i = 0; characters < count; ++i) {
-        tags::Style style;
-        if (i % 4 != 0)
-            style.color = 0x102030u * std::uint32_t(i % 5);
-        style.pointSize = (i % 6 == 0) ? 18 : (i % 7 == 0) ? 9 : 12;
-        style.bold = i % 3 == 0;
-        style.italic = i % 8 < 2;
-        std::optional<tags::Link> link;
-        if (i % 13 < 2)
-            link = tags::Link{"http://a.example/?q=1&r=2", false};
-        post.appendText(kTexts[i % 6], style, link);
-        characters += kLengths[i % 6];
-        if (i % 10 == 9)
-            post.appendBreak();
-    }
-    return post;
-}
 
 constexpr int kBBCodeBoard = 2;  // the built-in BBCode board with sizes in percent
 
@@ -71,7 +48,7 @@ int main(int argc, char* argv[])
 
     const tags::Board board = form.boardList().current();
     const auto bbcode = [&board](int characters) {
-        return QString::fromStdString(tags::writeComposedPost(postOf(characters), board).text);
+        return QString::fromStdString(tags::writeComposedPost(bench::mixedPost(characters), board).text);
     };
 
     std::map<int, std::vector<double>> pastes;

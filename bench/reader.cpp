@@ -8,39 +8,11 @@
 
 #include "tags/postreader.h"
 #include "tags/postwriter.h"
+#include "mixedpost.h"
 
 #include <map>
 
 namespace {
-
-tags::ComposedPost postOf(int count)
-{
-    static const char* const kTexts[] = {"掲示板の", "abc ", "😀👍🏽", "<\"&\">", "ｶﾅ漢字", "[quote]"};
-    static const int kLengths[] = {4, 4, 3, 5, 5, 7};
-    tags::ComposedPost post;
-    int characters = 0;
-    for (int i = 0; characters < count; ++i) {
-        tags::Style style;
-        if (i % 4 != 0)
-            style.color = 0x102030u * std::uint32_t(i % 5);
-        style.pointSize = (i % 6 == 0) ? 18 : (i % 7 == 0) ? 9 : 12;
-        style.bold = i % 3 == 0;
-        style.italic = i % 8 < 2;
-        style.underline = i % 11 == 0;
-        std::optional<tags::Link> link;
-        if (i % 13 < 2)
-            link = tags::Link{"http://a.example/?q=1&r=2", false};
-        else if (i % 29 == 0)
-            link = tags::Link{"me@a.example", true};
-        post.appendText(kTexts[i % 6], style, link);
-        characters += kLengths[i % 6];
-        if (i % 10 == 9)
-            post.appendBreak();
-        if (i % 40 == 39)
-            post.appendImage("http://a.example/i.png", link);
-    }
-    return post;
-}
 
 constexpr tags::Dialect kDialects[] = {tags::Dialect::FontHtml, tags::Dialect::SpanHtml,
                                        tags::Dialect::BBCodePercent, tags::Dialect::BBCodeLevel};
@@ -55,7 +27,7 @@ int main(int argc, char* argv[])
     std::map<int, std::vector<double>> total, plain;
     for (int round = 0; round < repeats; ++round) {
         for (int count : {10'000, 20'000}) {
-            const tags::ComposedPost post = postOf(count);
+            const tags::ComposedPost post = bench::mixedPost(count);
             std::size_t items = 0;
             std::size_t bytes = 0;
             total[count].push_back(bench::millisecondsOf([&] {

@@ -4,12 +4,14 @@
 // and values that are none of ours.
 
 #include "settings/keptsettings.h"
+#include "tags/board.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QProcess>
 #include <QTest>
 
 #include <csignal>
@@ -18,6 +20,61 @@
 #include <unistd.h>
 
 namespace settingsfiles {
+
+// Run with this argument, a way to end ("end", or "wait" to be killed) and a file, a test
+// program of what is kept makes its changes to that file, says "changed", and ends or runs on.
+inline constexpr const char* kChangeArgument = "--change-many-times";
+
+// The ways that program ends, as the rows of a test: the column "how".
+inline void addEndingRows()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("the program ends") << "end";
+    QTest::newRow("the program is killed a second after") << "wait";
+}
+
+// Runs this test program again as that program, and ends it as how says: it ends by itself, or
+// it is killed a little more than a second after its last change.
+inline void changeInAnotherProgram(const QString& how, const QString& path)
+{
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QCoreApplication::applicationFilePath(), {QLatin1String(kChangeArgument), how, path});
+    QVERIFY(program.waitForStarted());
+    while (!program.canReadLine())
+        QVERIFY2(program.waitForReadyRead(60'000), "the program did not make its changes");
+    QCOMPARE(program.readLine(), QByteArray("changed\n"));
+    if (how == QLatin1String("wait")) {
+        QTest::qWait(1100);
+        program.kill();
+        QVERIFY(program.waitForFinished());
+        QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+    } else {
+        QVERIFY(program.waitForFinished(60'000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+    }
+}
+
+// A board of the user's that differs from the built-in ones in every value.
+inline tags::Board userBoard(const char* name, tags::Dialect dialect = tags::Dialect::BBCodeLevel)
+{
+    tags::Board board;
+    board.name = name;
+    board.dialect = dialect;
+    board.encoding = tags::Encoding::EucJpMs;
+    board.byteLimit = 4096;
+    board.lineLimit = 60;
+    board.largestPercent = 300;
+    board.unicodeKept = false;
+    return board;
+}
+
+inline QList<tags::Board> builtIn()
+{
+    const auto& boards = tags::builtInBoards();
+    return {boards.begin(), boards.end()};
+}
 
 inline QList<QColor> colors(std::initializer_list<const char*> names)
 {

@@ -4,6 +4,7 @@
 
 #include "settings/boardlist.h"
 #include "settings/keptsettings.h"
+#include "settingsfiles.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -12,28 +13,8 @@
 
 #include <memory>
 
-namespace {
-
-tags::Board userBoard(const char* name, tags::Dialect dialect = tags::Dialect::BBCodeLevel)
-{
-    tags::Board board;
-    board.name = name;
-    board.dialect = dialect;
-    board.encoding = tags::Encoding::EucJpMs;
-    board.byteLimit = 4096;
-    board.lineLimit = 60;
-    board.largestPercent = 300;
-    board.unicodeKept = false;
-    return board;
-}
-
-QList<tags::Board> builtIn()
-{
-    const auto& boards = tags::builtInBoards();
-    return {boards.begin(), boards.end()};
-}
-
-}  // namespace
+using settingsfiles::builtIn;
+using settingsfiles::userBoard;
 
 class BoardListTest : public QObject {
     Q_OBJECT
@@ -209,3 +190,4 @@ private:
 
 QTEST_GUILESS_MAIN(BoardListTest)
 #include "tst_boardlist.moc"
+#include "settingsfiles.h"

@@ -4,6 +4,7 @@
 #include "forms/mainwindow.h"
 #include "forms/previewwindow.h"
 #include "settings/keptsettings.h"
+#include "settingsfiles.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -21,28 +22,8 @@
 
 #include <memory>
 
-namespace {
-
-tags::Board userBoard(const char* name, tags::Dialect dialect = tags::Dialect::BBCodeLevel)
-{
-    tags::Board board;
-    board.name = name;
-    board.dialect = dialect;
-    board.encoding = tags::Encoding::EucJpMs;
-    board.byteLimit = 4096;
-    board.lineLimit = 60;
-    board.largestPercent = 300;
-    board.unicodeKept = false;
-    return board;
-}
-
-QList<tags::Board> builtIn()
-{
-    const auto& boards = tags::builtInBoards();
-    return {boards.begin(), boards.end()};
-}
-
-}  // namespace
+using settingsfiles::builtIn;
+using settingsfiles::userBoard;
 
 class BoardMenuTest : public QObject {
     Q_OBJECT
@@ -191,3 +172,4 @@ private:
 
 QTEST_MAIN(BoardMenuTest)
 #include "tst_boards.moc"
+#include "settingsfiles.h"

@@ -23,9 +23,7 @@ using namespace settingsfiles;
 
 namespace {
 
-// Run with this argument, a how and a file, the test program is the program that changes what
-// it keeps (changeManyTimes).
-constexpr const char* kChangeArgument = "--change-many-times";
+// The changes of the program run by changeInAnotherProgram (settingsfiles.h).
 constexpr int kLastChange = 250;
 
 QByteArray contentsAt(int change)
@@ -135,9 +133,7 @@ void KeptFileTest::changesOfAMomentMakeOneWrite()
 
 void KeptFileTest::lastOfManyChangesIsKept_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("the program ends") << "end";
-    QTest::newRow("the program is killed a second after") << "wait";
+    settingsfiles::addEndingRows();
 }
 
 // The program changes its contents many times quickly, then ends or is killed by SIGKILL a
@@ -145,23 +141,9 @@ void KeptFileTest::lastOfManyChangesIsKept_data()
 void KeptFileTest::lastOfManyChangesIsKept()
 {
     QFETCH(QString, how);
-    QProcess program;
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QCoreApplication::applicationFilePath(), {QLatin1String(kChangeArgument), how, m_path});
-    QVERIFY(program.waitForStarted());
-    while (!program.canReadLine())
-        QVERIFY2(program.waitForReadyRead(60'000), "the program did not make its changes");
-    QCOMPARE(program.readLine(), QByteArray("changed\n"));
-    if (how == QLatin1String("wait")) {
-        QTest::qWait(1100);
-        program.kill();
-        QVERIFY(program.waitForFinished());
-        QCOMPARE(program.exitStatus(), QProcess::CrashExit);
-    } else {
-        QVERIFY(program.waitForFinished(60'000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
-    }
+    settingsfiles::changeInAnotherProgram(how, m_path);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(readBytes(m_path), contentsAt(kLastChange));
     // Only the file itself: no new file that never took its place.
     QCOMPARE(QDir(QFileInfo(m_path).absolutePath()).entryList(QDir::Files | QDir::Hidden),

@@ -27,9 +27,7 @@ using namespace settingsfiles;
 
 namespace {
 
-// Run with this argument, a how and a file, the test program is the program that changes a
-// kept value (changeManyTimes).
-constexpr const char* kChangeArgument = "--change-many-times";
+// The changes of the program run by changeInAnotherProgram (settingsfiles.h).
 constexpr int kLastBudget = 250;
 
 // Changes the gradient budget from 1 to kLastBudget, one change every 2 ms, as a spin box
@@ -184,9 +182,7 @@ void SettingsTest::writtenAMomentAfterAChange()
 
 void SettingsTest::lastOfManyChangesIsKept_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("the program ends") << "end";
-    QTest::newRow("the program is killed a second after") << "wait";
+    settingsfiles::addEndingRows();
 }
 
 // The program changes a value many times quickly, then ends or is killed by SIGKILL a little
@@ -194,24 +190,9 @@ void SettingsTest::lastOfManyChangesIsKept_data()
 void SettingsTest::lastOfManyChangesIsKept()
 {
     QFETCH(QString, how);
-    QProcess program;
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QCoreApplication::applicationFilePath(),
-                  {QLatin1String(kChangeArgument), how, m_path});
-    QVERIFY(program.waitForStarted());
-    while (!program.canReadLine())
-        QVERIFY2(program.waitForReadyRead(60'000), "the program did not make its changes");
-    QCOMPARE(program.readLine(), QByteArray("changed\n"));
-    if (how == QLatin1String("wait")) {
-        QTest::qWait(1100);
-        program.kill();
-        QVERIFY(program.waitForFinished());
-        QCOMPARE(program.exitStatus(), QProcess::CrashExit);
-    } else {
-        QVERIFY(program.waitForFinished(60'000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
-    }
+    settingsfiles::changeInAnotherProgram(how, m_path);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(config::KeptSettings(m_path).gradientBudget(), kLastBudget);
 }
 

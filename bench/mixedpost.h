@@ -1,0 +1,41 @@
+#pragma once
+// The post the reader's and the post page's figures measure: Japanese, ASCII, emoji and
+// markup characters in runs of mixed colours, sizes and styles, with links, mail links,
+// images and line breaks, until it holds count characters.
+
+#include "tags/composedpost.h"
+
+#include <optional>
+
+namespace bench {
+
+inline tags::ComposedPost mixedPost(int count)
+{
+    static const char* const kTexts[] = {"掲示板の", "abc ", "😀👍🏽", "<\"&\">", "ｶﾅ漢字", "[quote]"};
+    static const int kLengths[] = {4, 4, 3, 5, 5, 7};
+    tags::ComposedPost post;
+    int characters = 0;
+    for (int i = 0; characters < count; ++i) {
+        tags::Style style;
+        if (i % 4 != 0)
+            style.color = 0x102030u * std::uint32_t(i % 5);
+        style.pointSize = (i % 6 == 0) ? 18 : (i % 7 == 0) ? 9 : 12;
+        style.bold = i % 3 == 0;
+        style.italic = i % 8 < 2;
+        style.underline = i % 11 == 0;
+        std::optional<tags::Link> link;
+        if (i % 13 < 2)
+            link = tags::Link{"http://a.example/?q=1&r=2", false};
+        else if (i % 29 == 0)
+            link = tags::Link{"me@a.example", true};
+        post.appendText(kTexts[i % 6], style, link);
+        characters += kLengths[i % 6];
+        if (i % 10 == 9)
+            post.appendBreak();
+        if (i % 40 == 39)
+            post.appendImage("http://a.example/i.png", link);
+    }
+    return post;
+}
+
+}  // namespace bench
