@@ -2,6 +2,7 @@
 // every kind, the copy in each board's markup, the source view, a change of board, the history,
 // the Reset menu and the kept forms of the post and the history.
 
+#include "forms/boardview.h"
 #include "forms/composepage.h"
 #include "forms/gradientpage.h"
 #include "forms/mainwindow.h"
@@ -141,6 +142,8 @@ private slots:
     void refusesPicturesAndFiles();
     void sourceViewRoundTrip();
     void boardSwitchKeepsThePost();
+    void previewFollowsThePost_data();
+    void previewFollowsThePost();
     void countNamesWhatTheBoardLacks();
     void resetIsUndoable();
     void editMenuActsOnThePost();
@@ -381,6 +384,61 @@ void ComposePageTest::sourceViewRoundTrip()
 }
 
 // The post stays through a change of board; shown as source, the source is written again.
+// Typed with the preview open: the post's section shows it as the board does, its count at
+// each key, and both follow a change of board.
+void ComposePageTest::previewFollowsThePost_data()
+{
+    QTest::addColumn<int>("board");
+    QTest::addColumn<bool>("bold");  // the board shows the bold
+    QTest::addColumn<QString>("count");  // after "太字x" in bold, then a line of plain "y"
+    QTest::addColumn<QString>("countAfter");
+    QTest::newRow("font HTML") << int(FontHtml) << true << "10 文字 / 12 バイト / 1 行"
+                               << "12 文字 / 15 バイト / 2 行";
+    QTest::newRow("BBCode") << int(BBCodeLevel) << true << "10 文字 / 14 バイト / 1 行"
+                            << "12 文字 / 17 バイト / 2 行";  // UTF-8
+    // The no-tags board counts a line break as its " <br> ".
+    QTest::newRow("no tags") << int(Plain) << false << "3 文字 / 5 バイト / 1 行"
+                             << "5 文字 / 12 バイト / 2 行";
+}
+
+void ComposePageTest::previewFollowsThePost()
+{
+    QFETCH(int, board);
+    QFETCH(bool, bold);
+    QFETCH(QString, count);
+    QFETCH(QString, countAfter);
+    Page p;
+    p.board(board);
+    find<QAction>(&p.form, "ShowPreview")->trigger();
+    auto* view = find<forms::BoardView>(&p.form, "PreviewPost");
+    QVERIFY(view && view->isVisible());
+    const auto postCount = [&p] { return find<QLabel>(&p.form, "PreviewPostCount")->text(); };
+    QCOMPARE(postCount(), QStringLiteral("0 文字 / 0 バイト / 0 行"));
+
+    p.edit->activateWindow();
+    p.edit->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(p.edit, Qt::Key_B, Qt::ControlModifier);
+    typeText(p.edit, QStringLiteral("太字x"));
+    QCOMPARE(postCount(), count);  // at each key, not after a pause
+    QCOMPARE(view->document()->toPlainText(), QStringLiteral("太字x"));
+    QCOMPARE(testsupport::formatOf(*view->document(), QStringLiteral("x")).fontWeight() >= QFont::Bold, bold);
+
+    QTest::keyClick(p.edit, Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(p.edit, Qt::Key_Return);
+    typeText(p.edit, QStringLiteral("y"));
+    QCOMPARE(postCount(), countAfter);
+    QCOMPARE(testsupport::formatOf(*view->document(), QStringLiteral("y")).fontWeight() >= QFont::Bold, false);
+
+    // Another board: the same post in its markup, counted as it counts.
+    p.board(board == Plain ? FontHtml : Plain);
+    QCOMPARE(testsupport::formatOf(*view->document(), QStringLiteral("x")).fontWeight() >= QFont::Bold,
+             board == Plain);
+    QCOMPARE(postCount(), board == Plain ? QStringLiteral("12 文字 / 15 バイト / 2 行")
+                                         : QStringLiteral("5 文字 / 12 バイト / 2 行"));
+    // The other sections keep to their own texts.
+    QCOMPARE(find<QLabel>(&p.form, "PreviewEditAreaCount")->text(), QStringLiteral("0 文字 / 0 バイト / 0 行"));
+}
+
 void ComposePageTest::boardSwitchKeepsThePost()
 {
     Page p;

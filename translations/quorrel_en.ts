@@ -926,6 +926,10 @@ Changes made now may be lost at the next start.</translation>
         <translation>Edit area</translation>
     </message>
     <message>
+        <source>投稿文</source>
+        <translation>Post</translation>
+    </message>
+    <message>
         <source>掲示板: </source>
         <translation>Board: </translation>
     </message>

@@ -346,6 +346,7 @@ PreviewWindow* MainWindow::previewWindow()
         m_preview = new PreviewWindow(this);
         m_preview->setClipText(m_lastCopied);
         m_preview->watchEditArea(m_complexPage->editArea());
+        m_preview->watchPost(m_composePage);
         connect(m_preview, &PreviewWindow::visibilityChanged, m_showPreview, &QAction::setChecked);
         // Whether it is open is kept as the user leaves it, not as the program's end closes it.
         connect(m_preview, &PreviewWindow::visibilityChanged, this, [this](bool visible) {

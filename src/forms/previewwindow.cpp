@@ -1,6 +1,7 @@
 #include "forms/previewwindow.h"
 
 #include "forms/boardview.h"
+#include "forms/composepage.h"
 #include "settings/boardlist.h"
 #include "text/boardhtml.h"
 #include "text/documentreader.h"
@@ -126,6 +127,7 @@ PreviewWindow::PreviewWindow(QWidget* parent)
                                      QStringLiteral("PreviewClip")));
     sections->addWidget(buildSection(m_editArea, tr("編集エリア"),
                                      QStringLiteral("PreviewEditArea")));
+    sections->addWidget(buildSection(m_post, tr("投稿文"), QStringLiteral("PreviewPost")));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_boardName);
@@ -137,6 +139,10 @@ PreviewWindow::PreviewWindow(QWidget* parent)
     m_pause->setInterval(kPauseMs);
     connect(m_pause, &QTimer::timeout, this,
             widgets::guarded(this, [this] { updateEditArea(kSliceLength); }));
+    m_postPause = new QTimer(this);
+    m_postPause->setSingleShot(true);
+    m_postPause->setInterval(kPauseMs);
+    connect(m_postPause, &QTimer::timeout, this, widgets::guarded(this, [this] { updatePost(); }));
     connect(m_dark, &QCheckBox::toggled, this,
             widgets::guarded(this, [this] { setDark(m_dark->isChecked()); }));
     for (QSpinBox* limit : {m_byteLimit, m_lineLimit})
@@ -145,6 +151,7 @@ PreviewWindow::PreviewWindow(QWidget* parent)
                     m_board.lineLimit = m_lineLimit->value();
                     showFigures(m_clip);
                     showFigures(m_editArea);
+                    showFigures(m_post);
                     emit limitsChanged(m_board.byteLimit, m_board.lineLimit);
                 }));
 
@@ -152,6 +159,7 @@ PreviewWindow::PreviewWindow(QWidget* parent)
     setDark(false);
     present(m_clip, {}, {});
     present(m_editArea, {}, {});
+    present(m_post, {}, {});
 }
 
 PreviewWindow::~PreviewWindow() = default;
@@ -191,6 +199,11 @@ void PreviewWindow::setBoard(const tags::Board& board)
                          board.unicodeKept == m_board.unicodeKept;
     m_board = board;
     showBoard();
+    // The post's markup is written for the board, any of whose settings may change it.
+    m_post.stale = true;
+    m_postPause->stop();
+    if (isVisible())
+        updatePost();
     if (counted) {  // only the name or the limits changed
         showFigures(m_clip);
         showFigures(m_editArea);
@@ -248,13 +261,60 @@ void PreviewWindow::watchEditArea(QPlainTextEdit* area)
         updateEditArea(kSliceLength);
 }
 
+void PreviewWindow::watchPost(ComposePage* page)
+{
+    if (m_postPage)
+        disconnect(m_postPage, nullptr, this, nullptr);
+    m_postPage = page;
+    if (page) {
+        connect(page, &ComposePage::keptPostChanged, this,
+                widgets::guarded(this, [this] { postChanged(); }));
+        connect(page, &QObject::destroyed, this, widgets::guarded(this, [this] {
+                    m_postPause->stop();
+                    present(m_post, {}, {});
+                }));
+    }
+    m_postPause->stop();
+    m_post.stale = true;
+    if (isVisible())
+        updatePost();
+}
+
+void PreviewWindow::postChanged()
+{
+    m_post.stale = true;
+    if (!isVisible())
+        return;
+    // The post's length is known only once its markup is written: the last one's tells.
+    if (m_post.figures.characters <= kAtOnceLength) {
+        m_postPause->stop();
+        updatePost();
+    } else {
+        m_postPause->start();  // again from the start at each change
+    }
+}
+
+void PreviewWindow::updatePost()
+{
+    if (!m_post.stale)
+        return;
+    const QString markup = m_postPage ? m_postPage->markup() : QString();
+    text::PostTally tally(text::postedForm(m_board));
+    tally.add(markup);
+    QString shown;
+    appendShown(shown, markup);
+    present(m_post, tally.figures(), shown);
+}
+
 void PreviewWindow::updateNow()
 {
     if (!isVisible())
         return;
     widgets::finishPaste(m_watched);
     m_pause->stop();
+    m_postPause->stop();
     updateClip();
+    updatePost();
     updateEditArea(std::numeric_limits<qsizetype>::max());
 }
 
@@ -389,7 +449,7 @@ void PreviewWindow::showFigures(Section& section)
 void PreviewWindow::setDark(bool dark)
 {
     const Page& page = dark ? kDarkPage : kLightPage;
-    for (Section* section : {&m_clip, &m_editArea}) {
+    for (Section* section : {&m_clip, &m_editArea, &m_post}) {
         QPalette palette = section->view->palette();
         for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
             palette.setColor(group, QPalette::Base, page.base);
@@ -443,6 +503,7 @@ void PreviewWindow::showEvent(QShowEvent* event)
     widgets::runGuarded(this, [this] {
         updateClip();
         updateEditArea(kSliceLength);
+        updatePost();
     });
     reportVisibility();
 }
@@ -451,6 +512,7 @@ void PreviewWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     m_pause->stop();
+    m_postPause->stop();
     m_count.reset();  // read again from the start when shown
     reportVisibility();
 }

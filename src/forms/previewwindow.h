@@ -1,7 +1,7 @@
 #pragma once
-// The preview window: the last text the program put on the clipboard and the edit area, each as
-// the board will show it, with its size as the board counts it (the bytes the export writes)
-// against the board's limits. A window of its own beside the main window, shown and hidden by
+// The preview window: the last text the program put on the clipboard, the edit area and the post
+// page's post, each as the board will show it, with its size as the board counts it (the bytes
+// the export writes) against the board's limits. A window of its own beside the main window, shown and hidden by
 // the user; it does its work only while it is shown.
 
 #include "tags/board.h"
@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class ComposePage;
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
@@ -42,7 +43,10 @@ public:
     // small text, and about 100 ms after the changes stop in a large one; a paste in slices
     // shows once it is all in.
     void watchEditArea(QPlainTextEdit* area);
-    // Brings both sections up to date now, after putting in the rest of a paste under way in
+    // The post page whose post the window follows, in its markup for the board in use (null:
+    // none). A change shows at once in a short post, and after the same pause in a long one.
+    void watchPost(ComposePage* page);
+    // Brings every section up to date now, after putting in the rest of a paste under way in
     // the edit area, as the export would. Does nothing while the window is hidden.
     void updateNow();
     // Places the window beside the main window, the right side first, within its screen.
@@ -90,6 +94,8 @@ private:
     void updateEditArea(qsizetype budget);
     void countSlice(qsizetype budget);
     void updateClip();
+    void postChanged();
+    void updatePost();
     void setDark(bool dark);
     void showBoard();
     void reportVisibility();
@@ -101,9 +107,12 @@ private:
     QSpinBox* m_lineLimit = nullptr;
     Section m_clip;
     Section m_editArea;
+    Section m_post;
     QString m_clipText;
     QPointer<QPlainTextEdit> m_watched;
     QTimer* m_pause = nullptr;  // the edit area's update after typing stops
+    QPointer<ComposePage> m_postPage;
+    QTimer* m_postPause = nullptr;  // the post's update after typing stops
     std::unique_ptr<Count> m_count;
     quint64 m_countNumber = 0;  // tells a slice whether its count is still the one under way
     bool m_placed = false;
