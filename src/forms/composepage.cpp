@@ -97,6 +97,17 @@ bool holdsFiles(const QMimeData& data)
     return false;
 }
 
+// The first position of the selection that holds a character of the text, not the end of a
+// line; nothing when the selection holds only line ends.
+std::optional<int> firstCharacterOf(const QTextCursor& selection)
+{
+    const QTextDocument* document = selection.document();
+    for (int at = selection.selectionStart(); at < selection.selectionEnd(); ++at)
+        if (document->characterAt(at) != QChar::ParagraphSeparator)
+            return at;
+    return std::nullopt;
+}
+
 }  // namespace
 
 ComposePage::ComposePage(forms::ColorChooser chooseColor, GradientSettings gradient,
@@ -234,7 +245,8 @@ void ComposePage::reset()
 void ComposePage::restyle(const std::function<void(tags::Style&, std::optional<tags::Link>&)>& change)
 {
     QTextCursor selection = m_edit->textCursor();
-    if (!selection.hasSelection()) {
+    // Line ends alone take no look of their own: the look goes on what is typed next.
+    if (!selection.hasSelection() || !firstCharacterOf(selection)) {
         tags::Style style = forms::styleOf(m_edit->currentCharFormat());
         std::optional<tags::Link> link = forms::linkOf(m_edit->currentCharFormat());
         change(style, link);
@@ -252,7 +264,9 @@ void ComposePage::restyle(const std::function<void(tags::Style&, std::optional<t
         if (stretch.format.isImageFormat()) {
             // An image keeps its picture; only the link it is in changes.
             QTextCharFormat image = stretch.format;
-            const QTextCharFormat look = forms::postCharFormat({}, link);
+            // It takes the style too, which no board writes for an image, so that the
+            // controls show what was chosen when the selection starts with it.
+            const QTextCharFormat look = forms::postCharFormat(style, link);
             image.setAnchor(look.isAnchor());
             image.setAnchorHref(look.anchorHref());
             for (const int property : look.properties().keys())
@@ -520,9 +534,9 @@ void ComposePage::openHistoryEntry(int index)
 void ComposePage::showCaretFormat()
 {
     QTextCharFormat format = m_edit->currentCharFormat();
-    if (const QTextCursor caret = m_edit->textCursor(); caret.hasSelection()) {
+    if (const std::optional<int> at = firstCharacterOf(m_edit->textCursor())) {
         QTextCursor first(m_edit->document());
-        first.setPosition(caret.selectionStart() + 1);
+        first.setPosition(*at + 1);
         format = first.charFormat();
     }
     const tags::Style style = forms::styleOf(format);
