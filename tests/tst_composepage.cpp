@@ -150,6 +150,7 @@ private slots:
     void gradientColoursTheSelection();
     void history();
     void keptFormsRoundTrip();
+    void sizeOnALineEndAloneIsShown();
 };
 
 void ComposePageTest::controlsAndCaptions_data()
@@ -617,6 +618,21 @@ void ComposePageTest::keptFormsRoundTrip()
     QCOMPARE(page->post(), post);
     p.page->showKeepingFault(QStringLiteral("投稿文を保存できません"));
     QVERIFY(p.count().contains(QStringLiteral("投稿文を保存できません")));
+}
+
+// A selection that holds only a line end has no look of its own to take: the size picked is
+// shown all the same, and the post does not change.
+void ComposePageTest::sizeOnALineEndAloneIsShown()
+{
+    Page p;
+    testsupport::ModalScript modals;
+    typeText(p.edit, QStringLiteral("a"));
+    QTest::keyClick(p.edit, Qt::Key_Return);
+    QTest::keyClick(p.edit, Qt::Key_Left, Qt::ShiftModifier);
+    QVERIFY(p.edit->textCursor().hasSelection());
+    command(p, modals, QStringLiteral("size 18"));
+    QCOMPARE(find<QComboBox>(&p.form, "ComposeSize")->currentText(), QStringLiteral("18"));
+    QCOMPARE(p.copied(FontHtml), QStringLiteral("a\n"));
 }
 
 QTEST_MAIN(ComposePageTest)
