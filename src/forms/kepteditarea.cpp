@@ -54,7 +54,7 @@ void KeptEditArea::restore()
         area->setPlainText(text);
         return true;
     };
-    if (keepIn(m_file, restoreText, [area] { return keptText(area); }, area->document(),
+    if (config::keepIn(m_file, restoreText, [area] { return keptText(area); }, area->document(),
                &QTextDocument::contentsChanged))
         return;
     // After the page's build, which may be part of another command.

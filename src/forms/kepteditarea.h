@@ -8,7 +8,6 @@
 #include <QByteArray>
 #include <QObject>
 
-#include <functional>
 
 class ComplexPage;
 class QWidget;
@@ -23,19 +22,6 @@ public:
     ~KeptEditArea() override;  // writes what is still pending
 
     void writeNow();
-
-    // What some part of the window keeps in file: restore is given what the file holds (false:
-    // not usable, nothing changed), and contents() is written within a second of every
-    // `changed` of sender. False when the file was set aside.
-    template <class Sender, class Signal>
-    static bool keepIn(config::KeptFile& file, const std::function<bool(const QByteArray&)>& restore,
-                       std::function<QByteArray()> contents, const Sender* sender, Signal changed)
-    {
-        file.read(restore);
-        QObject::connect(sender, changed, &file,
-                         [&file, contents = std::move(contents)] { file.changed(contents); });
-        return file.setAsideAs().isEmpty();
-    }
 
     static constexpr const char* kFileName = "quorrel-editarea.txt";
 

@@ -1,7 +1,6 @@
 #include "forms/keptpost.h"
 
 #include "forms/composepage.h"
-#include "forms/kepteditarea.h"
 #include "widgets/platform.h"
 
 #include <QCoreApplication>
@@ -48,7 +47,7 @@ void KeptPost::restore()
 {
     ComposePage* page = &m_page;
     QStringList unreadable;
-    if (!KeptEditArea::keepIn(
+    if (!config::keepIn(
             m_post, [page](const QByteArray& kept) { return page->restoreKept(kept); },
             [page] { return page->keptPost(); }, page, &ComposePage::keptPostChanged))
         unreadable << QCoreApplication::translate("KeptPost",
@@ -56,7 +55,7 @@ void KeptPost::restore()
                                                   "そのファイルは %2 として残し、投稿文は空で始めます。")
                           .arg(QDir::toNativeSeparators(m_post.path()),
                                QDir::toNativeSeparators(m_post.setAsideAs()));
-    if (!KeptEditArea::keepIn(
+    if (!config::keepIn(
             m_history, [page](const QByteArray& kept) { return page->restoreHistory(kept); },
             [page] { return page->keptHistory(); }, page, &ComposePage::keptHistoryChanged))
         unreadable << QCoreApplication::translate("KeptPost",

@@ -59,6 +59,19 @@ private:
     WriteSchedule m_schedule;
 };
 
+// What a part of the program keeps in file: restore is given what the file holds (false: not
+// usable, nothing changed), and contents() is written within a second of every `changed` of
+// sender. False when the file was set aside.
+template <class Sender, class Signal>
+bool keepIn(KeptFile& file, const std::function<bool(const QByteArray&)>& restore,
+            std::function<QByteArray()> contents, const Sender* sender, Signal changed)
+{
+    file.read(restore);
+    QObject::connect(sender, changed, &file,
+                     [&file, contents = std::move(contents)] { file.changed(contents); });
+    return file.setAsideAs().isEmpty();
+}
+
 // The folder of the kept settings file, where the kept files live; empty when there is none.
 QString keptFilesFolder();
 // The folder of the settings file, where its kept files live; empty for settings kept for
