@@ -1,7 +1,8 @@
 // The post page's figures: a key press in a post of 20,000 characters with mixed formats, to
 // its count and markup brought up to date (median of 100); and a paste of a BBCode post of
 // 20,000 and of 10,000 characters, read as the board reads it and shown formatted (a linear
-// cost takes about twice as long for twice the post), with the paste of 1 MB of BBCode besides.
+// cost takes about twice as long for twice the post), with the pastes of 1 MB and of 10 MB of
+// BBCode besides, and the longest the window kept its user waiting during the 10 MB.
 
 #include "figuresupport.h"
 
@@ -24,13 +25,16 @@ namespace {
 
 constexpr int kBBCodeBoard = 2;  // the built-in BBCode board with sizes in percent
 
-void paste(QTextEdit* edit, const QString& text)
+// Until all of it is in: a long post goes in a slice at a time.
+void paste(ComposePage* page, QTextEdit* edit, const QString& text)
 {
     auto* data = new QMimeData;
     data->setText(text);
     QGuiApplication::clipboard()->setMimeData(data);
     edit->selectAll();
     edit->paste();
+    while (page->inserting())
+        QCoreApplication::processEvents();
 }
 
 }  // namespace
@@ -42,6 +46,7 @@ int main(int argc, char* argv[])
     form.boardList().setCurrentIndex(kBBCodeBoard);
     window.find<QAction>("ShowComposePage")->trigger();
     bench::settle();
+    auto* page = window.find<ComposePage>("ComposePage");
     auto* edit = window.find<QTextEdit>("ComposeEdit");
     auto* count = window.find<QLabel>("ComposeCount");
     edit->setFocus();
@@ -55,15 +60,15 @@ int main(int argc, char* argv[])
     for (int round = 0; round < 5; ++round)
         for (const int characters : {10'000, 20'000}) {
             const QString text = bbcode(characters);
-            pastes[characters].push_back(bench::millisecondsOf([&] { paste(edit, text); }));
+            pastes[characters].push_back(bench::millisecondsOf([&] { paste(page, edit, text); }));
         }
     QString large;
     while (large.size() < 1'000'000)
         large += bbcode(20'000) + QLatin1Char('\n');
-    const double pasteLarge = bench::millisecondsOf([&] { paste(edit, large); });
+    const double pasteLarge = bench::millisecondsOf([&] { paste(page, edit, large); });
 
     // Keys in the middle of the 20,000 characters.
-    paste(edit, bbcode(20'000));
+    paste(page, edit, bbcode(20'000));
     QTextCursor middle = edit->textCursor();
     middle.setPosition(edit->document()->characterCount() / 2);
     edit->setTextCursor(middle);
@@ -81,9 +86,23 @@ int main(int argc, char* argv[])
     if (count->text() == before)
         return 4;  // the count did not follow the keys
 
+    // Last, since the document keeps what the paste replaced for its undo.
+    QString huge;
+    while (huge.size() < 10'000'000)
+        huge += large;
+    const QString beforeHuge = count->text();
+    bench::StallMeter stalls;
+    stalls.start();
+    const double pasteHuge = bench::millisecondsOf([&] { paste(page, edit, huge); });
+    stalls.stop();
+    if (count->text() == beforeHuge)
+        return 5;  // the count did not follow the paste
+
     bench::report("key_in_20000_ms", bench::median(keys));
     for (const auto& [characters, ms] : pastes)
         bench::report(("paste_" + std::to_string(characters) + "_ms").c_str(), bench::median(ms));
     bench::report("paste_1mb_ms", pasteLarge);
+    bench::report("paste_10mb_ms", pasteHuge);
+    bench::report("paste_10mb_stall_ms", stalls.longestStall());
     return 0;
 }

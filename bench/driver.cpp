@@ -488,6 +488,8 @@ int main(int argc, char* argv[])
         {"next_click_ms", "one more append on the 10,000, as the user's next click"},
         {"paste_ms", "paste"},
         {"paste_1mb_ms", "paste of 1 MB of BBCode"},
+        {"paste_10mb_ms", "of 10 MB"},
+        {"paste_10mb_stall_ms", "longest stall in it"},
         {"export_ms", "export"},
         {"fit_20000_ms", "fit of the 20,000"},
         {"key_to_paint_max_ms", "slowest key"},

@@ -1,12 +1,15 @@
 // The post page, driven as a user drives it: typing, selecting, the format commands, pastes of
-// every kind, the copy in each board's markup, the source view, a change of board, the history,
-// the Reset menu and the kept forms of the post and the history.
+// every kind (a long one going in a slice at a time), the copy in each board's markup, the
+// source view, a change of board, the history, the Reset menu and the kept forms of the post
+// and the history.
 
 #include "forms/boardview.h"
 #include "forms/composepage.h"
 #include "forms/gradientpage.h"
 #include "forms/mainwindow.h"
+#include "forms/postedit.h"
 #include "settings/boardlist.h"
+#include "tags/postreader.h"
 #include "tags/postwriter.h"
 #include "widgets/platform.h"
 #include "testsupport.h"
@@ -22,6 +25,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -116,11 +120,20 @@ void command(Page& p, testsupport::ModalScript& modals, const QString& what)
     }
 }
 
-QMimeData* mime(const QString& format, const QByteArray& bytes)
+// A BBCode post some slices long: on each line bold, red and plain words.
+QString longBBCode()
 {
-    auto* data = new QMimeData;
-    data->setData(format, bytes);
-    return data;
+    QString text;
+    for (int line = 0; line < 3000; ++line)
+        text += QStringLiteral("[b]行 %1[/b] plain [color=#ff0000]red[/color] end\n").arg(line);
+    return text;
+}
+
+// The markup of a post as the board reads and writes it.
+QString rewritten(const QString& markup, const tags::Board& board)
+{
+    const tags::ComposedPost post = tags::readComposedPost(markup.toStdString(), board.dialect).post;
+    return QString::fromStdString(tags::writeComposedPost(post, board).text);
 }
 
 }  // namespace
@@ -138,6 +151,9 @@ private slots:
     void writtenForEachBoard();
     void pasteReads_data();
     void pasteReads();
+    void longPasteGoesInASliceAtATime_data();
+    void longPasteGoesInASliceAtATime();
+    void longInsertShowsItsProgress();
     void copyInsideComesBackFormatted();
     void refusesPicturesAndFiles();
     void sourceViewRoundTrip();
@@ -299,6 +315,85 @@ void ComposePageTest::pasteReads()
     else
         QVERIFY2(p.count().contains(kept), qPrintable(p.count()));
     QCOMPARE(p.copied(SpanHtml), written);
+}
+
+void ComposePageTest::longPasteGoesInASliceAtATime_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QString>("after");  // the post after "before ", {paste} the paste
+    QTest::newRow("left to go in") << QString() << QStringLiteral("{paste}");
+    QTest::newRow("a key typed") << QStringLiteral("key") << QStringLiteral("{paste}x");
+    QTest::newRow("undone") << QStringLiteral("undo") << QString();
+    QTest::newRow("pasted again from the Edit menu") << QStringLiteral("menu paste") << QStringLiteral("{paste}{paste}");
+    QTest::newRow("copied") << QStringLiteral("copy") << QStringLiteral("{paste}");
+    QTest::newRow("shown as source") << QStringLiteral("source") << QStringLiteral("{paste}");
+    QTest::newRow("the board changed") << QStringLiteral("board") << QStringLiteral("{paste}");
+}
+
+// A long paste goes in a slice at a time; whatever the user does meanwhile puts the rest in
+// first, so that it behaves as a paste done at once, undone as one step.
+void ComposePageTest::longPasteGoesInASliceAtATime()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, after);
+    Page p;
+    p.board(BBCodePercent);
+    const tags::Board board = p.form.boardList().current();
+    typeText(p.edit, QStringLiteral("before "));
+    const QString pasted = longBBCode();
+    const QString expected = rewritten(QStringLiteral("before ") + after.replace(QLatin1String("{paste}"), pasted), board);
+    testsupport::setClipboardText(pasted);
+    QTest::keyClick(p.edit, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(p.page->inserting());
+    QVERIFY(p.edit->toPlainText().size() < QStringLiteral("before ").size() + pasted.size() / 2);
+
+    if (meanwhile == QLatin1String("key")) {
+        QTest::keyClick(p.edit, Qt::Key_X);
+    } else if (meanwhile == QLatin1String("undo")) {
+        QTest::keyClick(p.edit, Qt::Key_Z, Qt::ControlModifier);
+    } else if (meanwhile == QLatin1String("menu paste")) {
+        find<QAction>(&p.form, "Paste1")->trigger();
+    } else if (meanwhile == QLatin1String("copy")) {
+        p.click("ComposeCopy");
+        QCOMPARE(testsupport::clipboardText(), expected);
+    } else if (meanwhile == QLatin1String("source")) {
+        p.click("ComposeSource");
+        QCOMPARE(find<QPlainTextEdit>(&p.form, "ComposeSourceEdit")->toPlainText(), expected);
+        p.click("ComposeSource");
+    } else if (meanwhile == QLatin1String("board")) {
+        p.board(FontHtml);
+        p.board(BBCodePercent);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!p.page->inserting(), 60'000);
+    QCOMPARE(p.copied(BBCodePercent), expected);
+    QVERIFY2(p.count().startsWith(QStringLiteral("%1 文字").arg(expected.size())), qPrintable(p.count()));
+}
+
+// A paste that takes more than a second shows how far it has gone, in the count's place,
+// until all of it is in.
+void ComposePageTest::longInsertShowsItsProgress()
+{
+    std::vector<int> shown;  // the bar's value after each slice while it shows
+    Page p;
+    auto* edit = qobject_cast<PostEdit*>(p.edit);
+    auto* progress = find<QProgressBar>(&p.form, "ComposeProgress");
+    auto* count = find<QLabel>(&p.form, "ComposeCount");
+    connect(edit, &PostEdit::insertProgress, edit, [&] {
+        if (progress->isVisible())
+            shown.push_back(progress->value());
+    });
+    testsupport::setClipboardText(longBBCode());
+    QTest::keyClick(p.edit, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(p.page->inserting());
+    QVERIFY(progress->isHidden());  // not within the first second
+    QTest::qSleep(1100);            // the window held, as on a slow machine
+    QTRY_VERIFY_WITH_TIMEOUT(!p.page->inserting(), 60'000);
+    QVERIFY(!shown.empty());
+    QVERIFY(std::is_sorted(shown.begin(), shown.end()));
+    QVERIFY(shown.front() > 0 && shown.back() < progress->maximum());
+    QCOMPARE(progress->format(), QStringLiteral("貼り付けています… %p%"));
+    QVERIFY(progress->isHidden());
+    QVERIFY(count->isVisible());
 }
 
 // A cut or copy inside the editor gives plain text, clean HTML and the post itself; pasting it

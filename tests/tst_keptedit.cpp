@@ -9,7 +9,10 @@
 #include "forms/kepteditarea.h"
 #include "forms/keptpost.h"
 #include "forms/mainwindow.h"
+#include "settings/boardlist.h"
 #include "settings/keptsettings.h"
+#include "tags/postreader.h"
+#include "tags/postwriter.h"
 #include "settingsfiles.h"
 #include "testsupport.h"
 #include "widgets/textarea.h"
@@ -96,6 +99,7 @@ private slots:
     void unreadableKeptTextIsSetAside();
     void failedWriteIsSaidOnce();
     void postComesBackInANewWindow();
+    void postPastedAsTheWindowClosesComesBack();
     void unreadableKeptPostIsSetAside_data();
     void unreadableKeptPostIsSetAside();
     void failedPostWriteIsSaidInTheCount();
@@ -264,6 +268,39 @@ void KeptEditTest::postComesBackInANewWindow()
     testsupport::showAndActivate(&form);
     QCOMPARE(postMarkup(form), QStringLiteral("Hello <b>bold</b>"));
     QVERIFY(find<QPushButton>(&form, "ComposeSource")->isChecked());
+}
+
+// A long paste into the post still going in as the window closes: the next window shows all
+// of it. Meanwhile the post kept is the one before the paste, never half of it.
+void KeptEditTest::postPastedAsTheWindowClosesComesBack()
+{
+    QString pasted;
+    for (int line = 0; line < 5'000; ++line)
+        pasted += QStringLiteral("貼り付けた行 %1 <b>太字</b> &amp; <font color=\"red\">赤</font>\n").arg(line);
+    QString expected;
+    {
+        config::KeptSettings settings(m_path);
+        MainWindow form(settings);
+        testsupport::showAndActivate(&form);
+        form.findChild<QAction*>("ShowComposePage")->trigger();
+        auto* page = find<ComposePage>(&form, "ComposePage");
+        QTextEdit* edit = postEdit(form);
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("before "));
+        const QByteArray before = page->keptPost();
+        testsupport::setClipboardText(pasted);
+        form.findChild<QAction*>("Paste1")->trigger();
+        QVERIFY(page->inserting());
+        QCOMPARE(page->keptPost(), before);
+        const tags::Board board = form.boardList().current();
+        expected = QString::fromStdString(tags::writeComposedPost(
+            tags::readComposedPost((QStringLiteral("before ") + pasted).toStdString(), board.dialect).post, board).text);
+        form.close();
+    }
+    config::KeptSettings settings(m_path);
+    MainWindow form(settings);
+    testsupport::showAndActivate(&form);
+    QCOMPARE(postMarkup(form), expected);
 }
 
 void KeptEditTest::unreadableKeptPostIsSetAside_data()

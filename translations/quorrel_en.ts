@@ -318,6 +318,18 @@
         <source>投稿文のソース</source>
         <translation>Post source</translation>
     </message>
+    <message>
+        <source>進み具合</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>読み込んでいます… %p%</source>
+        <translation>Reading… %p%</translation>
+    </message>
+    <message>
+        <source>貼り付けています… %p%</source>
+        <translation>Pasting… %p%</translation>
+    </message>
 </context>
 <context>
     <name>EditAreaExport</name>

@@ -22,11 +22,14 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+
+#include <algorithm>
 
 namespace {
 
@@ -45,6 +48,10 @@ constexpr const char* kKeptPostKind = "quorrel-post";
 constexpr const char* kKeptHistoryKind = "quorrel-history";
 constexpr int kKeptVersion = 1;
 
+// An insertion shorter than this shows no progress.
+constexpr qint64 kProgressAfterMs = 1000;
+constexpr int kProgressSteps = 1000;
+
 QString keptForm(const tags::ComposedPost& post)
 {
     return QString::fromStdString(tags::writeComposedPost(post, kKeptDialect, kLargestKeptPercent).text);
@@ -53,6 +60,16 @@ QString keptForm(const tags::ComposedPost& post)
 tags::ComposedPost fromKeptForm(const QString& kept)
 {
     return tags::readComposedPost(kept.toStdString(), kKeptDialect).post;
+}
+
+// A kept post: the view it is in, and the post in the kept form or the source text.
+QByteArray keptPostBytes(bool sourceView, const QString& content)
+{
+    QJsonObject kept{{QStringLiteral("kind"), QLatin1String(kKeptPostKind)},
+                     {QStringLiteral("version"), kKeptVersion}};
+    kept.insert(QStringLiteral("view"), sourceView ? QStringLiteral("source") : QStringLiteral("visual"));
+    kept.insert(sourceView ? QStringLiteral("source") : QStringLiteral("post"), content);
+    return QJsonDocument(kept).toJson(QJsonDocument::Compact);
 }
 
 // The names of what a board could not write, in the order of the flags.
@@ -149,6 +166,15 @@ void ComposePage::build()
     m_edit->setClipboardForms([this](const QTextCursor& selection) { return clipboardForms(selection); },
                               [this](const QMimeData& data, bool asTyped) { readPaste(data, asTyped); });
     m_source->hide();
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("ComposeProgress"));
+    m_progress->setGeometry(forms::composeProgressGeometry());
+    m_progress->setRange(0, kProgressSteps);
+    m_progress->setAccessibleName(tr("進み具合"));
+    m_progress->hide();
+    connect(m_edit, &PostEdit::insertProgress, this,
+            widgets::guarded(this, [this](qint64 done, qint64 total) { showInsertProgress(done, total); }));
+    widgets::connectGuarded(m_edit, &PostEdit::insertFinished, this, &ComposePage::insertFinished);
     QWidget::setTabOrder(m_copyButton, m_edit);
     QWidget::setTabOrder(m_edit, m_source);
 
@@ -213,10 +239,52 @@ void ComposePage::boardChanged()
     updateCount();
 }
 
+bool ComposePage::inserting() const
+{
+    return m_edit && m_edit->inserting();
+}
+
+void ComposePage::finishInsert()
+{
+    if (m_edit)
+        m_edit->finishInsert();
+}
+
+void ComposePage::startInsert(const QTextCursor& at, tags::ComposedPost post, bool replacing,
+                              const QString& progressText)
+{
+    m_edit->finishInsert();
+    m_keptMeanwhile = replacing ? keptPostBytes(false, keptForm(post)) : keptPost();
+    m_progress->setFormat(progressText);
+    m_insertClock.start();
+    m_edit->insertPost(at, std::move(post));
+}
+
+// Shown only when the insertion takes long enough to be waited for, in the count's place.
+void ComposePage::showInsertProgress(qint64 done, qint64 total)
+{
+    if (m_insertClock.elapsed() < kProgressAfterMs)
+        return;
+    m_progress->setValue(int(done * kProgressSteps / std::max<qint64>(total, 1)));
+    if (m_progress->isHidden()) {
+        m_count->hide();
+        m_progress->show();
+    }
+}
+
+void ComposePage::insertFinished()
+{
+    m_progress->hide();
+    m_count->show();
+    m_keptMeanwhile.clear();
+    postEdited();
+}
+
 tags::ComposedPost ComposePage::post() const
 {
     if (!isBuilt())
         return {};
+    m_edit->finishInsert();  // a pointer to the field: the page itself stays as it is
     if (m_sourceButton->isChecked())
         return tags::readComposedPost(m_source->toPlainText().toStdString(), m_sourceBoard.dialect).post;
     return forms::postOf(*m_edit->document());
@@ -232,6 +300,7 @@ QString ComposePage::markup() const
 // Both views are emptied, each as an edit of its own document.
 void ComposePage::reset()
 {
+    finishInsert();
     for (QTextDocument* document : {m_edit->document(), m_source->document()}) {
         QTextCursor cursor(document);
         cursor.select(QTextCursor::Document);
@@ -244,6 +313,7 @@ void ComposePage::reset()
 
 void ComposePage::restyle(const std::function<void(tags::Style&, std::optional<tags::Link>&)>& change)
 {
+    finishInsert();
     QTextCursor selection = m_edit->textCursor();
     // Line ends alone take no look of their own: the look goes on what is typed next.
     if (!selection.hasSelection() || !firstCharacterOf(selection)) {
@@ -285,6 +355,7 @@ void ComposePage::restyle(const std::function<void(tags::Style&, std::optional<t
 
 void ComposePage::chooseColor()
 {
+    finishInsert();
     const tags::Style now = forms::styleOf(m_edit->currentCharFormat());
     const std::optional<QColor> chosen = m_chooseColor(now.color ? QColor::fromRgb(QRgb(*now.color)) : QColor(Qt::black));
     if (!chosen)
@@ -322,6 +393,7 @@ std::optional<QString> ComposePage::askText(const QString& label, const QString&
 // An empty address takes the link away. Without a selection the address itself is the text.
 void ComposePage::makeLink()
 {
+    finishInsert();
     const std::optional<tags::Link> now = forms::linkOf(m_edit->currentCharFormat());
     const std::optional<QString> asked =
         askText(tr("リンク先のアドレス"), now ? QString::fromStdString(now->address) : QString());
@@ -346,6 +418,7 @@ void ComposePage::makeLink()
 
 void ComposePage::insertImage()
 {
+    finishInsert();
     const std::optional<QString> address = askText(tr("画像のアドレス"), QString());
     if (!address || address->trimmed().isEmpty())
         return;
@@ -358,6 +431,7 @@ void ComposePage::insertImage()
 // The selection is text: each grapheme cluster of it takes its colour from the gradient's rule.
 void ComposePage::colourAsGradient()
 {
+    finishInsert();
     const QTextCursor selection = m_edit->textCursor();
     if (!selection.hasSelection())
         return;
@@ -437,6 +511,7 @@ void ComposePage::removeFormats()
 // that board reads it.
 void ComposePage::showSource(bool source)
 {
+    finishInsert();
     // The markup is typed in the source: the format commands wait for the visual view.
     for (QWidget* command : std::initializer_list<QWidget*>{m_colorButton, m_sizeCombo, m_linkButton, m_imageButton,
                                                             m_gradientButton, m_plainButton})
@@ -450,12 +525,13 @@ void ComposePage::showSource(bool source)
         m_source->show();
         m_source->setFocus(Qt::OtherFocusReason);
     } else {
-        const tags::ReadPost read = tags::readComposedPost(m_source->toPlainText().toStdString(), m_sourceBoard.dialect);
+        tags::ReadPost read = tags::readComposedPost(m_source->toPlainText().toStdString(), m_sourceBoard.dialect);
         m_tagsKeptAsText = read.tagsKeptAsText;
-        QTextCursor cursor(m_edit->document());
-        cursor.select(QTextCursor::Document);
-        if (read.post != forms::postOf(*m_edit->document()))
-            forms::insertPost(cursor, read.post);
+        if (read.post != forms::postOf(*m_edit->document())) {
+            QTextCursor cursor(m_edit->document());
+            cursor.select(QTextCursor::Document);
+            startInsert(cursor, std::move(read.post), true, tr("読み込んでいます… %p%"));
+        }
         m_source->hide();
         m_edit->show();
         m_edit->setFocus(Qt::OtherFocusReason);
@@ -474,8 +550,7 @@ void ComposePage::replacePost(const tags::ComposedPost& post)
     }
     QTextCursor cursor(m_edit->document());
     cursor.select(QTextCursor::Document);
-    forms::insertPost(cursor, post);
-    m_edit->setTextCursor(cursor);
+    startInsert(cursor, post, true, tr("読み込んでいます… %p%"));
 }
 
 void ComposePage::copyPost()
@@ -551,6 +626,8 @@ void ComposePage::showCaretFormat()
 
 void ComposePage::postEdited()
 {
+    if (inserting())
+        return;  // once all of it is in
     m_notice.clear();
     updateCount();
     emit keptPostChanged();
@@ -558,7 +635,7 @@ void ComposePage::postEdited()
 
 void ComposePage::updateCount()
 {
-    if (!m_count)
+    if (!m_count || inserting())
         return;
     QString markupText;
     unsigned unexpressed = 0;
@@ -625,6 +702,7 @@ QMimeData* ComposePage::clipboardForms(const QTextCursor& selection) const
 
 void ComposePage::readPaste(const QMimeData& data, bool asTyped)
 {
+    m_edit->finishInsert();
     if (m_edit->isReadOnly())
         return;
     if (holdsFiles(data) && !data.hasFormat(QLatin1String(kPostMimeType))) {
@@ -632,13 +710,12 @@ void ComposePage::readPaste(const QMimeData& data, bool asTyped)
         updateCount();
         return;
     }
-    QTextCursor cursor = m_edit->textCursor();
-    if (asTyped) {
-        cursor.insertText(data.text(), m_edit->currentCharFormat());
-        return;
-    }
     tags::ReadPost read;
-    if (data.hasFormat(QLatin1String(kPostMimeType))) {
+    if (asTyped) {
+        read.post.appendText(data.text().toStdString(), forms::styleOf(m_edit->currentCharFormat()),
+                             forms::linkOf(m_edit->currentCharFormat()));
+        read.tagsKeptAsText = m_tagsKeptAsText;
+    } else if (data.hasFormat(QLatin1String(kPostMimeType))) {
         read.post = fromKeptForm(QString::fromUtf8(data.data(QLatin1String(kPostMimeType))));
     } else if (data.hasHtml()) {
         read = tags::readComposedPost(text::spanMarkupOfHtml(data.html()).toStdString(), tags::Dialect::SpanHtml);
@@ -646,26 +723,18 @@ void ComposePage::readPaste(const QMimeData& data, bool asTyped)
         read = tags::readComposedPost(data.text().toStdString(), board().dialect);
     }
     m_tagsKeptAsText = read.tagsKeptAsText;
-    forms::insertPost(cursor, read.post);
-    m_edit->setTextCursor(cursor);
-    m_edit->ensureCursorVisible();
-    updateCount();
+    startInsert(m_edit->textCursor(), std::move(read.post), false, tr("貼り付けています… %p%"));
 }
 
 QByteArray ComposePage::keptPost() const
 {
     if (!isBuilt() && m_pendingKept)
         return *m_pendingKept;
-    QJsonObject kept{{QStringLiteral("kind"), QLatin1String(kKeptPostKind)},
-                     {QStringLiteral("version"), kKeptVersion}};
-    if (isBuilt() && m_sourceButton->isChecked()) {
-        kept.insert(QStringLiteral("view"), QStringLiteral("source"));
-        kept.insert(QStringLiteral("source"), m_source->toPlainText());
-    } else {
-        kept.insert(QStringLiteral("view"), QStringLiteral("visual"));
-        kept.insert(QStringLiteral("post"), keptForm(post()));
-    }
-    return QJsonDocument(kept).toJson(QJsonDocument::Compact);
+    if (inserting())
+        return m_keptMeanwhile;
+    if (isBuilt() && m_sourceButton->isChecked())
+        return keptPostBytes(true, m_source->toPlainText());
+    return keptPostBytes(false, keptForm(post()));
 }
 
 bool ComposePage::restoreKept(const QByteArray& bytes)
@@ -686,6 +755,7 @@ bool ComposePage::restoreKept(const QByteArray& bytes)
     const bool source = view == QLatin1String("source");
     m_sourceButton->setChecked(false);
     replacePost(fromKeptForm(kept.value(QStringLiteral("post")).toString()));
+    m_edit->finishInsert();
     if (source) {
         m_sourceButton->setChecked(true);
         m_source->setPlainText(kept.value(QStringLiteral("source")).toString());

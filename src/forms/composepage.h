@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QString>
 
 #include <array>
@@ -23,6 +24,7 @@ class QComboBox;
 class QLabel;
 class QMimeData;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QTextCursor;
 
@@ -41,6 +43,12 @@ public:
     // Empties the post as an edit of the document: undo brings it back.
     void reset() override;
 
+    // A long post (a paste, the source view read back, a history entry) goes into the editor a
+    // slice at a time, its progress shown once it has taken a second. Every command, and post()
+    // and markup(), first puts the rest of it in.
+    bool inserting() const;
+    void finishInsert();
+
     // The post as it stands (read from the source view while it is shown), and its markup for
     // the board in use.
     tags::ComposedPost post() const;
@@ -48,6 +56,8 @@ public:
 
     // The post and the view it is in (visual or source), as bytes to keep; and back. restoreKept
     // returns false (and changes nothing) when the bytes are not a kept post this program wrote.
+    // While a post goes in, the post kept is the one before a paste, or the one going in in
+    // place of all: never half of one.
     QByteArray keptPost() const;
     bool restoreKept(const QByteArray& kept);
     // The history of copied posts, as bytes to keep; and back (false: not readable, nothing changed).
@@ -92,6 +102,12 @@ private:
     void readPaste(const QMimeData& data, bool asTyped);
     // Puts the post in place of the editor's contents as one edit, in the view shown.
     void replacePost(const tags::ComposedPost& post);
+    // The post in place of the selection of `at`, as one edit; it replaces all of the post
+    // when `replacing`.
+    void startInsert(const QTextCursor& at, tags::ComposedPost post, bool replacing,
+                     const QString& progressText);
+    void showInsertProgress(qint64 done, qint64 total);
+    void insertFinished();
     std::optional<QString> askText(const QString& label, const QString& initial);
 
     forms::ColorChooser m_chooseColor;
@@ -109,6 +125,7 @@ private:
     QLabel* m_count = nullptr;
     QPushButton* m_copyButton = nullptr;
     QComboBox* m_historyCombo = nullptr;
+    QProgressBar* m_progress = nullptr;
 
     std::vector<HistoryEntry> m_history;  // newest first
     QString m_lastKeptForm;  // the post as last copied or opened from the history
@@ -117,4 +134,6 @@ private:
     QString m_notice;  // a refused paste, said until the next change
     QString m_keepingFault;
     std::optional<QByteArray> m_pendingKept;  // restored before the controls were built
+    QElapsedTimer m_insertClock;  // since the insertion under way began
+    QByteArray m_keptMeanwhile;   // what keptPost() gives while a post goes in
 };

@@ -63,4 +63,7 @@ std::span<const ControlSpec> composePageLayout() { return kComposePage; }
 // Where the post field goes: the source field's place, which it takes while the source is hidden.
 QRect composeEditGeometry() { return {8, 68, 641, 330}; }
 
+// Where the progress of a long insertion shows: the count's place, which it takes meanwhile.
+QRect composeProgressGeometry() { return {8, 404, 641, 22}; }
+
 }  // namespace forms

@@ -1,5 +1,7 @@
 #include "forms/editcommands.h"
 
+#include "forms/postedit.h"
+
 #include "widgets/eventhook.h"
 #include "widgets/platform.h"
 #include "widgets/textappend.h"
@@ -34,6 +36,12 @@ void completeText(QPlainTextEdit* field)
 {
     widgets::finishPaste(field);
     widgets::finishAppends(field);
+}
+
+void completeText(QTextEdit* field)
+{
+    if (auto* post = qobject_cast<PostEdit*>(field))
+        post->finishInsert();
 }
 
 }  // namespace
@@ -92,6 +100,7 @@ void EditCommands::cutOrCopy(bool cut)
         copiedText = memo->textCursor().hasSelection();
         cut ? memo->cut() : memo->copy();
     } else if (auto* rich = qobject_cast<QTextEdit*>(field)) {
+        completeText(rich);
         copiedText = rich->textCursor().hasSelection();
         cut ? rich->cut() : rich->copy();
     }
@@ -118,6 +127,7 @@ void EditCommands::paste()
         completeText(memo);
         memo->paste();
     } else if (auto* rich = qobject_cast<QTextEdit*>(field)) {
+        completeText(rich);
         rich->paste();
     }
 }
@@ -132,6 +142,7 @@ void EditCommands::deleteSelection()
         completeText(memo);
         memo->textCursor().removeSelectedText();
     } else if (auto* rich = qobject_cast<QTextEdit*>(field)) {
+        completeText(rich);
         rich->textCursor().removeSelectedText();
     }
 }

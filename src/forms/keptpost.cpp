@@ -35,10 +35,15 @@ KeptPost::KeptPost(ComposePage& page, const QString& folder, QWidget* window)
                 Qt::SingleShotConnection);
 }
 
-KeptPost::~KeptPost() = default;
+// A post still going in is put in first, so that the end keeps all of it.
+KeptPost::~KeptPost()
+{
+    m_page.finishInsert();
+}
 
 void KeptPost::writeNow()
 {
+    m_page.finishInsert();
     m_post.writeNow();
     m_history.writeNow();
 }

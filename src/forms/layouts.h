@@ -48,5 +48,6 @@ std::span<const ControlSpec> gradientPageLayout();  // GradientPage
 
 std::span<const ControlSpec> composePageLayout();  // ComposePage
 QRect composeEditGeometry();
+QRect composeProgressGeometry();
 
 }  // namespace forms

@@ -124,11 +124,9 @@ void insertPostImage(QTextCursor& cursor, const std::string& address,
     cursor.insertImage(image);
 }
 
-void insertPost(QTextCursor& cursor, const tags::ComposedPost& post)
+void insertPostItems(QTextCursor& cursor, std::span<const tags::PostItem> items)
 {
-    cursor.beginEditBlock();
-    cursor.removeSelectedText();
-    for (const tags::PostItem& item : post.items()) {
+    for (const tags::PostItem& item : items) {
         if (const auto* run = std::get_if<tags::TextRun>(&item))
             cursor.insertText(qt(run->text), postCharFormat(run->style, run->link));
         else if (const auto* image = std::get_if<tags::PostImage>(&item))
@@ -136,7 +134,6 @@ void insertPost(QTextCursor& cursor, const tags::ComposedPost& post)
         else
             cursor.insertBlock();
     }
-    cursor.endEditBlock();
 }
 
 std::vector<FormatStretch> formatStretches(const QTextCursor& selection)

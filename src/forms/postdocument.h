@@ -9,6 +9,7 @@
 #include <QTextCharFormat>
 
 #include <optional>
+#include <span>
 
 class QTextCursor;
 class QTextDocument;
@@ -20,8 +21,8 @@ QTextCharFormat postCharFormat(const tags::Style& style, const std::optional<tag
 tags::Style styleOf(const QTextCharFormat& format);
 std::optional<tags::Link> linkOf(const QTextCharFormat& format);
 
-// Inserts the post at the cursor (replacing its selection), as one edit.
-void insertPost(QTextCursor& cursor, const tags::ComposedPost& post);
+// Inserts items of a post at the cursor, in no edit block of its own.
+void insertPostItems(QTextCursor& cursor, std::span<const tags::PostItem> items);
 // An image at the cursor, in a link or none.
 void insertPostImage(QTextCursor& cursor, const std::string& address,
                      const std::optional<tags::Link>& link);

@@ -298,6 +298,10 @@ void PreviewWindow::updatePost()
 {
     if (!m_post.stale)
         return;
+    // A post going into the page a slice at a time shows once it is all in, as a paste into
+    // the edit area does.
+    if (m_postPage && m_postPage->inserting())
+        return;
     const QString markup = m_postPage ? m_postPage->markup() : QString();
     text::PostTally tally(text::postedForm(m_board));
     tally.add(markup);

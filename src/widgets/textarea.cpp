@@ -75,16 +75,18 @@ bool TextArea::event(QEvent* event)
 
 bool TextArea::viewportEvent(QEvent* event)
 {
-    if (pasting() && isTextInputEvent(event)) {
-        // The rest goes in below what the field shows: the view stays, so that a click lands
-        // on the text the user saw.
-        const int top = verticalScrollBar()->value();
-        const int left = horizontalScrollBar()->value();
-        finishPaste();
-        verticalScrollBar()->setValue(top);
-        horizontalScrollBar()->setValue(left);
-    }
+    if (pasting() && isTextInputEvent(event))
+        keepingView(this, [this] { finishPaste(); });
     return QPlainTextEdit::viewportEvent(event);
+}
+
+void keepingView(QAbstractScrollArea* field, const std::function<void()>& change)
+{
+    const int top = field->verticalScrollBar()->value();
+    const int left = field->horizontalScrollBar()->value();
+    change();
+    field->verticalScrollBar()->setValue(top);
+    field->horizontalScrollBar()->setValue(left);
 }
 
 void finishPaste(QPlainTextEdit* field)

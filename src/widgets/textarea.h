@@ -5,6 +5,10 @@
 #include <QString>
 #include <QTextCursor>
 
+#include <functional>
+
+class QAbstractScrollArea;
+
 namespace widgets {
 
 // A QPlainTextEdit whose paste of a long text never holds the window: the text goes in some
@@ -40,6 +44,10 @@ private:
     qsizetype m_pasted = 0;  // how much of it is in
     QTextCursor m_cursor;    // where the rest goes
 };
+
+// Runs change with the field's view kept where it is: the rest of a paste goes in below what
+// the field shows, so that a click lands on the text the user saw.
+void keepingView(QAbstractScrollArea* field, const std::function<void()>& change);
 
 // Finishes the paste under way in the field, if it is a TextArea.
 void finishPaste(QPlainTextEdit* field);
