@@ -253,7 +253,7 @@ void ComposePage::finishInsert()
 void ComposePage::startInsert(const QTextCursor& at, tags::ComposedPost post, bool replacing,
                               const QString& progressText)
 {
-    m_edit->finishInsert();
+    finishInsert();
     m_keptMeanwhile = replacing ? keptPostBytes(false, keptForm(post)) : keptPost();
     m_progress->setFormat(progressText);
     m_insertClock.start();
@@ -284,7 +284,7 @@ tags::ComposedPost ComposePage::post() const
 {
     if (!isBuilt())
         return {};
-    m_edit->finishInsert();  // a pointer to the field: the page itself stays as it is
+    m_edit->finishInsert();  // the field's state, not the page's
     if (m_sourceButton->isChecked())
         return tags::readComposedPost(m_source->toPlainText().toStdString(), m_sourceBoard.dialect).post;
     return forms::postOf(*m_edit->document());
@@ -702,7 +702,7 @@ QMimeData* ComposePage::clipboardForms(const QTextCursor& selection) const
 
 void ComposePage::readPaste(const QMimeData& data, bool asTyped)
 {
-    m_edit->finishInsert();
+    finishInsert();
     if (m_edit->isReadOnly())
         return;
     if (holdsFiles(data) && !data.hasFormat(QLatin1String(kPostMimeType))) {
@@ -755,7 +755,7 @@ bool ComposePage::restoreKept(const QByteArray& bytes)
     const bool source = view == QLatin1String("source");
     m_sourceButton->setChecked(false);
     replacePost(fromKeptForm(kept.value(QStringLiteral("post")).toString()));
-    m_edit->finishInsert();
+    finishInsert();
     if (source) {
         m_sourceButton->setChecked(true);
         m_source->setPlainText(kept.value(QStringLiteral("source")).toString());
