@@ -16,7 +16,6 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMimeData>
 #include <QTextEdit>
 
 #include <map>
@@ -28,9 +27,7 @@ constexpr int kBBCodeBoard = 2;  // the built-in BBCode board with sizes in perc
 // Until all of it is in: a long post goes in a slice at a time.
 void paste(ComposePage* page, QTextEdit* edit, const QString& text)
 {
-    auto* data = new QMimeData;
-    data->setText(text);
-    QGuiApplication::clipboard()->setMimeData(data);
+    QGuiApplication::clipboard()->setText(text);
     edit->selectAll();
     edit->paste();
     while (page->inserting())
@@ -56,19 +53,18 @@ int main(int argc, char* argv[])
         return QString::fromStdString(tags::writeComposedPost(bench::mixedPost(characters), board).text);
     };
 
+    const std::map<int, QString> posts{{10'000, bbcode(10'000)}, {20'000, bbcode(20'000)}};
     std::map<int, std::vector<double>> pastes;
     for (int round = 0; round < 5; ++round)
-        for (const int characters : {10'000, 20'000}) {
-            const QString text = bbcode(characters);
+        for (const auto& [characters, text] : posts)
             pastes[characters].push_back(bench::millisecondsOf([&] { paste(page, edit, text); }));
-        }
     QString large;
     while (large.size() < 1'000'000)
-        large += bbcode(20'000) + QLatin1Char('\n');
+        large += posts.at(20'000) + QLatin1Char('\n');
     const double pasteLarge = bench::millisecondsOf([&] { paste(page, edit, large); });
 
     // Keys in the middle of the 20,000 characters.
-    paste(page, edit, bbcode(20'000));
+    paste(page, edit, posts.at(20'000));
     QTextCursor middle = edit->textCursor();
     middle.setPosition(edit->document()->characterCount() / 2);
     edit->setTextCursor(middle);

@@ -469,11 +469,6 @@ int main(int argc, char* argv[])
           "the least markup for each markup dialect and read back, 10 times; ratio = growth"},
          "reader_20000_ms", "reader_10000_ms"},
         {"bench_compose",
-         {"post key", "ms", "median", "", 16,
-          "key press in a 20,000-character post with mixed formats on the post page, to its count "
-          "and markup up to date; median of 100"},
-         "key_in_20000_ms", nullptr},
-        {"bench_compose",
          {"post paste", "ms", "20,000", "10,000", 2.5,
           "BBCode post of that many characters pasted into the post page on a BBCode board, read "
           "and shown formatted; ratio = growth"},
@@ -506,6 +501,11 @@ int main(int argc, char* argv[])
         const char* floorKey;
     };
     const Derived derived[] = {
+        {"bench_compose",
+         {"post key", "ms", "median", "", 16,
+          "key press in a 20,000-character post with mixed formats on the post page, to its count "
+          "and markup up to date; median of 100"},
+         "key_in_20000_ms", nullptr},
         {"bench_export",
          {"export", "ms", "program", "iconv", 1.6,
           "the same export against plain iconv -f UTF-8 -t CP932, file to file (no sync, no rename)"},

@@ -190,4 +190,3 @@ private:
 
 QTEST_GUILESS_MAIN(BoardListTest)
 #include "tst_boardlist.moc"
-#include "settingsfiles.h"

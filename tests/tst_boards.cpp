@@ -172,4 +172,3 @@ private:
 
 QTEST_MAIN(BoardMenuTest)
 #include "tst_boards.moc"
-#include "settingsfiles.h"

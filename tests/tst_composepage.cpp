@@ -289,6 +289,10 @@ void ComposePageTest::pasteReads_data()
         << "<html><head><meta charset=\"utf-8\"><style>p{}</style></head><body>\n"
            "<p>a\n b</p><p><em>c</em><br>d</p></body></html>" << false
         << "a b\n<i>c</i>\nd" << "";
+    QTest::newRow("office HTML with font elements") << int(SpanHtml) << "text/html"
+        << "<body><p><font face=\"Arial\" color=\"#ff0000\" size=\"4\">赤</font> "
+           "<FONT SIZE=2>small</FONT></p></body>" << false
+        << "<span style=\"color:#FF0000\">赤</span> small" << "";
 }
 
 void ComposePageTest::pasteReads()
@@ -548,6 +552,11 @@ void ComposePageTest::boardSwitchKeepsThePost()
     QCOMPARE(source->toPlainText(), QStringLiteral("[b]x[/b]"));
     p.board(FontHtml);
     QCOMPARE(source->toPlainText(), QStringLiteral("<b>x</b>"));
+    // A change of the board's limits leaves what the user typed as typed.
+    source->selectAll();
+    typeText(source, QStringLiteral("<B>x"));
+    p.form.boardList().setLimits(FontHtml, 1500, 20);
+    QCOMPARE(source->toPlainText(), QStringLiteral("<B>x"));
     p.board(Plain);
     QCOMPARE(source->toPlainText(), QStringLiteral("x"));  // what it cannot show is left out
     p.click("ComposeSource");

@@ -813,13 +813,7 @@ void GradientTest::textColours()
     QFETCH(bool, skipBlanks);
     QFETCH(int, group);
     QFETCH(Colours, colours);
-    text::Utf8Clusters clusters = text::utf8Clusters(text);
-    tags::GradientInput input;
-    input.text = clusters.text;
-    input.clusterEnds = clusters.ends;
-    input.stops = {0x000000u, 0xFFFFFFu};
-    input.skipBlanks = skipBlanks;
-    input.group = group;
+    tags::GradientInput input = inputOf(text, {0x000000u, 0xFFFFFFu}, group, skipBlanks);
     QVERIFY(tags::clusterColours(input) == colours);
     input.stops.clear();
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, tags::clusterColours(input));

@@ -149,6 +149,17 @@ void PostWriterTest::unexpressed_data()
             << post << Dialect::BBCodePercent << 200 << QString::fromUtf8(typed) + "[b]y[/b]"
             << flags({Unexpressed::TextAsMarkup});
     }
+    {
+        // A "[" ending one run and "/b]" starting the next, with nothing written between
+        // them: together they close the bold early.
+        Style bold13 = styled(true);
+        bold13.pointSize = 13;
+        post = {};
+        post.appendText("x[", styled(true));
+        post.appendText("/b]y", bold13);
+        QTest::newRow("typed BBCode across two runs") << post << Dialect::BBCodePercent << 200 << "[b]x[/b]y[/b]"
+            << flags({Unexpressed::Size, Unexpressed::TextAsMarkup});
+    }
     post = {};
     post.appendText("[quote] [x");
     QTest::newRow("typed brackets the board shows as typed")

@@ -340,8 +340,7 @@ void SettingsWindowsTest::windowStartsOnABadValue()
     writeBytes(m_path, render(file));
     config::KeptSettings settings(m_path);
     MainWindow form(settings);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    testsupport::showAndActivate(&form);  // every page built, and reading its settings
 }
 
 void SettingsWindowsTest::windowStartsOnABadFile_data()

@@ -410,8 +410,6 @@ QString colorForm(const QColor& color)
     return QString::asprintf("color=\"#%02X%02X%02X\" ", color.red(), color.green(), color.blue());
 }
 
-// The exported bytes read back: CP932 decoded, character references turned back into the
-// characters CP932 cannot hold. Null when the bytes are not CP932.
 // The bytes the export writes for a text on a CP932 board: what CP932 holds as iconv writes it,
 // any other character as a hexadecimal character reference. Compared as bytes, a reference the
 // user typed and one the export wrote for a character stay apart.
@@ -783,7 +781,6 @@ Walk::Walk(quint32 seed, const QString& folder)
     m_help = m_form->usageWindow();
     m_version = m_form->versionWindow();
     testsupport::showAndActivate(m_form);
-    QTRY_VERIFY(m_form->findChild<QWidget*>(QStringLiteral("GradText")));
     m_windowSize = m_form->size();
     m_memo = w<widgets::TextArea>("Memo1");
     m_gradient = w<GradientPage>("GradientPage");

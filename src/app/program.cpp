@@ -81,10 +81,8 @@ int run(int argc, char* argv[], const std::function<void(QWidget* window)>& when
             whenShown(&window);
         QApplication::exec();
         settings.write();  // a window place that has not settled yet
-    } catch (const widgets::Error& e) {
-        widgets::reportError(nullptr, e.message());
-    } catch (const std::exception& e) {
-        widgets::reportError(nullptr, QString::fromUtf8(e.what()));
+    } catch (...) {
+        widgets::reportCaughtException(nullptr);
     }
     return 0;
 }

@@ -155,7 +155,7 @@ void ComposePage::build()
 
     m_edit = new PostEdit(this);
     m_edit->setObjectName(QStringLiteral("ComposeEdit"));
-    m_edit->setGeometry(forms::composeEditGeometry());
+    m_edit->setGeometry(m_source->geometry());  // its place while the source is hidden
     m_edit->setFocusPolicy(Qt::StrongFocus);
     m_edit->setAccessibleName(tr("投稿文"));
     widgets::setFieldNumber(m_edit, 19);
@@ -227,7 +227,11 @@ void ComposePage::build()
 // written again for the new one.
 void ComposePage::boardChanged()
 {
-    if (m_sourceButton->isChecked()) {
+    // Only what the markup is written in rewrites the source: a board's name or limits leave
+    // what the user typed as it is.
+    const bool rewritten = board().dialect != m_sourceBoard.dialect ||
+                           board().largestPercent != m_sourceBoard.largestPercent;
+    if (m_sourceButton->isChecked() && rewritten) {
         const tags::ComposedPost post = tags::readComposedPost(m_source->toPlainText().toStdString(),
                                                                m_sourceBoard.dialect).post;
         m_sourceBoard = board();
@@ -592,11 +596,11 @@ void ComposePage::openHistoryEntry(int index)
         return;
     const QString chosen = m_history[std::size_t(index)].post;
     const tags::ComposedPost current = post();
-    if (!current.empty() && keptForm(current) != m_lastKeptForm && keptForm(current) != chosen)
-        addToHistory(keptForm(current));
+    if (const QString currentForm = keptForm(current);
+        !current.empty() && currentForm != m_lastKeptForm && currentForm != chosen)
+        addToHistory(currentForm);
     m_lastKeptForm = chosen;
     replacePost(fromKeptForm(chosen));
-    showHistory();
     // The entry opened stays shown.
     for (std::size_t entry = 0; entry < m_history.size(); ++entry)
         if (m_history[entry].post == chosen) {
@@ -714,7 +718,6 @@ void ComposePage::readPaste(const QMimeData& data, bool asTyped)
     if (asTyped) {
         read.post.appendText(data.text().toStdString(), forms::styleOf(m_edit->currentCharFormat()),
                              forms::linkOf(m_edit->currentCharFormat()));
-        read.tagsKeptAsText = m_tagsKeptAsText;
     } else if (data.hasFormat(QLatin1String(kPostMimeType))) {
         read.post = fromKeptForm(QString::fromUtf8(data.data(QLatin1String(kPostMimeType))));
     } else if (data.hasHtml()) {
@@ -722,7 +725,8 @@ void ComposePage::readPaste(const QMimeData& data, bool asTyped)
     } else {
         read = tags::readComposedPost(data.text().toStdString(), board().dialect);
     }
-    m_tagsKeptAsText = read.tagsKeptAsText;
+    if (!asTyped)  // text as typed reads no tags
+        m_tagsKeptAsText = read.tagsKeptAsText;
     startInsert(m_edit->textCursor(), std::move(read.post), false, tr("貼り付けています… %p%"));
 }
 

@@ -1,6 +1,6 @@
 // The controls of the post page: a row of format commands, a row for the source view, the
 // history and the copy, the post itself (or its source in its place) and its count. The post
-// field, a rich-text field, is made by the page in the place given here.
+// field, a rich-text field, is made by the page in the source field's place.
 
 #include "forms/layouts.h"
 
@@ -59,9 +59,6 @@ constexpr ControlSpec kComposePage[] = {
 }  // namespace
 
 std::span<const ControlSpec> composePageLayout() { return kComposePage; }
-
-// Where the post field goes: the source field's place, which it takes while the source is hidden.
-QRect composeEditGeometry() { return {8, 68, 641, 330}; }
 
 // Where the progress of a long insertion shows: the count's place, which it takes meanwhile.
 QRect composeProgressGeometry() { return {8, 404, 641, 22}; }

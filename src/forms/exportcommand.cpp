@@ -2,6 +2,7 @@
 
 #include "forms/editareaexport.h"
 #include "settings/keptsettings.h"
+#include "tags/tagsyntax.h"
 #include "text/encoder.h"
 #include "widgets/platform.h"
 #include "widgets/savedialog.h"
@@ -56,7 +57,7 @@ QFileDialog* ExportCommand::saveDialog(tags::Dialect dialect)
 // others' plain text. They change only with the kind of board, so a type the user chose stays.
 void ExportCommand::offerFileTypes(tags::Dialect dialect)
 {
-    const bool html = dialect == tags::Dialect::FontHtml || dialect == tags::Dialect::SpanHtml;
+    const bool html = tags::syntaxOf(dialect).family == tags::MarkupFamily::Html;
     const QString htmlFiles = QCoreApplication::translate("MainWindow", "htmlﾌｧｲﾙ(*.html)");
     const QString textFiles = QCoreApplication::translate("MainWindow", "ﾃｷｽﾄﾌｧｲﾙ(*.txt)");
     const QStringList types = html ? QStringList{htmlFiles, textFiles} : QStringList{textFiles, htmlFiles};

@@ -47,7 +47,6 @@ std::span<const char* const> complexPageTabOrder();
 std::span<const ControlSpec> gradientPageLayout();  // GradientPage
 
 std::span<const ControlSpec> composePageLayout();  // ComposePage
-QRect composeEditGeometry();
 QRect composeProgressGeometry();
 
 }  // namespace forms

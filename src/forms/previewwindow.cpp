@@ -302,12 +302,7 @@ void PreviewWindow::updatePost()
     // the edit area does.
     if (m_postPage && m_postPage->inserting())
         return;
-    const QString markup = m_postPage ? m_postPage->markup() : QString();
-    text::PostTally tally(text::postedForm(m_board));
-    tally.add(markup);
-    QString shown;
-    appendShown(shown, markup);
-    present(m_post, tally.figures(), shown);
+    presentWhole(m_post, m_postPage ? m_postPage->markup() : QString());
 }
 
 void PreviewWindow::updateNow()
@@ -384,13 +379,18 @@ void PreviewWindow::countSlice(qsizetype budget)
 
 void PreviewWindow::updateClip()
 {
-    if (!m_clip.stale)
-        return;
+    if (m_clip.stale)
+        presentWhole(m_clip, m_clipText);
+}
+
+// A section that shows its text whole, counted as the board counts it.
+void PreviewWindow::presentWhole(Section& section, const QString& text)
+{
     text::PostTally tally(text::postedForm(m_board));
-    tally.add(m_clipText);
+    tally.add(text);
     QString shown;
-    appendShown(shown, m_clipText);
-    present(m_clip, tally.figures(), shown);
+    appendShown(shown, text);
+    present(section, tally.figures(), shown);
 }
 
 void PreviewWindow::present(Section& section, const text::PostFigures& figures, const QString& shown)

@@ -86,6 +86,7 @@ private:
 
     QWidget* buildSection(Section& section, const QString& caption, const QString& name);
     void present(Section& section, const text::PostFigures& figures, const QString& shown);
+    void presentWhole(Section& section, const QString& text);
     void showFigures(Section& section);
     void render(Section& section);
     void editAreaChanged();

@@ -44,23 +44,6 @@ constexpr std::pair<tags::Dialect, const char*> kDialectNames[] = {
     {tags::Dialect::BBCodeLevel, "bbcodeLevel"},
     {tags::Dialect::Plain, "plain"}};
 
-QString dialectName(tags::Dialect dialect)
-{
-    for (const auto& [known, name] : kDialectNames)
-        if (known == dialect)
-            return QLatin1String(name);
-    return QLatin1String(kDialectNames[0].second);
-}
-
-tags::Dialect dialectFrom(const QVariant& value)
-{
-    if (value.typeId() == QMetaType::QString)
-        for (const auto& [known, name] : kDialectNames)
-            if (value.toString() == QLatin1String(name))
-                return known;
-    return kDialectNames[0].first;
-}
-
 tags::Encoding encodingFrom(const QVariant& value)
 {
     if (value.typeId() == QMetaType::QString)
@@ -169,7 +152,7 @@ void BoardList::read(QSettings& file)
         if (std::any_of(m_boards.cbegin(), m_boards.cend(),
                         [&](const tags::Board& b) { return b.name == board.name; }))
             continue;
-        board.dialect = dialectFrom(file.value(kDialectKey));
+        board.dialect = readNamed(kDialectNames, file.value(kDialectKey));
         board.encoding = encodingFrom(file.value(kEncodingKey));
         readLimits(file, kBytesKey, kLinesKey, board);
         board.largestPercent = numberFrom(file.value(kPercentKey), tags::kLargestPercentRange.lowest,
@@ -201,7 +184,7 @@ void BoardList::write(QSettings& file) const
         const tags::Board& board = m_boards[i];
         file.setArrayIndex(int(i - kBuiltIns));
         file.setValue(kNameKey, QString::fromStdString(board.name));
-        file.setValue(kDialectKey, dialectName(board.dialect));
+        file.setValue(kDialectKey, nameOf(kDialectNames, board.dialect));
         file.setValue(kEncodingKey, QLatin1String(tags::encodingNames(board.encoding).kept));
         file.setValue(kBytesKey, board.byteLimit);
         file.setValue(kLinesKey, board.lineLimit);

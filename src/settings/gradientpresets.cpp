@@ -40,19 +40,12 @@ std::optional<QList<QColor>> presetColors(const QVariant& value)
 
 QString blendName(tags::BlendMode blend)
 {
-    for (const auto& [mode, name] : kBlendNames)
-        if (mode == blend)
-            return QLatin1String(name);
-    return QLatin1String(kBlendNames[0].second);
+    return nameOf(kBlendNames, blend);
 }
 
 tags::BlendMode blendFrom(const QVariant& value)
 {
-    if (value.typeId() == QMetaType::QString)
-        for (const auto& [mode, name] : kBlendNames)
-            if (value.toString() == QLatin1String(name))
-                return mode;
-    return tags::BlendMode::Rgb;
+    return readNamed(kBlendNames, value);
 }
 
 std::optional<GradientPreset> GradientPresets::find(const QString& name) const

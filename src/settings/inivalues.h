@@ -8,7 +8,9 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <cstddef>
 #include <optional>
+#include <utility>
 
 namespace config {
 
@@ -26,5 +28,26 @@ int numberFrom(const QVariant& value, int lowest, int highest, int fallback);
 // blank, without control characters.
 inline constexpr int kLongestKeptName = 100;
 bool isKeptName(const QString& name);
+
+// An enum as the file names it, from a table of its values and names; an unknown value, or a
+// name the table does not hold, is the table's first.
+template <class T, std::size_t N>
+QString nameOf(const std::pair<T, const char*> (&names)[N], T value)
+{
+    for (const auto& [known, name] : names)
+        if (known == value)
+            return QLatin1String(name);
+    return QLatin1String(names[0].second);
+}
+
+template <class T, std::size_t N>
+T readNamed(const std::pair<T, const char*> (&names)[N], const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QString)
+        for (const auto& [known, name] : names)
+            if (value.toString() == QLatin1String(name))
+                return known;
+    return names[0].first;
+}
 
 }  // namespace config

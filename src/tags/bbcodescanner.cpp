@@ -7,10 +7,6 @@
 
 namespace tags {
 
-namespace {
-
-}  // namespace
-
 BBCodeScanner::BBCodeScanner(std::string_view text) : m_text(text) {}
 
 void BBCodeScanner::skipTo(std::size_t at)

@@ -5,10 +5,6 @@
 
 namespace tags {
 
-namespace {
-
-}  // namespace
-
 HtmlScanner::HtmlScanner(std::string_view text, bool tags, bool references)
     : m_text(text), m_tags(tags), m_references(references)
 {

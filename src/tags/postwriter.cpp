@@ -323,7 +323,7 @@ private:
                     return lack(Unexpressed::TextAsMarkup);
                 if (!bbcode() || m_out[at] != '[')
                     continue;
-                const std::size_t nameAt = at + 1 < end && m_out[at + 1] == '/' ? at + 2 : at + 1;
+                const std::size_t nameAt = at + 1 < m_out.size() && m_out[at + 1] == '/' ? at + 2 : at + 1;
                 if (nameAt >= m_out.size() || !ascii::isLetter(m_out[nameAt]))
                     continue;
                 if (!searched || (close != std::string::npos && close < nameAt)) {

@@ -3,8 +3,6 @@
 #include "tags/sizes.h"
 #include "tags/tagsyntax.h"
 
-#include <array>
-
 namespace tags {
 
 std::string relativeSize(std::int32_t pointSize)

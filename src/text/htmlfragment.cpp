@@ -1,5 +1,10 @@
 #include "text/htmlfragment.h"
 
+#include "tags/htmlscanner.h"
+
+#include <optional>
+#include <string>
+
 namespace text {
 
 namespace {
@@ -12,7 +17,6 @@ struct KeptElement {
 };
 constexpr KeptElement kKept[] = {
     {QLatin1StringView("span"), QLatin1StringView("span"), true},
-    {QLatin1StringView("font"), QLatin1StringView("font"), true},
     {QLatin1StringView("a"), QLatin1StringView("a"), true},
     {QLatin1StringView("img"), QLatin1StringView("img"), true},
     {QLatin1StringView("b"), QLatin1StringView("b"), false},
@@ -25,6 +29,21 @@ constexpr KeptElement kKept[] = {
     {QLatin1StringView("strike"), QLatin1StringView("s"), false},
     {QLatin1StringView("del"), QLatin1StringView("s"), false},
 };
+
+// A font element as the <span> board reads it: its colour; its face and its size (a scale of
+// its own) are left out. attributes: what follows the name, up to the tag's end.
+QString fontAsSpan(QStringView attributes)
+{
+    if (attributes.endsWith(u'>'))
+        attributes.chop(1);
+    const std::string typed = attributes.toString().toStdString();
+    const std::optional<std::string_view> colour = tags::attributeValue(tags::readAttributes(typed), "color");
+    if (!colour)
+        return QStringLiteral("<span>");
+    QString value = QString::fromUtf8(colour->data(), qsizetype(colour->size()));
+    value.remove(u'"');
+    return QStringLiteral("<span style=\"color:%1\">").arg(value);
+}
 
 // Elements whose content a browser does not show.
 constexpr QLatin1StringView kUnshown[] = {
@@ -185,6 +204,10 @@ QString spanMarkupOfHtml(QStringView whole)
         }
         if (listed(kBlocks, name)) {
             out.blockEdge();
+            continue;
+        }
+        if (name.compare(QLatin1StringView("font"), Qt::CaseInsensitive) == 0) {
+            out.tag(closing ? QStringLiteral("</span>") : fontAsSpan(html.mid(nameEnd, end - nameEnd)));
             continue;
         }
         for (const KeptElement& kept : kKept) {

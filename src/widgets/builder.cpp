@@ -302,8 +302,6 @@ QString spokenCaption(const QString& caption)
     return spoken.trimmed();
 }
 
-// Whether the widget or one of its parents has been hidden by the program (a parent that is
-// merely not shown yet does not count).
 QList<QObject*> buildControls(QWidget* root, std::span<const ControlSpec> rows, const char* context)
 {
     QList<QObject*> created;

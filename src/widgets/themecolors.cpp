@@ -100,6 +100,16 @@ struct TabWidgetOption : QTabWidget {
     }
 };
 
+// The object of that name the owner keeps among its children, made by the class of its own.
+template <class T>
+T* keptChild(const QObject& owner, const char* name)
+{
+    for (QObject* child : owner.children())
+        if (child->objectName() == QLatin1String(name))
+            return static_cast<T*>(child);
+    return nullptr;
+}
+
 // A tab widget's pane colour, kept with it, and the palette, style and size it was drawn for.
 class PaneColor final : public QObject {
 public:
@@ -112,13 +122,7 @@ public:
 
     explicit PaneColor(QTabWidget* tabs) : QObject(tabs) { setObjectName(QString::fromLatin1(kName)); }
 
-    static PaneColor* of(const QTabWidget& tabs)
-    {
-        for (QObject* child : tabs.children())
-            if (child->objectName() == QLatin1String(kName))
-                return static_cast<PaneColor*>(child);
-        return nullptr;
-    }
+    static PaneColor* of(const QTabWidget& tabs) { return keptChild<PaneColor>(tabs, kName); }
 
     Key key;
     QColor color;
@@ -167,14 +171,7 @@ public:
         widget->installEventFilter(this);
     }
 
-    static PaletteRules* of(QWidget* widget)
-    {
-        for (QObject* child : widget->children()) {
-            if (child->objectName() == QLatin1String(kName))
-                return static_cast<PaletteRules*>(child);
-        }
-        return nullptr;
-    }
+    static PaletteRules* of(QWidget* widget) { return keptChild<PaletteRules>(*widget, kName); }
 
     void set(const char* name, PaletteRule rule)
     {
