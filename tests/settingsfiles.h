@@ -7,6 +7,7 @@
 #include "tags/board.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,7 +15,11 @@
 #include <QProcess>
 #include <QTest>
 
+#include <QTimer>
+
 #include <csignal>
+#include <cstdio>
+#include <functional>
 #include <initializer_list>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -24,6 +29,29 @@ namespace settingsfiles {
 // Run with this argument, a way to end ("end", or "wait" to be killed) and a file, a test
 // program of what is kept makes its changes to that file, says "changed", and ends or runs on.
 inline constexpr const char* kChangeArgument = "--change-many-times";
+
+// That program's changes: change(1) to change(last), one every 2 ms, as a key or a spin box held
+// down makes them; then "changed" on its output, and it ends at once ("end") or waits to be
+// killed ("wait").
+inline int changeManyTimes(QCoreApplication& app, const QString& how, int last,
+                           const std::function<void(int)>& change)
+{
+    int step = 0;
+    QTimer steps;
+    steps.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&steps, &QTimer::timeout, &app, [&] {
+        change(++step);
+        if (step < last)
+            return;
+        steps.stop();
+        std::printf("changed\n");
+        std::fflush(stdout);
+        if (how == QLatin1String("end"))
+            app.quit();
+    });
+    steps.start(2);
+    return app.exec();
+}
 
 // The ways that program ends, as the rows of a test: the column "how".
 inline void addEndingRows()

@@ -3,6 +3,8 @@
 #include "forms/complexpage.h"
 #include "forms/stringpage.h"
 #include "settings/keptsettings.h"
+#include "tags/postreader.h"
+#include "tags/postwriter.h"
 #include "tags/tags.h"
 #include "widgets/platform.h"
 #include "widgets/textappend.h"
@@ -147,6 +149,12 @@ void setFieldText(QWidget* field, const QString& text)
     } else {
         qFatal("setFieldText: %s is no text field", qPrintable(field ? field->objectName() : "null"));
     }
+}
+
+QString rewritten(const QString& markup, const tags::Board& board)
+{
+    const tags::ComposedPost post = tags::readComposedPost(markup.toStdString(), board.dialect).post;
+    return QString::fromStdString(tags::writeComposedPost(post, board).text);
 }
 
 QString clipboardText()

@@ -3,6 +3,7 @@
 // controls by name, reading the clipboard.
 
 #include "forms/mainwindow.h"
+#include "tags/board.h"
 #include "tags/post.h"
 #include "textsupport.h"
 #include "widgets/translations.h"
@@ -73,6 +74,10 @@ QString pageValues(const MainWindow* form);  // both
 // (appends waiting for their layout included).
 QString fieldText(QWidget* field);
 void setFieldText(QWidget* field, const QString& text);
+
+// A post's markup as the board reads it and writes it again: what the post page holds after
+// the markup is pasted on that board.
+QString rewritten(const QString& markup, const tags::Board& board);
 
 QString clipboardText();
 void setClipboardText(const QString& text);

@@ -129,13 +129,6 @@ QString longBBCode()
     return text;
 }
 
-// The markup of a post as the board reads and writes it.
-QString rewritten(const QString& markup, const tags::Board& board)
-{
-    const tags::ComposedPost post = tags::readComposedPost(markup.toStdString(), board.dialect).post;
-    return QString::fromStdString(tags::writeComposedPost(post, board).text);
-}
-
 }  // namespace
 
 class ComposePageTest : public QObject {
@@ -345,7 +338,7 @@ void ComposePageTest::longPasteGoesInASliceAtATime()
     const tags::Board board = p.form.boardList().current();
     typeText(p.edit, QStringLiteral("before "));
     const QString pasted = longBBCode();
-    const QString expected = rewritten(QStringLiteral("before ") + after.replace(QLatin1String("{paste}"), pasted), board);
+    const QString expected = testsupport::rewritten(QStringLiteral("before ") + after.replace(QLatin1String("{paste}"), pasted), board);
     testsupport::setClipboardText(pasted);
     QTest::keyClick(p.edit, Qt::Key_V, Qt::ControlModifier);
     QVERIFY(p.page->inserting());

@@ -11,8 +11,6 @@
 #include "forms/mainwindow.h"
 #include "settings/boardlist.h"
 #include "settings/keptsettings.h"
-#include "tags/postreader.h"
-#include "tags/postwriter.h"
 #include "settingsfiles.h"
 #include "testsupport.h"
 #include "widgets/textarea.h"
@@ -75,6 +73,17 @@ QPlainTextEdit* editArea(const MainWindow& form)
 QTextEdit* postEdit(const MainWindow& form)
 {
     return find<QTextEdit>(&form, "ComposeEdit");
+}
+
+// The one message of a kept file that could not be read: it names the file and the name it
+// was set aside under, which holds the file's bytes.
+void expectSetAsideAndTold(const ModalScript& modals, const QString& path, const QByteArray& bad)
+{
+    QTRY_COMPARE(modals.messages.size(), 1);
+    const QString setAside = path + QStringLiteral(".unreadable");
+    QVERIFY2(modals.messages[0].contains(QDir::toNativeSeparators(path)), qPrintable(modals.messages[0]));
+    QVERIFY2(modals.messages[0].contains(QDir::toNativeSeparators(setAside)), qPrintable(modals.messages[0]));
+    QCOMPARE(readBytes(setAside), bad);
 }
 
 // The post as the default board's markup.
@@ -209,12 +218,11 @@ void KeptEditTest::unreadableKeptTextIsSetAside()
     config::KeptSettings settings(m_path);
     MainWindow form(settings);
     testsupport::showAndActivate(&form);
-    QTRY_COMPARE(modals.messages.size(), 1);
-    const QString setAside = keptPath() + QStringLiteral(".unreadable");
-    QVERIFY2(modals.messages[0].contains(QDir::toNativeSeparators(keptPath())), qPrintable(modals.messages[0]));
-    QVERIFY2(modals.messages[0].contains(QDir::toNativeSeparators(setAside)), qPrintable(modals.messages[0]));
+    expectSetAsideAndTold(modals, keptPath(), bad);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(editArea(form)->toPlainText(), QString());
-    QCOMPARE(readBytes(setAside), bad);
+    const QString setAside = keptPath() + QStringLiteral(".unreadable");
 
     QTest::keyClicks(editArea(form), kTyped);
     QTRY_COMPARE(readBytes(keptPath()), kTyped.toUtf8());
@@ -292,9 +300,7 @@ void KeptEditTest::postPastedAsTheWindowClosesComesBack()
         form.findChild<QAction*>("Paste1")->trigger();
         QVERIFY(page->inserting());
         QCOMPARE(page->keptPost(), before);
-        const tags::Board board = form.boardList().current();
-        expected = QString::fromStdString(tags::writeComposedPost(
-            tags::readComposedPost((QStringLiteral("before ") + pasted).toStdString(), board.dialect).post, board).text);
+        expected = testsupport::rewritten(QStringLiteral("before ") + pasted, form.boardList().current());
         form.close();
     }
     config::KeptSettings settings(m_path);
@@ -322,12 +328,10 @@ void KeptEditTest::unreadableKeptPostIsSetAside()
     config::KeptSettings settings(m_path);
     MainWindow form(settings);
     testsupport::showAndActivate(&form);
-    QTRY_COMPARE(modals.messages.size(), 1);
-    QVERIFY2(modals.messages[0].contains(QDir::toNativeSeparators(path)), qPrintable(modals.messages[0]));
-    QVERIFY2(modals.messages[0].contains(QDir::toNativeSeparators(path + QStringLiteral(".unreadable"))),
-             qPrintable(modals.messages[0]));
+    expectSetAsideAndTold(modals, path, bad);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(postEdit(form)->toPlainText(), QString());
-    QCOMPARE(readBytes(path + QStringLiteral(".unreadable")), bad);
 }
 
 // A folder where the kept post goes: said in the page's count, no message box while typing,

@@ -31,28 +31,16 @@ QByteArray contentsAt(int change)
     return QByteArray("change ") + QByteArray::number(change);
 }
 
-// Changes the kept contents from 1 to kLastChange, one change every 2 ms, as typing fast does,
-// says so on its output, and then either ends at once ("end") or waits to be killed ("wait").
+// Changes the kept contents from 1 to kLastChange, as typing fast does.
 int changeManyTimes(int argc, char** argv, const QString& how, const QString& path)
 {
     QCoreApplication app(argc, argv);
     config::KeptFile file(path);
     int change = 0;
-    QTimer steps;
-    steps.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&steps, &QTimer::timeout, &app, [&] {
-        ++change;
+    return settingsfiles::changeManyTimes(app, how, kLastChange, [&](int step) {
+        change = step;
         file.changed([&change] { return contentsAt(change); });
-        if (change < kLastChange)
-            return;
-        steps.stop();
-        std::printf("changed\n");
-        std::fflush(stdout);
-        if (how == QLatin1String("end"))
-            app.quit();
     });
-    steps.start(2);
-    return app.exec();
 }
 
 bool anyUse(const QByteArray&)

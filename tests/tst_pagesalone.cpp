@@ -85,7 +85,7 @@ void PagesAloneTest::complexPage()
     find<QCheckBox>(&page, "CheckBox19")->setChecked(true);
     find<QPushButton>(&page, "Button10")->click();
     QCOMPARE(page.selection(), std::vector<int>{4});
-    QCOMPARE(page.fieldStyle(4), tags::Style{.bold = true});
+    QCOMPARE(page.fieldStyle(4), (tags::Style{.color = std::nullopt, .bold = true}));
 
     find<QPushButton>(&page, "CheckStart")->click();
     QVERIFY(page.copyOrderMode());

@@ -30,28 +30,14 @@ namespace {
 // The changes of the program run by changeInAnotherProgram (settingsfiles.h).
 constexpr int kLastBudget = 250;
 
-// Changes the gradient budget from 1 to kLastBudget, one change every 2 ms, as a spin box
-// held down does (the first change is written at once, the others wait for a second to pass),
-// says so on its output, and then either ends at once ("end") or waits to be killed ("wait").
+// Changes the gradient budget from 1 to kLastBudget, as a spin box held down does (the first
+// change is written at once, the others wait for a second to pass).
 int changeManyTimes(int argc, char** argv, const QString& how, const QString& path)
 {
     QCoreApplication app(argc, argv);
     config::KeptSettings settings(path);
-    int budget = 0;
-    QTimer steps;
-    steps.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&steps, &QTimer::timeout, &app, [&] {
-        settings.setGradientBudget(++budget);
-        if (budget < kLastBudget)
-            return;
-        steps.stop();
-        std::printf("changed\n");
-        std::fflush(stdout);
-        if (how == QLatin1String("end"))
-            app.quit();
-    });
-    steps.start(2);
-    return app.exec();
+    return settingsfiles::changeManyTimes(app, how, kLastBudget,
+                                          [&settings](int budget) { settings.setGradientBudget(budget); });
 }
 
 }  // namespace
