@@ -456,23 +456,12 @@ void ComposePage::colourAsGradient()
     const std::vector<std::optional<std::uint32_t>> colours = tags::clusterColours(input);
 
     // Each UTF-16 unit's colour: its cluster's.
-    std::vector<std::optional<std::uint32_t>> unitColours;
-    unitColours.reserve(std::size_t(text.size()));
-    std::size_t cluster = 0;
-    std::size_t byte = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i].unicode();
-        const bool pairStart = QChar::isHighSurrogate(unit) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode());
-        const std::size_t bytes = pairStart ? 4 : unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3;
-        while (cluster + 1 < colours.size() && cluster < input.clusterEnds.size() && byte >= input.clusterEnds[cluster])
-            ++cluster;
-        const std::optional<std::uint32_t> colour = cluster < colours.size() ? colours[cluster] : std::nullopt;
-        unitColours.push_back(colour);
-        if (pairStart) {
-            unitColours.push_back(colour);
-            ++i;
-        }
-        byte += bytes;
+    std::vector<std::optional<std::uint32_t>> unitColours(std::size_t(text.size()));
+    qsizetype from = 0;
+    for (std::size_t cluster = 0; cluster < clusters.unitEnds.size() && cluster < colours.size(); ++cluster) {
+        const qsizetype end = clusters.unitEnds[cluster];
+        std::fill(unitColours.begin() + from, unitColours.begin() + end, colours[cluster]);
+        from = end;
     }
 
     QTextCursor cursor(m_edit->document());

@@ -1,6 +1,7 @@
 #include "tags/postwriter.h"
 
 #include "tags/ascii.h"
+#include "tags/bbcodescanner.h"
 #include "tags/charref.h"
 #include "tags/markup.h"
 #include "tags/overloaded.h"
@@ -54,14 +55,6 @@ bool bbcodeValueKept(std::string_view value)
     if (!value.empty() && (ascii::isBlank(value.front()) || ascii::isBlank(value.back())))
         return false;
     return !(value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front());
-}
-
-bool containsIgnoringCase(std::string_view text, std::string_view part)
-{
-    for (std::size_t at = 0; at + part.size() <= text.size(); ++at)
-        if (equalsIgnoringCase(text.substr(at, part.size()), part))
-            return true;
-    return false;
 }
 
 class Writer final {
@@ -219,7 +212,9 @@ private:
                 m_out += image.address;
             return;
         }
-        if (bbcode() && containsIgnoringCase(image.address, closeTag(m_syntax, m_syntax.image))) {
+        // The board ends the image at the first closing tag: an address that holds one cannot
+        // be written.
+        if (bbcode() && BBCodeScanner::CloserSearch(m_syntax.image).from(image.address, 0) != std::string_view::npos) {
             lack(Unexpressed::Image);
             return;
         }

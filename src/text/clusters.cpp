@@ -72,6 +72,7 @@ Utf8Clusters utf8Clusters(QStringView text)
     for (int32_t end = ubrk_next(breaks); end != UBRK_DONE; end = ubrk_next(breaks)) {
         out = encoder.appendToBuffer(out, text.sliced(from, end - from));
         clusters.ends.push_back(std::size_t(out - start));
+        clusters.unitEnds.push_back(end);
         from = end;
     }
     clusters.text.resize(std::size_t(out - start));

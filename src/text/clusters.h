@@ -14,6 +14,7 @@ namespace text {
 struct Utf8Clusters {
     std::string text;               // UTF-8; an unpaired surrogate becomes U+FFFD
     std::vector<std::size_t> ends;  // byte offsets in text where each cluster ends, ascending
+    std::vector<qsizetype> unitEnds;  // and where it ends in the UTF-16 text
 };
 
 Utf8Clusters utf8Clusters(QStringView text);
