@@ -6,7 +6,7 @@
 
 #include "figuresupport.h"
 
-#include "forms/composepage.h"
+#include "forms/post/composepage.h"
 #include "forms/mainwindow.h"
 #include "settings/boardlist.h"
 #include "tags/postwriter.h"
@@ -25,7 +25,7 @@ namespace {
 constexpr int kBBCodeBoard = 2;  // the built-in BBCode board with sizes in percent
 
 // Until all of it is in: a long post goes in a slice at a time.
-void paste(ComposePage* page, QTextEdit* edit, const QString& text)
+void paste(forms::ComposePage* page, QTextEdit* edit, const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);
     edit->selectAll();
@@ -43,7 +43,7 @@ int main(int argc, char* argv[])
     form.boardList().setCurrentIndex(kBBCodeBoard);
     window.find<QAction>("ShowComposePage")->trigger();
     bench::settle();
-    auto* page = window.find<ComposePage>("ComposePage");
+    auto* page = window.find<forms::ComposePage>("ComposePage");
     auto* edit = window.find<QTextEdit>("ComposeEdit");
     auto* count = window.find<QLabel>("ComposeCount");
     edit->setFocus();

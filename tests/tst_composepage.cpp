@@ -4,10 +4,10 @@
 // and the history.
 
 #include "forms/boardview.h"
-#include "forms/composepage.h"
+#include "forms/post/composepage.h"
 #include "forms/gradientpage.h"
 #include "forms/mainwindow.h"
-#include "forms/postedit.h"
+#include "forms/post/postedit.h"
 #include "settings/boardlist.h"
 #include "tags/postreader.h"
 #include "tags/postwriter.h"
@@ -56,14 +56,14 @@ enum BoardIndex { FontHtml, SpanHtml, BBCodePercent, BBCodeLevel, Plain };
 
 struct Page {
     MainWindow form;
-    ComposePage* page = nullptr;
+    forms::ComposePage* page = nullptr;
     QTextEdit* edit = nullptr;
 
     Page()
     {
         testsupport::showAndActivate(&form);
         find<QAction>(&form, "ShowComposePage")->trigger();
-        page = find<ComposePage>(&form, "ComposePage");
+        page = find<forms::ComposePage>(&form, "ComposePage");
         edit = find<QTextEdit>(&form, "ComposeEdit");
         edit->setFocus(Qt::MouseFocusReason);
     }
@@ -372,10 +372,10 @@ void ComposePageTest::longInsertShowsItsProgress()
 {
     std::vector<int> shown;  // the bar's value after each slice while it shows
     Page p;
-    auto* edit = qobject_cast<PostEdit*>(p.edit);
+    auto* edit = qobject_cast<forms::PostEdit*>(p.edit);
     auto* progress = find<QProgressBar>(&p.form, "ComposeProgress");
     auto* count = find<QLabel>(&p.form, "ComposeCount");
-    connect(edit, &PostEdit::insertProgress, edit, [&] {
+    connect(edit, &forms::PostEdit::insertProgress, edit, [&] {
         if (progress->isVisible())
             shown.push_back(progress->value());
     });
@@ -683,7 +683,7 @@ void ComposePageTest::keptFormsRoundTrip()
         command(p, modals, QStringLiteral("size 18"));
         command(p, modals, QStringLiteral("link http://e.jp/"));
         p.click("ComposeCopy");
-        QSignalSpy postChanged(p.page, &ComposePage::keptPostChanged);
+        QSignalSpy postChanged(p.page, &forms::ComposePage::postChanged);
         p.click("ComposeSource");
         QVERIFY(!postChanged.isEmpty());
         post = p.page->post();
@@ -691,7 +691,7 @@ void ComposePageTest::keptFormsRoundTrip()
         keptHistory = p.page->keptHistory();
     }
     Page p;
-    QSignalSpy historyChanged(p.page, &ComposePage::keptHistoryChanged);
+    QSignalSpy historyChanged(p.page, &forms::ComposePage::keptHistoryChanged);
     for (const QByteArray& unreadable : {QByteArray(), QByteArray("{"), QByteArray("{\"kind\":\"other\"}"),
                                          keptHistory}) {
         QVERIFY(!p.page->restoreKept(unreadable));
@@ -708,7 +708,7 @@ void ComposePageTest::keptFormsRoundTrip()
     QCOMPARE(historyChanged.count(), 0);
     // A kept post given before the page is first shown opens when it is.
     MainWindow fresh;
-    auto* page = find<ComposePage>(&fresh, "ComposePage");
+    auto* page = find<forms::ComposePage>(&fresh, "ComposePage");
     QVERIFY(!page->isBuilt());
     QVERIFY(page->restoreKept(keptPost));
     page->ensureBuilt();

@@ -5,9 +5,9 @@
 
 #include "app/program.h"
 #include "forms/complexpage.h"
-#include "forms/composepage.h"
+#include "forms/post/composepage.h"
 #include "forms/kepteditarea.h"
-#include "forms/keptpost.h"
+#include "forms/post/keptpost.h"
 #include "forms/mainwindow.h"
 #include "settings/boardlist.h"
 #include "settings/keptsettings.h"
@@ -56,7 +56,7 @@ int typeAndRun(char* program, const char* configHome)
             auto* page = window->findChild<ComplexPage*>();
             page->ensureBuilt();
             QTest::keyClicks(page->editArea(), kTyped);
-            auto* compose = window->findChild<ComposePage*>();
+            auto* compose = window->findChild<forms::ComposePage*>();
             compose->ensureBuilt();
             QTest::keyClicks(window->findChild<QTextEdit*>(QStringLiteral("ComposeEdit")), kTyped);
             std::printf("typed\n");
@@ -89,7 +89,7 @@ void expectSetAsideAndTold(const ModalScript& modals, const QString& path, const
 // The post as the default board's markup.
 QString postMarkup(const MainWindow& form)
 {
-    return find<ComposePage>(&form, "ComposePage")->markup();
+    return find<forms::ComposePage>(&form, "ComposePage")->markup();
 }
 
 }  // namespace
@@ -291,7 +291,7 @@ void KeptEditTest::postPastedAsTheWindowClosesComesBack()
         MainWindow form(settings);
         testsupport::showAndActivate(&form);
         form.findChild<QAction*>("ShowComposePage")->trigger();
-        auto* page = find<ComposePage>(&form, "ComposePage");
+        auto* page = find<forms::ComposePage>(&form, "ComposePage");
         QTextEdit* edit = postEdit(form);
         edit->setFocus();
         QTest::keyClicks(edit, QStringLiteral("before "));
@@ -312,8 +312,8 @@ void KeptEditTest::postPastedAsTheWindowClosesComesBack()
 void KeptEditTest::unreadableKeptPostIsSetAside_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::newRow("the post") << QString::fromLatin1(KeptPost::kPostFileName);
-    QTest::newRow("its history") << QString::fromLatin1(KeptPost::kHistoryFileName);
+    QTest::newRow("the post") << QString::fromLatin1(forms::KeptPost::kPostFileName);
+    QTest::newRow("its history") << QString::fromLatin1(forms::KeptPost::kHistoryFileName);
 }
 
 // A kept post or history that is none the program wrote is set aside, never written over, and
@@ -338,7 +338,7 @@ void KeptEditTest::unreadableKeptPostIsSetAside()
 // the post stays, and the count is clear again once the post is written.
 void KeptEditTest::failedPostWriteIsSaidInTheCount()
 {
-    const QString path = keptPath(KeptPost::kPostFileName);
+    const QString path = keptPath(forms::KeptPost::kPostFileName);
     QVERIFY(QDir().mkpath(path));
     ModalScript modals;
     config::KeptSettings settings(m_path);

@@ -14,7 +14,7 @@
 // afresh and printed at the start, so that each `make test` goes where none went before.
 
 #include "forms/complexpage.h"
-#include "forms/composepage.h"
+#include "forms/post/composepage.h"
 #include "forms/gradientpage.h"
 #include "settings/keptsettings.h"
 #include "forms/mainwindow.h"
@@ -1470,7 +1470,7 @@ void Walk::expectOutcome(const QString& button, Expect& e)
             }
         };
     } else if (button == QLatin1String("ComposeCopy")) {
-        const QString markup = w<ComposePage>("ComposePage")->markup();
+        const QString markup = w<forms::ComposePage>("ComposePage")->markup();
         e.after = [this, markup, clipboard] {
             check(testsupport::clipboardText() == (markup.isEmpty() ? clipboard : markup),
                   "ComposeCopy: the clipboard does not hold the post's markup");

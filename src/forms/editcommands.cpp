@@ -1,6 +1,6 @@
 #include "forms/editcommands.h"
 
-#include "forms/postedit.h"
+#include "forms/post/postedit.h"
 
 #include "widgets/eventhook.h"
 #include "widgets/platform.h"
@@ -40,7 +40,7 @@ void completeText(QPlainTextEdit* field)
 
 void completeText(QTextEdit* field)
 {
-    if (auto* post = qobject_cast<PostEdit*>(field))
+    if (auto* post = qobject_cast<forms::PostEdit*>(field))
         post->finishInsert();
 }
 

@@ -252,7 +252,9 @@ tags::GradientInput GradientPage::ruleInput() const
 
 void GradientPage::updateOutput()
 {
-    const QString tag = QString::fromStdString(tags::gradientTag(ruleInput()));
+    const tags::GradientInput rule = ruleInput();
+    emit ruleChanged(rule);
+    const QString tag = QString::fromStdString(tags::gradientTag(rule));
     m_output->setText(tag);
     m_output->setCursorPosition(0);
 

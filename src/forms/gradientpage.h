@@ -46,6 +46,10 @@ public:
     // What the rule is given: the controls' state as it stands.
     tags::GradientInput ruleInput() const;
 
+signals:
+    // The settings of the gradient changed (or were first set, when the page was built).
+    void ruleChanged(const tags::GradientInput& rule);
+
 protected:
     void build() override;
     void boardChanged() override;

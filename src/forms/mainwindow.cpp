@@ -5,10 +5,10 @@
 #include "forms/editcommands.h"
 #include "forms/exportcommand.h"
 #include "forms/complexpage.h"
-#include "forms/composepage.h"
+#include "forms/post/composepage.h"
 #include "forms/gradientpage.h"
 #include "forms/kepteditarea.h"
-#include "forms/keptpost.h"
+#include "forms/post/keptpost.h"
 #include "settings/boardlist.h"
 #include "settings/keptsettings.h"
 #include "forms/layouts.h"
@@ -110,11 +110,10 @@ MainWindow::MainWindow(config::KeptSettings* settings, QWidget* parent)
     m_linkPage = new LinkPage(forms::copyToClipboard, m_pages);
     m_complexPage = new ComplexPage(forms::copyToClipboard, m_pages);
     m_gradientPage = new GradientPage(choose, m_settings, forms::copyToClipboard, m_pages);
-    // The post page's gradient is the gradient page's, as it stands or as it was kept.
-    m_composePage = new ComposePage(choose, [this] {
-        m_gradientPage->ensureBuilt();
-        return m_gradientPage->ruleInput();
-    }, forms::copyToClipboard, m_pages);
+    m_composePage = new forms::ComposePage(choose, forms::copyToClipboard, m_pages);
+    // The post page's gradient is the gradient page's, as it stands.
+    connect(m_gradientPage, &GradientPage::ruleChanged, m_composePage,
+            widgets::guarded(this, [this](const tags::GradientInput& rule) { m_composePage->setGradient(rule); }));
     for (std::size_t i = 0; i < std::size(kPageRows); ++i)
         addPage(pages()[i], kPageRows[i].caption);
     m_stringPage->ensureBuilt();
@@ -133,7 +132,7 @@ MainWindow::MainWindow(config::KeptSettings* settings, QWidget* parent)
     forms::tellFirstFailedWrite(this, m_settings);
     if (const QString folder = config::keptFilesFolder(m_settings); !folder.isEmpty()) {
         m_keptEditArea = std::make_unique<KeptEditArea>(*m_complexPage, folder, this);
-        m_keptPost = std::make_unique<KeptPost>(*m_composePage, folder, this);
+        m_keptPost = std::make_unique<forms::KeptPost>(*m_composePage, folder, this);
     }
     forms::keepWindowPlace(this, m_settings, config::KeptWindow::Main);
     // The preview opens again with the main window if it was open when the program ended.
@@ -346,7 +345,11 @@ PreviewWindow* MainWindow::previewWindow()
         m_preview = new PreviewWindow(this);
         m_preview->setClipText(m_lastCopied);
         m_preview->watchEditArea(m_complexPage->editArea());
-        m_preview->watchPost(m_composePage);
+        m_preview->showPost(m_composePage->picture());
+        connect(m_composePage, &forms::ComposePage::postChanged, m_preview,
+                widgets::guarded(m_preview, [preview = m_preview](const forms::PostPicturePtr& picture) {
+                    preview->showPost(picture);
+                }));
         connect(m_preview, &PreviewWindow::visibilityChanged, m_showPreview, &QAction::setChecked);
         // Whether it is open is kept as the user leaves it, not as the program's end closes it.
         connect(m_preview, &PreviewWindow::visibilityChanged, this, [this](bool visible) {

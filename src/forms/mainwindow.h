@@ -15,12 +15,14 @@
 #include <optional>
 
 class ComplexPage;
-class ComposePage;
 class EditCommands;
 class ExportCommand;
 class GradientPage;
 class KeptEditArea;
+namespace forms {
+class ComposePage;
 class KeptPost;
+}
 namespace config {
 class BoardList;
 class KeptSettings;
@@ -113,7 +115,7 @@ private:
     LinkPage* m_linkPage = nullptr;
     ComplexPage* m_complexPage = nullptr;
     GradientPage* m_gradientPage = nullptr;
-    ComposePage* m_composePage = nullptr;
+    forms::ComposePage* m_composePage = nullptr;
     PreviewWindow* m_preview = nullptr;  // a window of its own, closed with this one
     QList<widgets::KeyboardAccess*> m_keyboardAccess;  // the pages', then the preview's
     QAction* m_exportAction = nullptr;
@@ -134,5 +136,5 @@ private:
     QColorDialog* m_colorDialog = nullptr;
     // None when the settings are for this run only.
     std::unique_ptr<KeptEditArea> m_keptEditArea;
-    std::unique_ptr<KeptPost> m_keptPost;
+    std::unique_ptr<forms::KeptPost> m_keptPost;
 };

@@ -1,7 +1,7 @@
 #include "forms/previewwindow.h"
 
 #include "forms/boardview.h"
-#include "forms/composepage.h"
+#include "forms/postfigures.h"
 #include "settings/boardlist.h"
 #include "text/boardhtml.h"
 #include "text/documentreader.h"
@@ -28,9 +28,6 @@
 
 namespace {
 
-// The unmappable characters listed at most; the rest are counted.
-constexpr qsizetype kMostListed = 20;
-
 const QColor kOverLimit(0xCC, 0x00, 0x00);
 
 struct Page {
@@ -51,11 +48,6 @@ void appendShown(QString& shown, QStringView piece)
     if (piece.size() > room && piece[room - 1].isHighSurrogate())
         --room;
     shown += piece.first(std::min(room, piece.size()));
-}
-
-QString encodingName(tags::Encoding encoding)
-{
-    return QString::fromLatin1(tags::encodingNames(encoding).shown);
 }
 
 QLabel* dataLabel(const QString& name, QWidget* parent)
@@ -199,23 +191,22 @@ void PreviewWindow::setBoard(const tags::Board& board)
                          board.unicodeKept == m_board.unicodeKept;
     m_board = board;
     showBoard();
-    // The post's markup is written for the board, any of whose settings may change it.
-    m_post.stale = true;
-    m_postPause->stop();
-    if (isVisible())
-        updatePost();
+    // The post page sends the post written for the new board; until then its figures are
+    // shown against the new limits.
     if (counted) {  // only the name or the limits changed
-        showFigures(m_clip);
-        showFigures(m_editArea);
+        for (Section* section : {&m_clip, &m_editArea, &m_post})
+            showFigures(*section);
         return;
     }
     m_clip.stale = true;
     m_editArea.stale = true;
+    m_post.stale = true;  // its markup is shown as the new board shows it
     m_pause->stop();
     m_count.reset();
     if (isVisible()) {
         updateClip();
         updateEditArea(kSliceLength);
+        updatePost();
     }
 }
 
@@ -261,32 +252,13 @@ void PreviewWindow::watchEditArea(QPlainTextEdit* area)
         updateEditArea(kSliceLength);
 }
 
-void PreviewWindow::watchPost(ComposePage* page)
+void PreviewWindow::showPost(const forms::PostPicturePtr& picture)
 {
-    if (m_postPage)
-        disconnect(m_postPage, nullptr, this, nullptr);
-    m_postPage = page;
-    if (page) {
-        connect(page, &ComposePage::keptPostChanged, this,
-                widgets::guarded(this, [this] { postChanged(); }));
-        connect(page, &QObject::destroyed, this, widgets::guarded(this, [this] {
-                    m_postPause->stop();
-                    present(m_post, {}, {});
-                }));
-    }
-    m_postPause->stop();
-    m_post.stale = true;
-    if (isVisible())
-        updatePost();
-}
-
-void PreviewWindow::postChanged()
-{
+    m_postPicture = picture;
     m_post.stale = true;
     if (!isVisible())
         return;
-    // The post's length is known only once its markup is written: the last one's tells.
-    if (m_post.figures.characters <= kAtOnceLength) {
+    if (!picture || picture->figures.characters <= kAtOnceLength) {
         m_postPause->stop();
         updatePost();
     } else {
@@ -298,11 +270,13 @@ void PreviewWindow::updatePost()
 {
     if (!m_post.stale)
         return;
-    // A post going into the page a slice at a time shows once it is all in, as a paste into
-    // the edit area does.
-    if (m_postPage && m_postPage->inserting())
+    if (!m_postPicture) {
+        present(m_post, {}, {});
         return;
-    presentWhole(m_post, m_postPage ? m_postPage->markup() : QString());
+    }
+    QString shown;
+    appendShown(shown, m_postPicture->markup);
+    present(m_post, m_postPicture->figures, shown);
 }
 
 void PreviewWindow::updateNow()
@@ -422,32 +396,19 @@ void PreviewWindow::showFigures(Section& section)
                        .arg(figures.characters)
                        .arg(figures.bytes)
                        .arg(figures.lines);
-    const auto byteLimit = std::size_t(m_byteLimit->value());
-    const qsizetype lineLimit = m_lineLimit->value();
-    const bool bytesOver = byteLimit != 0 && figures.bytes > byteLimit;
-    const bool linesOver = lineLimit != 0 && figures.lines > lineLimit;
-    if (bytesOver)
-        text += tr("（%1 バイト超過）").arg(figures.bytes - byteLimit);
-    if (linesOver)
-        text += tr("（%1 行超過）").arg(figures.lines - lineLimit);
+    const text::LimitExcess excess = text::excessOver(figures, m_board);
+    if (excess.bytes > 0)
+        text += tr("（%1 バイト超過）").arg(excess.bytes);
+    if (excess.lines > 0)
+        text += tr("（%1 行超過）").arg(excess.lines);
     if (figures.lost > 0)
         text += tr("（%1 文字が「?」になります）").arg(figures.lost);
     section.count->setText(text);
-    widgets::showOverLimit(section.count, bytesOver || linesOver || figures.lost > 0, kOverLimit);
+    widgets::showOverLimit(section.count, excess.any() || figures.lost > 0, kOverLimit);
 
-    section.unmappable->setVisible(!figures.unmappable.isEmpty());
-    if (figures.unmappable.isEmpty()) {
-        section.unmappable->clear();
-        return;
-    }
-    QStringList listed;
-    for (qsizetype i = 0; i < std::min(figures.unmappable.size(), kMostListed); ++i)
-        listed << QStringLiteral("%1 → %2").arg(figures.unmappable[i].first,
-                                                figures.unmappable[i].second);
-    if (figures.unmappable.size() > kMostListed)
-        listed << tr("ほか %1 字").arg(figures.unmappable.size() - kMostListed);
-    section.unmappable->setText(encodingName(m_board.encoding) + tr(" にない文字: ") +
-                                listed.join(tr("、")));
+    const QString lacking = forms::lackingCharactersText(figures, m_board.encoding);
+    section.unmappable->setVisible(!lacking.isEmpty());
+    section.unmappable->setText(lacking);
 }
 
 void PreviewWindow::setDark(bool dark)

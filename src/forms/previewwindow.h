@@ -4,6 +4,7 @@
 // the export writes) against the board's limits. A window of its own beside the main window, shown and hidden by
 // the user; it does its work only while it is shown.
 
+#include "forms/post/postpicture.h"
 #include "tags/board.h"
 #include "text/posttally.h"
 
@@ -13,7 +14,6 @@
 
 #include <memory>
 
-class ComposePage;
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
@@ -43,9 +43,9 @@ public:
     // small text, and about 100 ms after the changes stop in a large one; a paste in slices
     // shows once it is all in.
     void watchEditArea(QPlainTextEdit* area);
-    // The post page whose post the window follows, in its markup for the board in use (null:
-    // none). A change shows at once in a short post, and after the same pause in a long one.
-    void watchPost(ComposePage* page);
+    // The post page's post, in its markup for the board in use, with its figures. A new one
+    // shows at once in a short post, and after the same pause in a long one.
+    void showPost(const forms::PostPicturePtr& picture);
     // Brings every section up to date now, after putting in the rest of a paste under way in
     // the edit area, as the export would. Does nothing while the window is hidden.
     void updateNow();
@@ -95,7 +95,6 @@ private:
     void updateEditArea(qsizetype budget);
     void countSlice(qsizetype budget);
     void updateClip();
-    void postChanged();
     void updatePost();
     void setDark(bool dark);
     void showBoard();
@@ -112,7 +111,7 @@ private:
     QString m_clipText;
     QPointer<QPlainTextEdit> m_watched;
     QTimer* m_pause = nullptr;  // the edit area's update after typing stops
-    QPointer<ComposePage> m_postPage;
+    forms::PostPicturePtr m_postPicture;
     QTimer* m_postPause = nullptr;  // the post's update after typing stops
     std::unique_ptr<Count> m_count;
     quint64 m_countNumber = 0;  // tells a slice whether its count is still the one under way

@@ -34,4 +34,21 @@ PostFigures PostTally::figures() const
     return figures;
 }
 
+PostFigures figuresOf(QStringView text, const ByteForm& form)
+{
+    PostTally tally(form);
+    tally.add(text);
+    return tally.figures();
+}
+
+LimitExcess excessOver(const PostFigures& figures, const tags::Board& board)
+{
+    LimitExcess excess;
+    if (board.byteLimit > 0 && figures.bytes > std::size_t(board.byteLimit))
+        excess.bytes = figures.bytes - std::size_t(board.byteLimit);
+    if (board.lineLimit > 0 && figures.lines > board.lineLimit)
+        excess.lines = figures.lines - board.lineLimit;
+    return excess;
+}
+
 }  // namespace text

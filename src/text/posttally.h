@@ -43,4 +43,15 @@ private:
     QSet<QString> m_listed;
 };
 
+// The figures of a whole text.
+PostFigures figuresOf(QStringView text, const ByteForm& form);
+
+// How far figures go over a board's limits; a limit of 0 is none.
+struct LimitExcess {
+    std::size_t bytes = 0;
+    qsizetype lines = 0;
+    bool any() const { return bytes > 0 || lines > 0; }
+};
+LimitExcess excessOver(const PostFigures& figures, const tags::Board& board);
+
 }  // namespace text

@@ -1,143 +1,74 @@
-#include "forms/composepage.h"
+#include "forms/post/composepage.h"
 
 #include "forms/layouts.h"
-#include "forms/postdocument.h"
-#include "forms/postedit.h"
+#include "forms/postfigures.h"
+#include "forms/post/keptpostform.h"
+#include "forms/post/postdocument.h"
+#include "forms/post/postformatting.h"
 
 #include "tags/postreader.h"
 #include "tags/postwriter.h"
-#include "text/clusters.h"
-#include "text/encoder.h"
-#include "text/htmlfragment.h"
-#include "text/posttally.h"
 #include "widgets/builder.h"
 #include "widgets/platform.h"
 #include "widgets/themecolors.h"
 
 #include <QComboBox>
 #include <QInputDialog>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 
 #include <algorithm>
 
+namespace forms {
+
 namespace {
-
-// The form posts are kept, copied inside the editor and held in the history in: the <span>
-// HTML dialect writes every look a post can have, and reads back what it writes.
-constexpr tags::Dialect kKeptDialect = tags::Dialect::SpanHtml;
-constexpr int kLargestKeptPercent = tags::kLargestPercentRange.highest;
-
-// The clipboard type of a post copied inside the editor.
-constexpr const char* kPostMimeType = "application/x-quorrel-post";
-
-constexpr int kHistoryLength = 20;
-constexpr int kHistoryNameLength = 20;
-
-constexpr const char* kKeptPostKind = "quorrel-post";
-constexpr const char* kKeptHistoryKind = "quorrel-history";
-constexpr int kKeptVersion = 1;
 
 // An insertion shorter than this shows no progress.
 constexpr qint64 kProgressAfterMs = 1000;
 constexpr int kProgressSteps = 1000;
 
-QString keptForm(const tags::ComposedPost& post)
-{
-    return QString::fromStdString(tags::writeComposedPost(post, kKeptDialect, kLargestKeptPercent).text);
-}
-
-tags::ComposedPost fromKeptForm(const QString& kept)
-{
-    return tags::readComposedPost(kept.toStdString(), kKeptDialect).post;
-}
-
-// A kept post: the view it is in, and the post in the kept form or the source text.
-QByteArray keptPostBytes(bool sourceView, const QString& content)
-{
-    QJsonObject kept{{QStringLiteral("kind"), QLatin1String(kKeptPostKind)},
-                     {QStringLiteral("version"), kKeptVersion}};
-    kept.insert(QStringLiteral("view"), sourceView ? QStringLiteral("source") : QStringLiteral("visual"));
-    kept.insert(sourceView ? QStringLiteral("source") : QStringLiteral("post"), content);
-    return QJsonDocument(kept).toJson(QJsonDocument::Compact);
-}
-
 // The names of what a board could not write, in the order of the flags.
 constexpr std::pair<tags::Unexpressed, const char*> kUnexpressedNames[] = {
-    {tags::Unexpressed::Colour, QT_TRANSLATE_NOOP("ComposePage", "文字色")},
-    {tags::Unexpressed::Size, QT_TRANSLATE_NOOP("ComposePage", "文字サイズ")},
-    {tags::Unexpressed::Bold, QT_TRANSLATE_NOOP("ComposePage", "太字")},
-    {tags::Unexpressed::Italic, QT_TRANSLATE_NOOP("ComposePage", "斜体")},
-    {tags::Unexpressed::Underline, QT_TRANSLATE_NOOP("ComposePage", "下線")},
-    {tags::Unexpressed::Strike, QT_TRANSLATE_NOOP("ComposePage", "取消線")},
-    {tags::Unexpressed::Link, QT_TRANSLATE_NOOP("ComposePage", "リンク")},
-    {tags::Unexpressed::Image, QT_TRANSLATE_NOOP("ComposePage", "画像")},
-    {tags::Unexpressed::LargerSize, QT_TRANSLATE_NOOP("ComposePage", "掲示板の最大を超える文字サイズ")},
+    {tags::Unexpressed::Colour, QT_TRANSLATE_NOOP("forms::ComposePage", "文字色")},
+    {tags::Unexpressed::Size, QT_TRANSLATE_NOOP("forms::ComposePage", "文字サイズ")},
+    {tags::Unexpressed::Bold, QT_TRANSLATE_NOOP("forms::ComposePage", "太字")},
+    {tags::Unexpressed::Italic, QT_TRANSLATE_NOOP("forms::ComposePage", "斜体")},
+    {tags::Unexpressed::Underline, QT_TRANSLATE_NOOP("forms::ComposePage", "下線")},
+    {tags::Unexpressed::Strike, QT_TRANSLATE_NOOP("forms::ComposePage", "取消線")},
+    {tags::Unexpressed::Link, QT_TRANSLATE_NOOP("forms::ComposePage", "リンク")},
+    {tags::Unexpressed::Image, QT_TRANSLATE_NOOP("forms::ComposePage", "画像")},
+    {tags::Unexpressed::LargerSize, QT_TRANSLATE_NOOP("forms::ComposePage", "掲示板の最大を超える文字サイズ")},
 };
 
-// A history entry's name: its time and the start of its text.
-QString historyName(const QDateTime& time, const tags::ComposedPost& post)
+// A link as the user types its address: "mailto:" or an address with "@" and no "/" is mail.
+std::optional<tags::Link> typedLink(QString address)
 {
-    QString text = QString::fromStdString(tags::writeComposedPost(post, tags::Dialect::Plain).text);
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    if (text.size() > kHistoryNameLength)
-        text = text.left(kHistoryNameLength);
-    return time.toString(QStringLiteral("yyyy-MM-dd HH:mm")) + QLatin1String("  ") + text;
-}
-
-bool isMailAddress(const QString& address)
-{
-    return address.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive) ||
-           (address.contains(QLatin1Char('@')) && !address.contains(QLatin1Char('/')));
-}
-
-// A pasted picture or file is no text of a post.
-bool holdsFiles(const QMimeData& data)
-{
-    if (data.hasImage())
-        return true;
-    if (!data.hasUrls())
-        return false;
-    for (const QUrl& url : data.urls())
-        if (url.isLocalFile())
-            return true;
-    return false;
-}
-
-// The first position of the selection that holds a character of the text, not the end of a
-// line; nothing when the selection holds only line ends.
-std::optional<int> firstCharacterOf(const QTextCursor& selection)
-{
-    const QTextDocument* document = selection.document();
-    for (int at = selection.selectionStart(); at < selection.selectionEnd(); ++at)
-        if (document->characterAt(at) != QChar::ParagraphSeparator)
-            return at;
-    return std::nullopt;
+    if (address.isEmpty())
+        return std::nullopt;
+    const bool mail = address.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive) ||
+                      (address.contains(QLatin1Char('@')) && !address.contains(QLatin1Char('/')));
+    if (address.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
+        address = address.mid(7);
+    return tags::Link{address.toStdString(), mail};
 }
 
 }  // namespace
 
-ComposePage::ComposePage(forms::ColorChooser chooseColor, GradientSettings gradient,
-                         forms::ClipboardWriter copy, QWidget* parent)
+ComposePage::ComposePage(ColorChooser chooseColor, ClipboardWriter copy, QWidget* parent)
     : TagPage(std::move(copy), parent), m_chooseColor(std::move(chooseColor)),
-      m_gradient(std::move(gradient))
+      m_picture(std::make_shared<const PostPicture>(PostPicture::ofPost({}, board())))
 {
     setObjectName(QStringLiteral("ComposePage"));
 }
 
 void ComposePage::build()
 {
-    const widgets::Controls controls(widgets::buildControls(this, forms::composePageLayout(), "ComposePage"));
+    const widgets::Controls controls(widgets::buildControls(this, composePageLayout(), "ComposePage"));
     m_colorButton = controls.get<QPushButton>("ComposeColor");
     m_sizeCombo = controls.get<QComboBox>("ComposeSize");
     m_styleButtons = {controls.get<QPushButton>("ComposeBold"), controls.get<QPushButton>("ComposeItalic"),
@@ -162,19 +93,15 @@ void ComposePage::build()
     QFont normal = m_edit->font();
     normal.setPointSize(tags::kNormalPointSize);
     m_edit->document()->setDefaultFont(normal);
-    m_edit->setCurrentCharFormat(forms::postCharFormat({}, std::nullopt));
-    m_edit->setClipboardForms([this](const QTextCursor& selection) { return clipboardForms(selection); },
-                              [this](const QMimeData& data, bool asTyped) { readPaste(data, asTyped); });
+    m_edit->setCurrentCharFormat(postCharFormat({}, std::nullopt));
+    m_edit->setPastedDialect(board().dialect);
     m_source->hide();
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("ComposeProgress"));
-    m_progress->setGeometry(forms::composeProgressGeometry());
+    m_progress->setGeometry(composeProgressGeometry());
     m_progress->setRange(0, kProgressSteps);
     m_progress->setAccessibleName(tr("進み具合"));
     m_progress->hide();
-    connect(m_edit, &PostEdit::insertProgress, this,
-            widgets::guarded(this, [this](qint64 done, qint64 total) { showInsertProgress(done, total); }));
-    widgets::connectGuarded(m_edit, &PostEdit::insertFinished, this, &ComposePage::insertFinished);
     QWidget::setTabOrder(m_copyButton, m_edit);
     QWidget::setTabOrder(m_edit, m_source);
 
@@ -194,24 +121,39 @@ void ComposePage::build()
     m_historyCombo->setPlaceholderText(tr("コピーした投稿文"));
 
     widgets::connectGuarded(m_colorButton, &QPushButton::clicked, this, &ComposePage::chooseColor);
-    connect(m_sizeCombo, &QComboBox::activated, this,
-            widgets::guarded(this, [this](int index) { chooseSize(index); }));
-    for (int which = 0; which < 4; ++which)
-        connect(m_styleButtons[std::size_t(which)], &QPushButton::clicked, this,
-                widgets::guarded(this, [this, which](bool on) { setStyleOf(which, on); }));
+    connect(m_sizeCombo, &QComboBox::activated, this, widgets::guarded(this, [this](int index) {
+                const int points = m_sizeCombo->itemText(index).toInt();
+                format([points](QTextCursor& cursor) { setPointSize(cursor, points); });
+            }));
+    for (std::size_t which = 0; which < m_styleButtons.size(); ++which)
+        connect(m_styleButtons[which], &QPushButton::clicked, this, widgets::guarded(this, [this, which](bool on) {
+                    format([which, on](QTextCursor& cursor) { setTextStyle(cursor, TextStyle(which), on); });
+                }));
     widgets::connectGuarded(m_linkButton, &QPushButton::clicked, this, &ComposePage::makeLink);
     widgets::connectGuarded(m_imageButton, &QPushButton::clicked, this, &ComposePage::insertImage);
     widgets::connectGuarded(m_gradientButton, &QPushButton::clicked, this, &ComposePage::colourAsGradient);
-    widgets::connectGuarded(m_plainButton, &QPushButton::clicked, this, &ComposePage::removeFormats);
+    connect(m_plainButton, &QPushButton::clicked, this,
+            widgets::guarded(this, [this] { format([](QTextCursor& cursor) { removeFormats(cursor); }); }));
     connect(m_sourceButton, &QPushButton::toggled, this,
             widgets::guarded(this, [this](bool on) { showSource(on); }));
     widgets::connectGuarded(m_copyButton, &QPushButton::clicked, this, &ComposePage::copyPost);
     connect(m_historyCombo, &QComboBox::activated, this,
             widgets::guarded(this, [this](int index) { openHistoryEntry(index); }));
+
     connect(m_edit, &QTextEdit::currentCharFormatChanged, this,
             widgets::guarded(this, [this] { showCaretFormat(); }));
     widgets::connectGuarded(m_edit->document(), &QTextDocument::contentsChanged, this, &ComposePage::postEdited);
     widgets::connectGuarded(m_source, &QPlainTextEdit::textChanged, this, &ComposePage::postEdited);
+    connect(m_edit, &PostEdit::insertStarted, this, widgets::guarded(this, [this] { m_insertClock.start(); }));
+    connect(m_edit, &PostEdit::insertProgress, this,
+            widgets::guarded(this, [this](qint64 done, qint64 total) { showInsertProgress(done, total); }));
+    widgets::connectGuarded(m_edit, &PostEdit::insertFinished, this, &ComposePage::insertFinished);
+    connect(m_edit, &PostEdit::pasteRead, this,
+            widgets::guarded(this, [this](int tagsKeptAsText) { m_tagsKeptAsText = tagsKeptAsText; }));
+    connect(m_edit, &PostEdit::pasteRefused, this, widgets::guarded(this, [this] {
+                m_notice = tr("画像やファイルは貼り付けられません。文字だけを貼り付けてください");
+                showCount();
+            }));
 
     m_sourceBoard = board();
     showHistory();
@@ -220,27 +162,27 @@ void ComposePage::build()
         restoreKept(kept);
     }
     showCaretFormat();
-    updateCount();
+    updatePicture();
 }
 
 // The source follows the board: what it holds is read as the board it was written for, and
 // written again for the new one.
 void ComposePage::boardChanged()
 {
+    m_edit->setPastedDialect(board().dialect);
     // Only what the markup is written in rewrites the source: a board's name or limits leave
     // what the user typed as it is.
     const bool rewritten = board().dialect != m_sourceBoard.dialect ||
                            board().largestPercent != m_sourceBoard.largestPercent;
-    if (m_sourceButton->isChecked() && rewritten) {
-        const tags::ComposedPost post = tags::readComposedPost(m_source->toPlainText().toStdString(),
-                                                               m_sourceBoard.dialect).post;
+    if (m_sourceShown && rewritten) {
+        const tags::ComposedPost post = picture()->post;
         m_sourceBoard = board();
         QTextCursor cursor(m_source->document());
         cursor.select(QTextCursor::Document);
         cursor.insertText(QString::fromStdString(tags::writeComposedPost(post, board()).text));
     }
     m_sourceBoard = board();
-    updateCount();
+    updatePicture();
 }
 
 bool ComposePage::inserting() const
@@ -254,14 +196,11 @@ void ComposePage::finishInsert()
         m_edit->finishInsert();
 }
 
-void ComposePage::startInsert(const QTextCursor& at, tags::ComposedPost post, bool replacing,
-                              const QString& progressText)
+PostPicturePtr ComposePage::picture() const
 {
-    finishInsert();
-    m_keptMeanwhile = replacing ? keptPostBytes(false, keptForm(post)) : keptPost();
-    m_progress->setFormat(progressText);
-    m_insertClock.start();
-    m_edit->insertPost(at, std::move(post));
+    if (m_edit)
+        m_edit->finishInsert();  // the field's state, not the page's
+    return m_picture;
 }
 
 // Shown only when the insertion takes long enough to be waited for, in the count's place.
@@ -269,6 +208,8 @@ void ComposePage::showInsertProgress(qint64 done, qint64 total)
 {
     if (m_insertClock.elapsed() < kProgressAfterMs)
         return;
+    m_progress->setFormat(m_edit->insertionKind() == PostEdit::Insertion::Paste ? tr("貼り付けています… %p%")
+                                                                                : tr("読み込んでいます… %p%"));
     m_progress->setValue(int(done * kProgressSteps / std::max<qint64>(total, 1)));
     if (m_progress->isHidden()) {
         m_count->hide();
@@ -280,25 +221,8 @@ void ComposePage::insertFinished()
 {
     m_progress->hide();
     m_count->show();
-    m_keptMeanwhile.clear();
+    m_keptMeanwhile.reset();
     postEdited();
-}
-
-tags::ComposedPost ComposePage::post() const
-{
-    if (!isBuilt())
-        return {};
-    m_edit->finishInsert();  // the field's state, not the page's
-    if (m_sourceButton->isChecked())
-        return tags::readComposedPost(m_source->toPlainText().toStdString(), m_sourceBoard.dialect).post;
-    return forms::postOf(*m_edit->document());
-}
-
-QString ComposePage::markup() const
-{
-    if (isBuilt() && m_sourceButton->isChecked())
-        return m_source->toPlainText();
-    return QString::fromStdString(tags::writeComposedPost(post(), board()).text);
 }
 
 // Both views are emptied, each as an edit of its own document.
@@ -312,75 +236,29 @@ void ComposePage::reset()
     }
     m_tagsKeptAsText = 0;
     m_notice.clear();
-    updateCount();
+    showCount();
 }
 
-void ComposePage::restyle(const std::function<void(tags::Style&, std::optional<tags::Link>&)>& change)
+template <class Command>
+void ComposePage::format(Command command)
 {
     finishInsert();
-    QTextCursor selection = m_edit->textCursor();
-    // Line ends alone take no look of their own: the look goes on what is typed next.
-    if (!selection.hasSelection() || !firstCharacterOf(selection)) {
-        tags::Style style = forms::styleOf(m_edit->currentCharFormat());
-        std::optional<tags::Link> link = forms::linkOf(m_edit->currentCharFormat());
-        change(style, link);
-        m_edit->setCurrentCharFormat(forms::postCharFormat(style, link));
-        return;
-    }
-    QTextCursor cursor(m_edit->document());
-    cursor.beginEditBlock();
-    for (const forms::FormatStretch& stretch : forms::formatStretches(selection)) {
-        tags::Style style = forms::styleOf(stretch.format);
-        std::optional<tags::Link> link = forms::linkOf(stretch.format);
-        change(style, link);
-        cursor.setPosition(stretch.position);
-        cursor.setPosition(stretch.position + stretch.length, QTextCursor::KeepAnchor);
-        if (stretch.format.isImageFormat()) {
-            // An image keeps its picture; only the link it is in changes.
-            QTextCharFormat image = stretch.format;
-            // It takes the style too, which no board writes for an image, so that the
-            // controls show what was chosen when the selection starts with it.
-            const QTextCharFormat look = forms::postCharFormat(style, link);
-            image.setAnchor(look.isAnchor());
-            image.setAnchorHref(look.anchorHref());
-            for (const int property : look.properties().keys())
-                if (property >= QTextFormat::UserProperty)
-                    image.setProperty(property, look.property(property));
-            if (!link)
-                image.clearProperty(QTextFormat::AnchorHref);
-            cursor.setCharFormat(image);
-        } else {
-            cursor.setCharFormat(forms::postCharFormat(style, link));
-        }
-    }
-    cursor.endEditBlock();
+    QTextCursor cursor = m_edit->textCursor();
+    command(cursor);
+    m_edit->setTextCursor(cursor);
     showCaretFormat();
 }
 
 void ComposePage::chooseColor()
 {
     finishInsert();
-    const tags::Style now = forms::styleOf(m_edit->currentCharFormat());
+    const tags::Style now = styleOf(m_edit->currentCharFormat());
     const std::optional<QColor> chosen = m_chooseColor(now.color ? QColor::fromRgb(QRgb(*now.color)) : QColor(Qt::black));
     if (!chosen)
         return;
     const std::uint32_t colour = chosen->rgb() & 0xFFFFFFu;
-    restyle([colour](tags::Style& style, std::optional<tags::Link>&) { style.color = colour; });
+    format([colour](QTextCursor& cursor) { setColour(cursor, colour); });
     m_edit->setFocus(Qt::OtherFocusReason);
-}
-
-void ComposePage::chooseSize(int index)
-{
-    const int points = m_sizeCombo->itemText(index).toInt();
-    restyle([points](tags::Style& style, std::optional<tags::Link>&) { style.pointSize = points; });
-}
-
-void ComposePage::setStyleOf(int which, bool on)
-{
-    restyle([which, on](tags::Style& style, std::optional<tags::Link>&) {
-        bool* const styles[] = {&style.bold, &style.italic, &style.underline, &style.strike};
-        *styles[which] = on;
-    });
 }
 
 std::optional<QString> ComposePage::askText(const QString& label, const QString& initial)
@@ -398,26 +276,13 @@ std::optional<QString> ComposePage::askText(const QString& label, const QString&
 void ComposePage::makeLink()
 {
     finishInsert();
-    const std::optional<tags::Link> now = forms::linkOf(m_edit->currentCharFormat());
+    const std::optional<tags::Link> now = linkOf(m_edit->currentCharFormat());
     const std::optional<QString> asked =
         askText(tr("リンク先のアドレス"), now ? QString::fromStdString(now->address) : QString());
     if (!asked)
         return;
-    QString address = asked->trimmed();
-    std::optional<tags::Link> link;
-    if (!address.isEmpty()) {
-        const bool mail = isMailAddress(address);
-        if (address.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
-            address = address.mid(7);
-        link = tags::Link{address.toStdString(), mail};
-    }
-    QTextCursor cursor = m_edit->textCursor();
-    if (!cursor.hasSelection() && link) {
-        const tags::Style style = forms::styleOf(m_edit->currentCharFormat());
-        cursor.insertText(address, forms::postCharFormat(style, link));
-        return;
-    }
-    restyle([&link](tags::Style&, std::optional<tags::Link>& target) { target = link; });
+    const std::optional<tags::Link> link = typedLink(asked->trimmed());
+    format([&link](QTextCursor& cursor) { setLink(cursor, link); });
 }
 
 void ComposePage::insertImage()
@@ -426,78 +291,12 @@ void ComposePage::insertImage()
     const std::optional<QString> address = askText(tr("画像のアドレス"), QString());
     if (!address || address->trimmed().isEmpty())
         return;
-    QTextCursor cursor = m_edit->textCursor();
-    cursor.setPosition(cursor.selectionEnd());
-    forms::insertPostImage(cursor, address->trimmed().toStdString(), forms::linkOf(m_edit->currentCharFormat()));
-    m_edit->setTextCursor(cursor);
+    format([address = address->trimmed().toStdString()](QTextCursor& cursor) { forms::insertImage(cursor, address); });
 }
 
-// The selection is text: each grapheme cluster of it takes its colour from the gradient's rule.
 void ComposePage::colourAsGradient()
 {
-    finishInsert();
-    const QTextCursor selection = m_edit->textCursor();
-    if (!selection.hasSelection())
-        return;
-    const std::vector<forms::FormatStretch> stretches = forms::formatStretches(selection);
-    QString text;
-    QTextCursor piece(selection.document());
-    for (const forms::FormatStretch& stretch : stretches) {
-        if (stretch.format.isImageFormat())
-            continue;
-        piece.setPosition(stretch.position);
-        piece.setPosition(stretch.position + stretch.length, QTextCursor::KeepAnchor);
-        text += piece.selectedText();
-    }
-    text::Utf8Clusters clusters = text::utf8Clusters(text);
-    tags::GradientInput input = m_gradient();
-    input.text = std::move(clusters.text);
-    input.clusterEnds = std::move(clusters.ends);
-    const std::vector<std::optional<std::uint32_t>> colours = tags::clusterColours(input);
-
-    // Each UTF-16 unit's colour: its cluster's.
-    std::vector<std::optional<std::uint32_t>> unitColours(std::size_t(text.size()));
-    qsizetype from = 0;
-    for (std::size_t cluster = 0; cluster < clusters.unitEnds.size() && cluster < colours.size(); ++cluster) {
-        const qsizetype end = clusters.unitEnds[cluster];
-        std::fill(unitColours.begin() + from, unitColours.begin() + end, colours[cluster]);
-        from = end;
-    }
-
-    QTextCursor cursor(m_edit->document());
-    cursor.beginEditBlock();
-    std::size_t unitIndex = 0;
-    for (const forms::FormatStretch& stretch : stretches) {
-        if (stretch.format.isImageFormat())
-            continue;
-        const tags::Style style = forms::styleOf(stretch.format);
-        const std::optional<tags::Link> link = forms::linkOf(stretch.format);
-        int start = 0;
-        while (start < stretch.length) {
-            const std::optional<std::uint32_t> colour = unitColours[unitIndex + std::size_t(start)];
-            int end = start + 1;
-            while (end < stretch.length && unitColours[unitIndex + std::size_t(end)] == colour)
-                ++end;
-            if (colour) {
-                tags::Style coloured = style;
-                coloured.color = colour;
-                cursor.setPosition(stretch.position + start);
-                cursor.setPosition(stretch.position + end, QTextCursor::KeepAnchor);
-                cursor.setCharFormat(forms::postCharFormat(coloured, link));
-            }
-            start = end;
-        }
-        unitIndex += std::size_t(stretch.length);
-    }
-    cursor.endEditBlock();
-}
-
-void ComposePage::removeFormats()
-{
-    restyle([](tags::Style& style, std::optional<tags::Link>& link) {
-        style = {};
-        link.reset();
-    });
+    format([this](QTextCursor& cursor) { forms::colourAsGradient(cursor, m_gradient); });
 }
 
 // The source shows the post's markup for the board; back in the visual view it is read as
@@ -513,55 +312,47 @@ void ComposePage::showSource(bool source)
         button->setEnabled(!source);
     if (source) {
         m_sourceBoard = board();
-        m_source->setPlainText(QString::fromStdString(tags::writeComposedPost(forms::postOf(*m_edit->document()), board()).text));
+        const QSignalBlocker blocker(m_source);  // the picture stays: its markup is this text
+        m_source->setPlainText(m_picture->markup);
+        m_sourceShown = true;
         m_edit->hide();
         m_source->show();
         m_source->setFocus(Qt::OtherFocusReason);
     } else {
         tags::ReadPost read = tags::readComposedPost(m_source->toPlainText().toStdString(), m_sourceBoard.dialect);
         m_tagsKeptAsText = read.tagsKeptAsText;
-        if (read.post != forms::postOf(*m_edit->document())) {
-            QTextCursor cursor(m_edit->document());
-            cursor.select(QTextCursor::Document);
-            startInsert(cursor, std::move(read.post), true, tr("読み込んでいます… %p%"));
-        }
+        m_sourceShown = false;
+        if (read.post != postOf(*m_edit->document()))
+            replacePost(read.post);
         m_source->hide();
         m_edit->show();
         m_edit->setFocus(Qt::OtherFocusReason);
     }
-    updateCount();
-    emit keptPostChanged();
+    updatePicture();
 }
 
 void ComposePage::replacePost(const tags::ComposedPost& post)
 {
-    if (m_sourceButton->isChecked()) {
+    if (m_sourceShown) {
         QTextCursor cursor(m_source->document());
         cursor.select(QTextCursor::Document);
         cursor.insertText(QString::fromStdString(tags::writeComposedPost(post, board()).text));
         return;
     }
+    finishInsert();
+    m_keptMeanwhile = keptPostFile({false, keptForm(post)});
     QTextCursor cursor(m_edit->document());
     cursor.select(QTextCursor::Document);
-    startInsert(cursor, post, true, tr("読み込んでいます… %p%"));
+    m_edit->insertPost(cursor, post);
 }
 
 void ComposePage::copyPost()
 {
-    const QString text = markup();
-    copyTag(text);
-    const tags::ComposedPost current = post();
-    if (!current.empty())
-        addToHistory(keptForm(current));
-}
-
-void ComposePage::addToHistory(const QString& kept)
-{
-    m_lastKeptForm = kept;
-    std::erase_if(m_history, [&kept](const HistoryEntry& entry) { return entry.post == kept; });
-    m_history.insert(m_history.begin(), {QDateTime::currentDateTime(), kept});
-    if (m_history.size() > std::size_t(kHistoryLength))
-        m_history.resize(std::size_t(kHistoryLength));
+    const PostPicturePtr current = picture();
+    copyTag(current->markup);
+    if (current->post.empty())
+        return;
+    m_history.add(keptForm(current->post));
     showHistory();
     emit keptHistoryChanged();
 }
@@ -572,42 +363,33 @@ void ComposePage::showHistory()
         return;
     const QSignalBlocker blocker(m_historyCombo);
     m_historyCombo->clear();
-    for (const HistoryEntry& entry : m_history)
-        m_historyCombo->addItem(historyName(entry.time, fromKeptForm(entry.post)));
+    for (std::size_t entry = 0; entry < m_history.entries().size(); ++entry)
+        m_historyCombo->addItem(m_history.name(entry));
     m_historyCombo->setCurrentIndex(-1);
 }
 
-// The post being written goes into the history first when it has changed since it was last
-// copied or opened, so that choosing an entry loses nothing.
 void ComposePage::openHistoryEntry(int index)
 {
-    if (index < 0 || index >= int(m_history.size()))
+    if (index < 0)
         return;
-    const QString chosen = m_history[std::size_t(index)].post;
-    const tags::ComposedPost current = post();
-    if (const QString currentForm = keptForm(current);
-        !current.empty() && currentForm != m_lastKeptForm && currentForm != chosen)
-        addToHistory(currentForm);
-    m_lastKeptForm = chosen;
-    replacePost(fromKeptForm(chosen));
+    const std::optional<PostHistory::Opened> opened =
+        m_history.open(std::size_t(index), keptForm(picture()->post));
+    if (!opened)
+        return;
+    if (opened->added) {
+        showHistory();
+        emit keptHistoryChanged();
+    }
+    replacePost(postOfKeptForm(opened->post));
     // The entry opened stays shown.
-    for (std::size_t entry = 0; entry < m_history.size(); ++entry)
-        if (m_history[entry].post == chosen) {
-            const QSignalBlocker blocker(m_historyCombo);
-            m_historyCombo->setCurrentIndex(int(entry));
-        }
+    const QSignalBlocker blocker(m_historyCombo);
+    m_historyCombo->setCurrentIndex(int(m_history.indexOf(opened->post).value_or(std::size_t(-1))));
 }
 
 // The format at the caret, or of a selection's first character.
 void ComposePage::showCaretFormat()
 {
-    QTextCharFormat format = m_edit->currentCharFormat();
-    if (const std::optional<int> at = firstCharacterOf(m_edit->textCursor())) {
-        QTextCursor first(m_edit->document());
-        first.setPosition(*at + 1);
-        format = first.charFormat();
-    }
-    const tags::Style style = forms::styleOf(format);
+    const tags::Style style = styleOf(shownFormat(m_edit->textCursor()));
     const bool styles[] = {style.bold, style.italic, style.underline, style.strike};
     for (std::size_t i = 0; i < m_styleButtons.size(); ++i) {
         const QSignalBlocker blocker(m_styleButtons[i]);
@@ -622,49 +404,51 @@ void ComposePage::postEdited()
     if (inserting())
         return;  // once all of it is in
     m_notice.clear();
-    updateCount();
-    emit keptPostChanged();
+    updatePicture();
 }
 
-void ComposePage::updateCount()
+// The one place the post's markup is written after a change.
+void ComposePage::updatePicture()
 {
-    if (!m_count || inserting())
+    if (!isBuilt() || inserting())
         return;
-    QString markupText;
-    unsigned unexpressed = 0;
-    if (m_sourceButton->isChecked()) {
-        markupText = m_source->toPlainText();
-    } else {
-        const tags::WrittenPost written = tags::writeComposedPost(forms::postOf(*m_edit->document()), board());
-        markupText = QString::fromStdString(written.text);
-        unexpressed = written.unexpressed;
-    }
-    const text::TextCount count = text::countText(markupText, text::postedForm(board()));
-    QStringList lines;
-    QString figures = tr("%1 文字 / %2 バイト / %3 行")
-                          .arg(text::codePointCount(markupText))
-                          .arg(count.bytes)
-                          .arg(count.lines);
+    m_picture = std::make_shared<const PostPicture>(
+        m_sourceShown
+            ? PostPicture::ofMarkup(m_source->toPlainText(), m_sourceBoard.dialect, board())
+            : PostPicture::ofPost(postOf(*m_edit->document()), board()));
+    showCount();
+    emit postChanged(m_picture);
+}
+
+void ComposePage::showCount()
+{
+    if (!m_count)
+        return;
+    const PostPicture& shown = *m_picture;
+    const text::PostFigures& figures = shown.figures;
     const tags::Board& limits = board();
+    QStringList lines;
+    QString line = tr("%1 文字 / %2 バイト / %3 行").arg(figures.characters).arg(figures.bytes).arg(figures.lines);
     if (limits.byteLimit > 0 || limits.lineLimit > 0)
-        figures += tr("（上限 %1 バイト / %2 行）")
-                       .arg(limits.byteLimit > 0 ? QString::number(limits.byteLimit) : tr("なし"))
-                       .arg(limits.lineLimit > 0 ? QString::number(limits.lineLimit) : tr("なし"));
-    lines << figures;
-    QStringList over;
-    if (limits.byteLimit > 0 && count.bytes > std::size_t(limits.byteLimit))
-        over << tr("バイト数が上限を超えています");
-    if (limits.lineLimit > 0 && count.lines > limits.lineLimit)
-        over << tr("行数が上限を超えています");
-    lines += over;
+        line += tr("（上限 %1 バイト / %2 行）")
+                    .arg(limits.byteLimit > 0 ? QString::number(limits.byteLimit) : tr("なし"))
+                    .arg(limits.lineLimit > 0 ? QString::number(limits.lineLimit) : tr("なし"));
+    lines << line;
+    const text::LimitExcess excess = text::excessOver(figures, limits);
+    if (excess.bytes > 0)
+        lines << tr("バイト数が上限を超えています");
+    if (excess.lines > 0)
+        lines << tr("行数が上限を超えています");
     QStringList lacking;
     for (const auto& [flag, name] : kUnexpressedNames)
-        if (unexpressed & unsigned(flag))
+        if (shown.unexpressed & unsigned(flag))
             lacking << tr(name);
     if (!lacking.isEmpty())
         lines << tr("この掲示板で書けないもの（書かずにおきます）: %1").arg(lacking.join(tr("、")));
-    if (unexpressed & unsigned(tags::Unexpressed::TextAsMarkup))
+    if (shown.unexpressed & unsigned(tags::Unexpressed::TextAsMarkup))
         lines << tr("掲示板がタグとして読む文字を、入力のまま書きました");
+    if (const QString unmappable = lackingCharactersText(figures, limits.encoding); !unmappable.isEmpty())
+        lines << unmappable;
     if (m_tagsKeptAsText > 0)
         lines << tr("そのまま残したタグ %1 個").arg(m_tagsKeptAsText);
     if (!m_notice.isEmpty())
@@ -672,125 +456,53 @@ void ComposePage::updateCount()
     if (!m_keepingFault.isEmpty())
         lines << m_keepingFault;
     m_count->setText(lines.join(QLatin1Char('\n')));
-    widgets::showOverLimit(m_count, !over.isEmpty(), QColor(Qt::red));
+    widgets::showOverLimit(m_count, excess.any(), QColor(Qt::red));
 }
 
 void ComposePage::showKeepingFault(const QString& message)
 {
     m_keepingFault = message;
-    updateCount();
-}
-
-QMimeData* ComposePage::clipboardForms(const QTextCursor& selection) const
-{
-    auto* data = new QMimeData;
-    const tags::ComposedPost post = forms::selectedPost(selection);
-    data->setData(QLatin1String(kPostMimeType), keptForm(post).toUtf8());
-    QString html = QString::fromStdString(tags::writeComposedPost(post, tags::Dialect::SpanHtml).text);
-    html.replace(QLatin1Char('\n'), QLatin1String("<br>"));
-    data->setHtml(html);
-    data->setText(selection.selection().toPlainText().remove(QChar::ObjectReplacementCharacter));
-    return data;
-}
-
-void ComposePage::readPaste(const QMimeData& data, bool asTyped)
-{
-    finishInsert();
-    if (m_edit->isReadOnly())
-        return;
-    if (holdsFiles(data) && !data.hasFormat(QLatin1String(kPostMimeType))) {
-        m_notice = tr("画像やファイルは貼り付けられません。文字だけを貼り付けてください");
-        updateCount();
-        return;
-    }
-    tags::ReadPost read;
-    if (asTyped) {
-        read.post.appendText(data.text().toStdString(), forms::styleOf(m_edit->currentCharFormat()),
-                             forms::linkOf(m_edit->currentCharFormat()));
-    } else if (data.hasFormat(QLatin1String(kPostMimeType))) {
-        read.post = fromKeptForm(QString::fromUtf8(data.data(QLatin1String(kPostMimeType))));
-    } else if (data.hasHtml()) {
-        read = tags::readComposedPost(text::spanMarkupOfHtml(data.html()).toStdString(), tags::Dialect::SpanHtml);
-    } else {
-        read = tags::readComposedPost(data.text().toStdString(), board().dialect);
-    }
-    if (!asTyped)  // text as typed reads no tags
-        m_tagsKeptAsText = read.tagsKeptAsText;
-    startInsert(m_edit->textCursor(), std::move(read.post), false, tr("貼り付けています… %p%"));
+    showCount();
 }
 
 QByteArray ComposePage::keptPost() const
 {
     if (!isBuilt() && m_pendingKept)
         return *m_pendingKept;
-    if (inserting())
-        return m_keptMeanwhile;
-    if (isBuilt() && m_sourceButton->isChecked())
-        return keptPostBytes(true, m_source->toPlainText());
-    return keptPostBytes(false, keptForm(post()));
+    if (inserting())  // the post before a paste, or the one going in in place of all
+        return m_keptMeanwhile.value_or(keptPostFile({false, keptForm(m_picture->post)}));
+    if (m_sourceShown)
+        return keptPostFile({true, m_picture->markup});
+    return keptPostFile({false, keptForm(m_picture->post)});
 }
 
 bool ComposePage::restoreKept(const QByteArray& bytes)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    const QJsonObject kept = document.object();
-    const QString view = kept.value(QStringLiteral("view")).toString();
-    if (error.error != QJsonParseError::NoError || !document.isObject() ||
-        kept.value(QStringLiteral("kind")).toString() != QLatin1String(kKeptPostKind) ||
-        kept.value(QStringLiteral("version")).toInt() != kKeptVersion ||
-        (view != QLatin1String("source") && view != QLatin1String("visual")))
+    const std::optional<KeptPostContent> kept = readKeptPostFile(bytes);
+    if (!kept)
         return false;
     if (!isBuilt()) {
         m_pendingKept = bytes;
         return true;
     }
-    const bool source = view == QLatin1String("source");
     m_sourceButton->setChecked(false);
-    replacePost(fromKeptForm(kept.value(QStringLiteral("post")).toString()));
+    replacePost(kept->sourceView ? tags::ComposedPost{} : postOfKeptForm(kept->content));
     finishInsert();
-    if (source) {
+    if (kept->sourceView) {
         m_sourceButton->setChecked(true);
-        m_source->setPlainText(kept.value(QStringLiteral("source")).toString());
+        m_source->setPlainText(kept->content);
     }
     m_edit->document()->clearUndoRedoStacks();
-    updateCount();
+    updatePicture();
     return true;
 }
 
-QByteArray ComposePage::keptHistory() const
+bool ComposePage::restoreHistory(const QByteArray& kept)
 {
-    QJsonArray entries;
-    for (const HistoryEntry& entry : m_history)
-        entries.append(QJsonObject{{QStringLiteral("time"), entry.time.toString(Qt::ISODateWithMs)},
-                                   {QStringLiteral("post"), entry.post}});
-    const QJsonObject kept{{QStringLiteral("kind"), QLatin1String(kKeptHistoryKind)},
-                           {QStringLiteral("version"), kKeptVersion},
-                           {QStringLiteral("entries"), entries}};
-    return QJsonDocument(kept).toJson(QJsonDocument::Compact);
-}
-
-bool ComposePage::restoreHistory(const QByteArray& bytes)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    const QJsonObject kept = document.object();
-    if (error.error != QJsonParseError::NoError || !document.isObject() ||
-        kept.value(QStringLiteral("kind")).toString() != QLatin1String(kKeptHistoryKind) ||
-        kept.value(QStringLiteral("version")).toInt() != kKeptVersion ||
-        !kept.value(QStringLiteral("entries")).isArray())
+    if (!m_history.restore(kept))
         return false;
-    std::vector<HistoryEntry> history;
-    for (const QJsonValue& value : kept.value(QStringLiteral("entries")).toArray()) {
-        const QJsonObject entry = value.toObject();
-        const QDateTime time = QDateTime::fromString(entry.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
-        if (!time.isValid() || !entry.value(QStringLiteral("post")).isString())
-            return false;
-        history.push_back({time, entry.value(QStringLiteral("post")).toString()});
-    }
-    if (history.size() > std::size_t(kHistoryLength))
-        history.resize(std::size_t(kHistoryLength));
-    m_history = std::move(history);
     showHistory();
     return true;
 }
+
+}  // namespace forms

@@ -1,11 +1,13 @@
-#include "forms/keptpost.h"
+#include "forms/post/keptpost.h"
 
-#include "forms/composepage.h"
+#include "forms/post/composepage.h"
 #include "widgets/platform.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QTimer>
+
+namespace forms {
 
 KeptPost::KeptPost(ComposePage& page, const QString& folder, QWidget* window)
     : m_page(page), m_window(window),
@@ -54,7 +56,7 @@ void KeptPost::restore()
     QStringList unreadable;
     if (!config::keepIn(
             m_post, [page](const QByteArray& kept) { return page->restoreKept(kept); },
-            [page] { return page->keptPost(); }, page, &ComposePage::keptPostChanged))
+            [page] { return page->keptPost(); }, page, &ComposePage::postChanged))
         unreadable << QCoreApplication::translate("KeptPost",
                                                   "投稿文の保存ファイル %1 を読めませんでした。\n"
                                                   "そのファイルは %2 として残し、投稿文は空で始めます。")
@@ -75,3 +77,5 @@ void KeptPost::restore()
                            widgets::showMessage(window, unreadable.join(QStringLiteral("\n\n")));
                        }));
 }
+
+}  // namespace forms

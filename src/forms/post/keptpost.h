@@ -1,14 +1,18 @@
 #pragma once
 // The post page's post (with the view it is in) and its history kept between runs, each in a
 // file of its own beside the settings file, written a moment after each change and when the
-// window goes, and put back when the page is built at the next start.
+// window goes, and put back when the page is built at the next start. The files' forms are
+// keptpostform.h's and posthistory.h's.
 
 #include "settings/keptfile.h"
 
 #include <QObject>
 
-class ComposePage;
 class QWidget;
+
+namespace forms {
+
+class ComposePage;
 
 class KeptPost final : public QObject {
     Q_OBJECT
@@ -33,3 +37,5 @@ private:
     config::KeptFile m_history;
     const config::KeptFile* m_faultOf = nullptr;  // the file whose failed write the page says
 };
+
+}  // namespace forms

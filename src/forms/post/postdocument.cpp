@@ -1,4 +1,4 @@
-#include "forms/postdocument.h"
+#include "forms/post/postdocument.h"
 
 #include <QBrush>
 #include <QColor>

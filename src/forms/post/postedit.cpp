@@ -1,6 +1,10 @@
-#include "forms/postedit.h"
+#include "forms/post/postedit.h"
 
-#include "forms/postdocument.h"
+#include "forms/post/keptpostform.h"
+#include "forms/post/postdocument.h"
+#include "tags/postreader.h"
+#include "tags/postwriter.h"
+#include "text/htmlfragment.h"
 #include "widgets/eventhook.h"
 #include "widgets/platform.h"
 #include "widgets/textarea.h"
@@ -9,9 +13,12 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 #include <span>
+
+namespace forms {
 
 namespace {
 
@@ -27,6 +34,19 @@ qint64 lengthOf(const tags::PostItem& item)
     return run ? qint64(run->text.size()) : 1;
 }
 
+// A pasted picture or file is no text of a post.
+bool holdsFiles(const QMimeData& data)
+{
+    if (data.hasImage())
+        return true;
+    if (!data.hasUrls())
+        return false;
+    for (const QUrl& url : data.urls())
+        if (url.isLocalFile())
+            return true;
+    return false;
+}
+
 }  // namespace
 
 PostEdit::PostEdit(QWidget* parent)
@@ -36,25 +56,46 @@ PostEdit::PostEdit(QWidget* parent)
     setTabChangesFocus(true);
 }
 
-void PostEdit::setClipboardForms(MimeWriter write, MimeReader read)
-{
-    m_write = std::move(write);
-    m_read = std::move(read);
-}
-
 void PostEdit::pasteAsTyped()
 {
-    if (const QMimeData* data = QGuiApplication::clipboard()->mimeData(); data && m_read)
-        m_read(*data, true);
+    if (const QMimeData* data = QGuiApplication::clipboard()->mimeData())
+        readPaste(*data, true);
 }
 
-void PostEdit::insertPost(const QTextCursor& at, tags::ComposedPost post)
+void PostEdit::readPaste(const QMimeData& data, bool asTyped)
+{
+    finishInsert();
+    if (isReadOnly())
+        return;
+    const bool ownForm = data.hasFormat(QLatin1String(kPostMimeType));
+    if (holdsFiles(data) && !ownForm) {
+        emit pasteRefused();
+        return;
+    }
+    tags::ReadPost read;
+    if (asTyped) {
+        read.post.appendText(data.text().toStdString(), styleOf(currentCharFormat()), linkOf(currentCharFormat()));
+    } else if (ownForm) {
+        read.post = postOfKeptForm(QString::fromUtf8(data.data(QLatin1String(kPostMimeType))));
+    } else if (data.hasHtml()) {
+        read = tags::readComposedPost(text::spanMarkupOfHtml(data.html()).toStdString(), tags::Dialect::SpanHtml);
+    } else {
+        read = tags::readComposedPost(data.text().toStdString(), m_pastedDialect);
+    }
+    if (!asTyped)  // text as typed reads no tags
+        emit pasteRead(read.tagsKeptAsText);
+    insertPost(textCursor(), std::move(read.post), Insertion::Paste);
+}
+
+void PostEdit::insertPost(const QTextCursor& at, tags::ComposedPost post, Insertion kind)
 {
     finishInsert();
     qint64 total = 0;
     for (const tags::PostItem& item : post.items())
         total += lengthOf(item);
-    m_insertion = Insertion{std::move(post), 0, 0, total, at};
+    m_kind = kind;
+    m_insertion = Slices{std::move(post), 0, 0, total, at};
+    emit insertStarted();
     insertSlice();
 }
 
@@ -78,7 +119,7 @@ void PostEdit::insertSlice()
 
 void PostEdit::insertUpTo(std::size_t end)
 {
-    Insertion& insertion = *m_insertion;
+    Slices& insertion = *m_insertion;
     QTextCursor& cursor = insertion.cursor;
     if (insertion.next == 0) {
         cursor.beginEditBlock();
@@ -110,12 +151,22 @@ void PostEdit::finishInsert()
         insertUpTo(m_insertion->post.items().size());
 }
 
+// The editor's own form, which reads back as it was; HTML for other programs, as the <span>
+// board writes it; and the plain text.
 QMimeData* PostEdit::createMimeDataFromSelection() const
 {
-    return m_write ? m_write(textCursor()) : QTextEdit::createMimeDataFromSelection();
+    auto* data = new QMimeData;
+    const QTextCursor selection = textCursor();
+    const tags::ComposedPost post = selectedPost(selection);
+    data->setData(QLatin1String(kPostMimeType), keptForm(post).toUtf8());
+    QString html = QString::fromStdString(tags::writeComposedPost(post, tags::Dialect::SpanHtml).text);
+    html.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    data->setHtml(html);
+    data->setText(selection.selection().toPlainText().remove(QChar::ObjectReplacementCharacter));
+    return data;
 }
 
-// Everything reaches the owner, which refuses what it cannot take with a message.
+// Everything reaches readPaste, which refuses what it cannot take.
 bool PostEdit::canInsertFromMimeData(const QMimeData* source) const
 {
     return source != nullptr;
@@ -123,9 +174,8 @@ bool PostEdit::canInsertFromMimeData(const QMimeData* source) const
 
 void PostEdit::insertFromMimeData(const QMimeData* source)
 {
-    if (!source || !m_read)
-        return;
-    widgets::runGuarded(this, [&] { m_read(*source, false); });
+    if (source)
+        widgets::runGuarded(this, [&] { readPaste(*source, false); });
 }
 
 void PostEdit::keyPressEvent(QKeyEvent* event)
@@ -152,3 +202,5 @@ bool PostEdit::viewportEvent(QEvent* event)
         widgets::keepingView(this, [this] { finishInsert(); });
     return QTextEdit::viewportEvent(event);
 }
+
+}  // namespace forms

@@ -1,7 +1,8 @@
 #pragma once
-// The post editor's text field: a QTextEdit whose clipboard forms are its owner's. A cut or
-// copy puts what the owner makes of the selection on the clipboard; a paste or a drop hands
-// the data to the owner, as does Ctrl+Shift+V, which pastes the text as typed.
+// The post editor's text field: a QTextEdit with the post's clipboard forms. A cut or copy
+// puts the selection on the clipboard in the editor's own form, as HTML and as plain text; a
+// paste or a drop reads the editor's own form, HTML as a browser shows it, or text as the board
+// in use reads it. Ctrl+Shift+V pastes the text as typed. Pictures and files are refused.
 //
 // A post goes in through insertPost, which never holds the window: a long one goes in some
 // thousand lines at a time, one slice a turn of the event loop, and is undone as one step.
@@ -14,36 +15,45 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include <functional>
 #include <optional>
 
 class QMimeData;
+
+namespace forms {
 
 class PostEdit final : public QTextEdit {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PostEdit)
 
 public:
-    using MimeWriter = std::function<QMimeData*(const QTextCursor& selection)>;
-    using MimeReader = std::function<void(const QMimeData& data, bool asTyped)>;
-
     explicit PostEdit(QWidget* parent = nullptr);
 
-    void setClipboardForms(MimeWriter write, MimeReader read);
+    // The markup dialect a pasted text is read in: the board's in use.
+    void setPastedDialect(tags::Dialect dialect) { m_pastedDialect = dialect; }
+
     // Ctrl+Shift+V: the clipboard's text as typed, in the format at the caret.
     void pasteAsTyped();
 
+    // A paste, or a post put in by the program (the source view read back, a history entry).
+    enum class Insertion { Paste, Reading };
+
     // The post in place of the selection of `at`, the caret after it. One under way is
     // finished first.
-    void insertPost(const QTextCursor& at, tags::ComposedPost post);
+    void insertPost(const QTextCursor& at, tags::ComposedPost post, Insertion kind = Insertion::Reading);
     void finishInsert();
     bool inserting() const { return m_insertion.has_value(); }
+    Insertion insertionKind() const { return m_kind; }
 
 signals:
-    // After each slice but the last: how much of the post is in, of how much.
+    // An insertion begins; after each slice but the last, how much of the post is in, of how
+    // much; the last slice is in.
+    void insertStarted();
     void insertProgress(qint64 done, qint64 total);
-    // The last slice is in.
     void insertFinished();
+    // A paste was read, keeping this many tags as typed text (the board shows them so).
+    void pasteRead(int tagsKeptAsText);
+    // A paste held a picture or files, and nothing went in.
+    void pasteRefused();
 
 protected:
     QMimeData* createMimeDataFromSelection() const override;
@@ -54,7 +64,7 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
-    struct Insertion {
+    struct Slices {
         tags::ComposedPost post;
         std::size_t next = 0;  // the first item not in yet
         qint64 done = 0;
@@ -65,7 +75,11 @@ private:
     void insertSlice();  // and the next one at the next turn of the event loop
     void insertUpTo(std::size_t end);
 
-    MimeWriter m_write;
-    MimeReader m_read;
-    std::optional<Insertion> m_insertion;
+    void readPaste(const QMimeData& data, bool asTyped);
+
+    tags::Dialect m_pastedDialect = tags::Dialect::FontHtml;
+    std::optional<Slices> m_insertion;
+    Insertion m_kind = Insertion::Reading;
 };
+
+}  // namespace forms
