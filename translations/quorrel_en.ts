@@ -207,74 +207,6 @@
         <translation>Strike</translation>
     </message>
     <message>
-        <source>リンク</source>
-        <translation>link</translation>
-    </message>
-    <message>
-        <source>画像</source>
-        <translation>image</translation>
-    </message>
-    <message>
-        <source>掲示板の最大を超える文字サイズ</source>
-        <translation>a size above the board&apos;s largest</translation>
-    </message>
-    <message>
-        <source>投稿文</source>
-        <translation>Post</translation>
-    </message>
-    <message>
-        <source>コピーした投稿文</source>
-        <translation>Copied posts</translation>
-    </message>
-    <message>
-        <source>リンク先のアドレス</source>
-        <translation>Link address</translation>
-    </message>
-    <message>
-        <source>画像のアドレス</source>
-        <translation>Image address</translation>
-    </message>
-    <message>
-        <source>%1 文字 / %2 バイト / %3 行</source>
-        <translation>%1 characters / %2 bytes / %3 lines</translation>
-    </message>
-    <message>
-        <source>（上限 %1 バイト / %2 行）</source>
-        <translation> (limit %1 bytes / %2 lines)</translation>
-    </message>
-    <message>
-        <source>なし</source>
-        <translation>none</translation>
-    </message>
-    <message>
-        <source>バイト数が上限を超えています</source>
-        <translation>Over the byte limit</translation>
-    </message>
-    <message>
-        <source>行数が上限を超えています</source>
-        <translation>Over the line limit</translation>
-    </message>
-    <message>
-        <source>この掲示板で書けないもの（書かずにおきます）: %1</source>
-        <translation>Left out, this board cannot show them: %1</translation>
-    </message>
-    <message>
-        <source>、</source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>掲示板がタグとして読む文字を、入力のまま書きました</source>
-        <translation>Text the board reads as a tag is written as typed</translation>
-    </message>
-    <message>
-        <source>そのまま残したタグ %1 個</source>
-        <translation>Tags kept as text: %1</translation>
-    </message>
-    <message>
-        <source>画像やファイルは貼り付けられません。文字だけを貼り付けてください</source>
-        <translation>Pictures and files cannot be pasted; paste text only</translation>
-    </message>
-    <message>
         <source>太字 (Ctrl+B)</source>
         <translation>Bold (Ctrl+B)</translation>
     </message>
@@ -317,18 +249,6 @@
     <message>
         <source>投稿文のソース</source>
         <translation>Post source</translation>
-    </message>
-    <message>
-        <source>進み具合</source>
-        <translation>Progress</translation>
-    </message>
-    <message>
-        <source>読み込んでいます… %p%</source>
-        <translation>Reading… %p%</translation>
-    </message>
-    <message>
-        <source>貼り付けています… %p%</source>
-        <translation>Pasting… %p%</translation>
     </message>
 </context>
 <context>
@@ -965,18 +885,6 @@ Changes made now may be lost at the next start.</translation>
         <source>（%1 文字が「?」になります）</source>
         <translation> (%1 characters become &quot;?&quot;)</translation>
     </message>
-    <message>
-        <source>ほか %1 字</source>
-        <translation>%1 more</translation>
-    </message>
-    <message>
-        <source> にない文字: </source>
-        <translation> lacks: </translation>
-    </message>
-    <message>
-        <source>、</source>
-        <translation>, </translation>
-    </message>
 </context>
 <context>
     <name>SettingTxt</name>
@@ -1147,6 +1055,21 @@ String 3</translation>
     </message>
 </context>
 <context>
+    <name>forms</name>
+    <message>
+        <source>ほか %1 字</source>
+        <translation>%1 more</translation>
+    </message>
+    <message>
+        <source> にない文字: </source>
+        <translation> lacks: </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>forms::BoardDialog</name>
     <message>
         <source>掲示板の設定</source>
@@ -1243,6 +1166,113 @@ String 3</translation>
     <message>
         <source>なし</source>
         <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>forms::ComposePage</name>
+    <message>
+        <source>文字色</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>文字サイズ</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>太字</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>斜体</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>下線</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>取消線</source>
+        <translation>Strike</translation>
+    </message>
+    <message>
+        <source>リンク</source>
+        <translation>link</translation>
+    </message>
+    <message>
+        <source>画像</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>掲示板の最大を超える文字サイズ</source>
+        <translation>a size above the board&apos;s largest</translation>
+    </message>
+    <message>
+        <source>投稿文</source>
+        <translation>Post</translation>
+    </message>
+    <message>
+        <source>進み具合</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>コピーした投稿文</source>
+        <translation>Copied posts</translation>
+    </message>
+    <message>
+        <source>画像やファイルは貼り付けられません。文字だけを貼り付けてください</source>
+        <translation>Pictures and files cannot be pasted; paste text only</translation>
+    </message>
+    <message>
+        <source>貼り付けています… %p%</source>
+        <translation>Pasting… %p%</translation>
+    </message>
+    <message>
+        <source>読み込んでいます… %p%</source>
+        <translation>Reading… %p%</translation>
+    </message>
+    <message>
+        <source>リンク先のアドレス</source>
+        <translation>Link address</translation>
+    </message>
+    <message>
+        <source>画像のアドレス</source>
+        <translation>Image address</translation>
+    </message>
+    <message>
+        <source>%1 文字 / %2 バイト / %3 行</source>
+        <translation>%1 characters / %2 bytes / %3 lines</translation>
+    </message>
+    <message>
+        <source>（上限 %1 バイト / %2 行）</source>
+        <translation> (limit %1 bytes / %2 lines)</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>バイト数が上限を超えています</source>
+        <translation>Over the byte limit</translation>
+    </message>
+    <message>
+        <source>行数が上限を超えています</source>
+        <translation>Over the line limit</translation>
+    </message>
+    <message>
+        <source>この掲示板で書けないもの（書かずにおきます）: %1</source>
+        <translation>Left out, this board cannot show them: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>掲示板がタグとして読む文字を、入力のまま書きました</source>
+        <translation>Text the board reads as a tag is written as typed</translation>
+    </message>
+    <message>
+        <source>そのまま残したタグ %1 個</source>
+        <translation>Tags kept as text: %1</translation>
     </message>
 </context>
 </TS>
