@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QInputDialog>
 #include <QEvent>
 #include <QComboBox>
 #include <QFont>
@@ -207,6 +208,17 @@ int execModal(QDialog& dialog)
     if (const ModalHook& hook = modalHook())
         return hook(dialog);
     return dialog.exec();
+}
+
+std::optional<QString> askText(QWidget* parent, const QString& label, const QString& initial)
+{
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(QString::fromUtf8(kApplicationTitle));
+    dialog.setLabelText(label);
+    dialog.setTextValue(initial);
+    if (execModal(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
 }
 
 void setModalHook(ModalHook hook)

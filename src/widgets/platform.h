@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <type_traits>
 
@@ -111,6 +112,10 @@ void afterFirstPaint(QWidget* window, std::function<void()> work);
 // the dialog (it may change the dialog first) instead of running a modal loop.
 using ModalHook = std::function<int(QDialog&)>;
 int execModal(QDialog& dialog);
+
+// A line of text asked for in a dialog of the program's title, run through execModal: the text
+// given, or nothing when the dialog is cancelled.
+std::optional<QString> askText(QWidget* parent, const QString& label, const QString& initial = {});
 void setModalHook(ModalHook hook);
 
 }  // namespace widgets

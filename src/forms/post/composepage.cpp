@@ -1,7 +1,8 @@
 #include "forms/post/composepage.h"
 
 #include "forms/layouts.h"
-#include "forms/postfigures.h"
+#include "forms/post/insertprogress.h"
+#include "forms/post/postcount.h"
 #include "forms/post/keptpostform.h"
 #include "forms/post/postdocument.h"
 #include "forms/post/postformatting.h"
@@ -13,10 +14,8 @@
 #include "widgets/themecolors.h"
 
 #include <QComboBox>
-#include <QInputDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextCursor>
@@ -27,23 +26,6 @@
 namespace forms {
 
 namespace {
-
-// An insertion shorter than this shows no progress.
-constexpr qint64 kProgressAfterMs = 1000;
-constexpr int kProgressSteps = 1000;
-
-// The names of what a board could not write, in the order of the flags.
-constexpr std::pair<tags::Unexpressed, const char*> kUnexpressedNames[] = {
-    {tags::Unexpressed::Colour, QT_TRANSLATE_NOOP("forms::ComposePage", "文字色")},
-    {tags::Unexpressed::Size, QT_TRANSLATE_NOOP("forms::ComposePage", "文字サイズ")},
-    {tags::Unexpressed::Bold, QT_TRANSLATE_NOOP("forms::ComposePage", "太字")},
-    {tags::Unexpressed::Italic, QT_TRANSLATE_NOOP("forms::ComposePage", "斜体")},
-    {tags::Unexpressed::Underline, QT_TRANSLATE_NOOP("forms::ComposePage", "下線")},
-    {tags::Unexpressed::Strike, QT_TRANSLATE_NOOP("forms::ComposePage", "取消線")},
-    {tags::Unexpressed::Link, QT_TRANSLATE_NOOP("forms::ComposePage", "リンク")},
-    {tags::Unexpressed::Image, QT_TRANSLATE_NOOP("forms::ComposePage", "画像")},
-    {tags::Unexpressed::LargerSize, QT_TRANSLATE_NOOP("forms::ComposePage", "掲示板の最大を超える文字サイズ")},
-};
 
 // A link as the user types its address: "mailto:" or an address with "@" and no "/" is mail.
 std::optional<tags::Link> typedLink(QString address)
@@ -90,18 +72,9 @@ void ComposePage::build()
     m_edit->setFocusPolicy(Qt::StrongFocus);
     m_edit->setAccessibleName(tr("投稿文"));
     widgets::setFieldNumber(m_edit, 19);
-    QFont normal = m_edit->font();
-    normal.setPointSize(tags::kNormalPointSize);
-    m_edit->document()->setDefaultFont(normal);
-    m_edit->setCurrentCharFormat(postCharFormat({}, std::nullopt));
     m_edit->setPastedDialect(board().dialect);
     m_source->hide();
-    m_progress = new QProgressBar(this);
-    m_progress->setObjectName(QStringLiteral("ComposeProgress"));
-    m_progress->setGeometry(composeProgressGeometry());
-    m_progress->setRange(0, kProgressSteps);
-    m_progress->setAccessibleName(tr("進み具合"));
-    m_progress->hide();
+    new InsertProgress(m_edit, m_count);
     QWidget::setTabOrder(m_copyButton, m_edit);
     QWidget::setTabOrder(m_edit, m_source);
 
@@ -144,9 +117,6 @@ void ComposePage::build()
             widgets::guarded(this, [this] { showCaretFormat(); }));
     widgets::connectGuarded(m_edit->document(), &QTextDocument::contentsChanged, this, &ComposePage::postEdited);
     widgets::connectGuarded(m_source, &QPlainTextEdit::textChanged, this, &ComposePage::postEdited);
-    connect(m_edit, &PostEdit::insertStarted, this, widgets::guarded(this, [this] { m_insertClock.start(); }));
-    connect(m_edit, &PostEdit::insertProgress, this,
-            widgets::guarded(this, [this](qint64 done, qint64 total) { showInsertProgress(done, total); }));
     widgets::connectGuarded(m_edit, &PostEdit::insertFinished, this, &ComposePage::insertFinished);
     connect(m_edit, &PostEdit::pasteRead, this,
             widgets::guarded(this, [this](int tagsKeptAsText) { m_tagsKeptAsText = tagsKeptAsText; }));
@@ -203,24 +173,8 @@ PostPicturePtr ComposePage::picture() const
     return m_picture;
 }
 
-// Shown only when the insertion takes long enough to be waited for, in the count's place.
-void ComposePage::showInsertProgress(qint64 done, qint64 total)
-{
-    if (m_insertClock.elapsed() < kProgressAfterMs)
-        return;
-    m_progress->setFormat(m_edit->insertionKind() == PostEdit::Insertion::Paste ? tr("貼り付けています… %p%")
-                                                                                : tr("読み込んでいます… %p%"));
-    m_progress->setValue(int(done * kProgressSteps / std::max<qint64>(total, 1)));
-    if (m_progress->isHidden()) {
-        m_count->hide();
-        m_progress->show();
-    }
-}
-
 void ComposePage::insertFinished()
 {
-    m_progress->hide();
-    m_count->show();
     m_keptMeanwhile.reset();
     postEdited();
 }
@@ -261,24 +215,13 @@ void ComposePage::chooseColor()
     m_edit->setFocus(Qt::OtherFocusReason);
 }
 
-std::optional<QString> ComposePage::askText(const QString& label, const QString& initial)
-{
-    QInputDialog dialog(this);
-    dialog.setWindowTitle(QString::fromUtf8(widgets::kApplicationTitle));
-    dialog.setLabelText(label);
-    dialog.setTextValue(initial);
-    if (widgets::execModal(dialog) != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.textValue();
-}
-
 // An empty address takes the link away. Without a selection the address itself is the text.
 void ComposePage::makeLink()
 {
     finishInsert();
     const std::optional<tags::Link> now = linkOf(m_edit->currentCharFormat());
     const std::optional<QString> asked =
-        askText(tr("リンク先のアドレス"), now ? QString::fromStdString(now->address) : QString());
+        widgets::askText(this, tr("リンク先のアドレス"), now ? QString::fromStdString(now->address) : QString());
     if (!asked)
         return;
     const std::optional<tags::Link> link = typedLink(asked->trimmed());
@@ -288,7 +231,7 @@ void ComposePage::makeLink()
 void ComposePage::insertImage()
 {
     finishInsert();
-    const std::optional<QString> address = askText(tr("画像のアドレス"), QString());
+    const std::optional<QString> address = widgets::askText(this, tr("画像のアドレス"), QString());
     if (!address || address->trimmed().isEmpty())
         return;
     format([address = address->trimmed().toStdString()](QTextCursor& cursor) { forms::insertImage(cursor, address); });
@@ -424,39 +367,9 @@ void ComposePage::showCount()
 {
     if (!m_count)
         return;
-    const PostPicture& shown = *m_picture;
-    const text::PostFigures& figures = shown.figures;
-    const tags::Board& limits = board();
-    QStringList lines;
-    QString line = tr("%1 文字 / %2 バイト / %3 行").arg(figures.characters).arg(figures.bytes).arg(figures.lines);
-    if (limits.byteLimit > 0 || limits.lineLimit > 0)
-        line += tr("（上限 %1 バイト / %2 行）")
-                    .arg(limits.byteLimit > 0 ? QString::number(limits.byteLimit) : tr("なし"))
-                    .arg(limits.lineLimit > 0 ? QString::number(limits.lineLimit) : tr("なし"));
-    lines << line;
-    const text::LimitExcess excess = text::excessOver(figures, limits);
-    if (excess.bytes > 0)
-        lines << tr("バイト数が上限を超えています");
-    if (excess.lines > 0)
-        lines << tr("行数が上限を超えています");
-    QStringList lacking;
-    for (const auto& [flag, name] : kUnexpressedNames)
-        if (shown.unexpressed & unsigned(flag))
-            lacking << tr(name);
-    if (!lacking.isEmpty())
-        lines << tr("この掲示板で書けないもの（書かずにおきます）: %1").arg(lacking.join(tr("、")));
-    if (shown.unexpressed & unsigned(tags::Unexpressed::TextAsMarkup))
-        lines << tr("掲示板がタグとして読む文字を、入力のまま書きました");
-    if (const QString unmappable = lackingCharactersText(figures, limits.encoding); !unmappable.isEmpty())
-        lines << unmappable;
-    if (m_tagsKeptAsText > 0)
-        lines << tr("そのまま残したタグ %1 個").arg(m_tagsKeptAsText);
-    if (!m_notice.isEmpty())
-        lines << m_notice;
-    if (!m_keepingFault.isEmpty())
-        lines << m_keepingFault;
-    m_count->setText(lines.join(QLatin1Char('\n')));
-    widgets::showOverLimit(m_count, excess.any(), QColor(Qt::red));
+    const PostCount count = postCount(*m_picture, {m_tagsKeptAsText, m_notice, m_keepingFault});
+    m_count->setText(count.text);
+    widgets::showOverLimit(m_count, count.overLimit, QColor(Qt::red));
 }
 
 void ComposePage::showKeepingFault(const QString& message)

@@ -14,7 +14,6 @@
 #include "tags/gradient.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QString>
 
 #include <array>
@@ -23,7 +22,6 @@
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
-class QProgressBar;
 class QPushButton;
 
 namespace forms {
@@ -95,9 +93,7 @@ private:
 
     // Puts the post in place of the editor's contents as one edit, in the view shown.
     void replacePost(const tags::ComposedPost& post);
-    void showInsertProgress(qint64 done, qint64 total);
     void insertFinished();
-    std::optional<QString> askText(const QString& label, const QString& initial);
 
     ColorChooser m_chooseColor;
     tags::GradientInput m_gradient;
@@ -114,7 +110,6 @@ private:
     QLabel* m_count = nullptr;
     QPushButton* m_copyButton = nullptr;
     QComboBox* m_historyCombo = nullptr;
-    QProgressBar* m_progress = nullptr;
 
     PostHistory m_history;
     PostPicturePtr m_picture;
@@ -124,7 +119,6 @@ private:
     QString m_notice;  // a refused paste, said until the next change
     QString m_keepingFault;
     std::optional<QByteArray> m_pendingKept;  // restored before the controls were built
-    QElapsedTimer m_insertClock;  // since the insertion under way began
     std::optional<QByteArray> m_keptMeanwhile;  // the post going in in place of all, while it goes in
 };
 

@@ -54,6 +54,10 @@ PostEdit::PostEdit(QWidget* parent)
 {
     setAcceptRichText(true);
     setTabChangesFocus(true);
+    QFont normal = font();
+    normal.setPointSize(tags::kNormalPointSize);
+    document()->setDefaultFont(normal);
+    setCurrentCharFormat(postCharFormat({}, std::nullopt));
 }
 
 void PostEdit::pasteAsTyped()
