@@ -1,13 +1,15 @@
-// The post page's figures: a key press in a post of 20,000 characters with mixed formats, to
-// its count and markup brought up to date (median of 100); and a paste of a BBCode post of
-// 20,000 and of 10,000 characters, read as the board reads it and shown formatted (a linear
-// cost takes about twice as long for twice the post), with the pastes of 1 MB and of 10 MB of
-// BBCode besides, and the longest the window kept its user waiting during the 10 MB.
+// The post page's figures: a key press in a post of 20,000 and of 60,000 characters (a forum's
+// limit) with mixed formats and the preview open, to its count, markup and preview brought up
+// to date (median of 100), with how many times the markup was written a key; and a paste of a
+// BBCode post of 20,000 and of 10,000 characters, read as the board reads it and shown
+// formatted (a linear cost takes about twice as long for twice the post), with the pastes of
+// 1 MB and of 10 MB of BBCode besides, and the longest the window kept its user waiting during
+// the 10 MB.
 
 #include "figuresupport.h"
 
-#include "forms/post/composepage.h"
 #include "forms/mainwindow.h"
+#include "forms/post/composepage.h"
 #include "settings/boardlist.h"
 #include "tags/postwriter.h"
 #include "mixedpost.h"
@@ -63,24 +65,36 @@ int main(int argc, char* argv[])
         large += posts.at(20'000) + QLatin1Char('\n');
     const double pasteLarge = bench::millisecondsOf([&] { paste(page, edit, large); });
 
-    // Keys in the middle of the 20,000 characters.
-    paste(page, edit, posts.at(20'000));
-    QTextCursor middle = edit->textCursor();
-    middle.setPosition(edit->document()->characterCount() / 2);
-    edit->setTextCursor(middle);
-    bench::settle();
-    std::vector<double> keys;
-    const QString before = count->text();
-    for (int key = 0; key < 100; ++key) {
-        keys.push_back(bench::millisecondsOf([&] {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-            QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-            QApplication::sendEvent(edit, &press);
-            QApplication::sendEvent(edit, &release);
-        }));
-    }
-    if (count->text() == before)
+    // Keys in the middle of the post, with the preview open. Each picture of the post is one
+    // writing of its markup.
+    window.find<QAction>("ShowPreview")->trigger();
+    int pictures = 0;
+    QObject::connect(page, &forms::ComposePage::postChanged, page, [&pictures] { ++pictures; });
+    const auto keysIn = [&](const QString& post, std::vector<double>& keys) {
+        paste(page, edit, post);
+        QTextCursor middle = edit->textCursor();
+        middle.setPosition(edit->document()->characterCount() / 2);
+        edit->setTextCursor(middle);
+        bench::settle();
+        const QString before = count->text();
+        for (int key = 0; key < 100; ++key) {
+            keys.push_back(bench::millisecondsOf([&] {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+                QApplication::sendEvent(edit, &press);
+                QApplication::sendEvent(edit, &release);
+            }));
+        }
+        return count->text() != before;
+    };
+    std::vector<double> keys, keys60000;
+    if (!keysIn(posts.at(20'000), keys))
         return 4;  // the count did not follow the keys
+    pictures = 0;
+    if (!keysIn(bbcode(60'000), keys60000))
+        return 4;
+    const double writesPerKey = (pictures - 1) / 100.0;  // the paste's own picture is not a key's
+    window.find<QAction>("ShowPreview")->trigger();
 
     // Last, since the document keeps what the paste replaced for its undo.
     QString huge;
@@ -95,6 +109,8 @@ int main(int argc, char* argv[])
         return 5;  // the count did not follow the paste
 
     bench::report("key_in_20000_ms", bench::median(keys));
+    bench::report("key_in_60000_ms", bench::median(keys60000));
+    bench::report("markup_writes_per_key", writesPerKey);
     for (const auto& [characters, ms] : pastes)
         bench::report(("paste_" + std::to_string(characters) + "_ms").c_str(), bench::median(ms));
     bench::report("paste_1mb_ms", pasteLarge);

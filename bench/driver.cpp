@@ -484,7 +484,6 @@ int main(int argc, char* argv[])
         {"paste_ms", "paste"},
         {"paste_1mb_ms", "paste of 1 MB of BBCode"},
         {"paste_10mb_ms", "of 10 MB"},
-        {"paste_10mb_stall_ms", "longest stall in it"},
         {"export_ms", "export"},
         {"fit_20000_ms", "fit of the 20,000"},
         {"key_to_paint_max_ms", "slowest key"},
@@ -503,9 +502,22 @@ int main(int argc, char* argv[])
     const Derived derived[] = {
         {"bench_compose",
          {"post key", "ms", "median", "", 16,
-          "key press in a 20,000-character post with mixed formats on the post page, to its count "
-          "and markup up to date; median of 100"},
+          "key press in a 20,000-character post with mixed formats and the preview open, to its "
+          "count, markup and preview up to date; median of 100"},
          "key_in_20000_ms", nullptr},
+        {"bench_compose",
+         {"post key 60k", "ms", "median", "", 16,
+          "key press in a 60,000-character post (a forum's limit) with mixed formats and the "
+          "preview open, to its count, markup and preview up to date; median of 100"},
+         "key_in_60000_ms", nullptr},
+        {"bench_compose",
+         {"post writes", "", "per key", "", 1,
+          "times the post's markup is written for a key press in the 60,000-character post"},
+         "markup_writes_per_key", nullptr},
+        {"bench_compose",
+         {"post paste stall", "ms", "stall", "", 200,
+          "longest event-loop stall while a 10 MB BBCode post is pasted into the post page"},
+         "paste_10mb_stall_ms", nullptr},
         {"bench_export",
          {"export", "ms", "program", "iconv", 1.6,
           "the same export against plain iconv -f UTF-8 -t CP932, file to file (no sync, no rename)"},

@@ -1068,6 +1068,38 @@ String 3</translation>
         <source>、</source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>%1 文字 / %2 バイト / %3 行</source>
+        <translation>%1 characters / %2 bytes / %3 lines</translation>
+    </message>
+    <message>
+        <source>（上限 %1 バイト / %2 行）</source>
+        <translation> (limit %1 bytes / %2 lines)</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>バイト数が上限を超えています</source>
+        <translation>Over the byte limit</translation>
+    </message>
+    <message>
+        <source>行数が上限を超えています</source>
+        <translation>Over the line limit</translation>
+    </message>
+    <message>
+        <source>この掲示板で書けないもの（書かずにおきます）: %1</source>
+        <translation>Left out, this board cannot show them: %1</translation>
+    </message>
+    <message>
+        <source>掲示板がタグとして読む文字を、入力のまま書きました</source>
+        <translation>Text the board reads as a tag is written as typed</translation>
+    </message>
+    <message>
+        <source>そのまま残したタグ %1 個</source>
+        <translation>Tags kept as text: %1</translation>
+    </message>
 </context>
 <context>
     <name>forms::BoardDialog</name>
@@ -1211,24 +1243,12 @@ String 3</translation>
         <translation>Post</translation>
     </message>
     <message>
-        <source>進み具合</source>
-        <translation>Progress</translation>
-    </message>
-    <message>
         <source>コピーした投稿文</source>
         <translation>Copied posts</translation>
     </message>
     <message>
         <source>画像やファイルは貼り付けられません。文字だけを貼り付けてください</source>
         <translation>Pictures and files cannot be pasted; paste text only</translation>
-    </message>
-    <message>
-        <source>貼り付けています… %p%</source>
-        <translation>Pasting… %p%</translation>
-    </message>
-    <message>
-        <source>読み込んでいます… %p%</source>
-        <translation>Reading… %p%</translation>
     </message>
     <message>
         <source>リンク先のアドレス</source>
@@ -1238,41 +1258,20 @@ String 3</translation>
         <source>画像のアドレス</source>
         <translation>Image address</translation>
     </message>
+</context>
+<context>
+    <name>forms::InsertProgress</name>
     <message>
-        <source>%1 文字 / %2 バイト / %3 行</source>
-        <translation>%1 characters / %2 bytes / %3 lines</translation>
+        <source>進み具合</source>
+        <translation>Progress</translation>
     </message>
     <message>
-        <source>（上限 %1 バイト / %2 行）</source>
-        <translation> (limit %1 bytes / %2 lines)</translation>
+        <source>貼り付けています… %p%</source>
+        <translation>Pasting… %p%</translation>
     </message>
     <message>
-        <source>なし</source>
-        <translation>none</translation>
-    </message>
-    <message>
-        <source>バイト数が上限を超えています</source>
-        <translation>Over the byte limit</translation>
-    </message>
-    <message>
-        <source>行数が上限を超えています</source>
-        <translation>Over the line limit</translation>
-    </message>
-    <message>
-        <source>この掲示板で書けないもの（書かずにおきます）: %1</source>
-        <translation>Left out, this board cannot show them: %1</translation>
-    </message>
-    <message>
-        <source>、</source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>掲示板がタグとして読む文字を、入力のまま書きました</source>
-        <translation>Text the board reads as a tag is written as typed</translation>
-    </message>
-    <message>
-        <source>そのまま残したタグ %1 個</source>
-        <translation>Tags kept as text: %1</translation>
+        <source>読み込んでいます… %p%</source>
+        <translation>Reading… %p%</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QMimeData>
 #include <QScrollBar>
-#include <QTimer>
 
 namespace widgets {
 
@@ -19,6 +18,17 @@ constexpr qsizetype kSliceLength = 64 * 1024;
 
 }  // namespace
 
+TextArea::TextArea(const QString& text, QWidget* parent)
+    : QPlainTextEdit(text, parent),
+      // The view follows the paste, as it would a paste done at once.
+      m_insertion(this, [this] { ensureCursorVisible(); }, [this](const QTextCursor&) {
+          m_paste = QString();  // gives its memory back
+          ensureCursorVisible();
+          emit pasteFinished();
+      })
+{
+}
+
 void TextArea::insertFromMimeData(const QMimeData* source)
 {
     finishPaste();
@@ -26,44 +36,12 @@ void TextArea::insertFromMimeData(const QMimeData* source)
         return;
     // The text as it stands, like any paste into the field: it takes no rich text.
     m_paste = source->text();
-    m_pasted = 0;
-    m_cursor = textCursor();
-    insertSlice();
-}
-
-void TextArea::insertSlice()
-{
-    const qsizetype lineEnd = m_paste.indexOf(QLatin1Char('\n'), m_pasted + kSliceLength);
-    insertUpTo(lineEnd < 0 ? m_paste.size() : lineEnd + 1);
-    if (pasting())
-        QTimer::singleShot(0, this, [this] {
-            if (pasting())
-                insertSlice();
-        });
-}
-
-void TextArea::insertUpTo(qsizetype end)
-{
-    if (m_pasted == 0)
-        m_cursor.beginEditBlock();
-    else
-        m_cursor.joinPreviousEditBlock();  // one step to undo
-    m_cursor.insertText(QStringView(m_paste).sliced(m_pasted, end - m_pasted).toString());
-    m_cursor.endEditBlock();
-    m_pasted = end;
-    ensureCursorVisible();  // the view follows the paste, as it would a paste done at once
-    if (pasting())
-        return;
-    m_paste = QString();  // gives its memory back
-    m_pasted = 0;
-    m_cursor = QTextCursor();
-    emit pasteFinished();
-}
-
-void TextArea::finishPaste()
-{
-    if (pasting())
-        insertUpTo(m_paste.size());
+    m_insertion.start(textCursor(), m_paste.size(), [this](QTextCursor& cursor, qsizetype from, bool all) {
+        const qsizetype lineEnd = all ? -1 : m_paste.indexOf(QLatin1Char('\n'), from + kSliceLength);
+        const qsizetype end = lineEnd < 0 ? m_paste.size() : lineEnd + 1;
+        cursor.insertText(QStringView(m_paste).sliced(from, end - from).toString());
+        return end;
+    });
 }
 
 bool TextArea::event(QEvent* event)

@@ -1,9 +1,10 @@
 #pragma once
 // The multi-line text field of the windows.
 
+#include "widgets/slicedinsertion.h"
+
 #include <QPlainTextEdit>
 #include <QString>
-#include <QTextCursor>
 
 #include <functional>
 
@@ -21,11 +22,12 @@ class TextArea final : public QPlainTextEdit {
     Q_OBJECT
 
 public:
-    using QPlainTextEdit::QPlainTextEdit;
+    explicit TextArea(QWidget* parent = nullptr) : TextArea(QString(), parent) {}
+    explicit TextArea(const QString& text, QWidget* parent = nullptr);
 
     // Puts the rest of a paste in now, if one is under way.
-    void finishPaste();
-    bool pasting() const { return m_pasted < m_paste.size(); }
+    void finishPaste() { m_insertion.finish(); }
+    bool pasting() const { return m_insertion.running(); }
 
 signals:
     // The last slice of a paste is in.
@@ -37,12 +39,8 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
-    void insertSlice();              // and the next one at the next turn of the event loop
-    void insertUpTo(qsizetype end);  // the paste's text up to end
-
-    QString m_paste;         // the text of the paste under way
-    qsizetype m_pasted = 0;  // how much of it is in
-    QTextCursor m_cursor;    // where the rest goes
+    QString m_paste;  // the text of the paste under way
+    SlicedInsertion m_insertion;
 };
 
 // Runs change with the field's view kept where it is: the rest of a paste goes in below what

@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextDocumentFragment>
-#include <QTimer>
 
 #include <span>
 
@@ -50,7 +49,19 @@ bool holdsFiles(const QMimeData& data)
 }  // namespace
 
 PostEdit::PostEdit(QWidget* parent)
-    : QTextEdit(parent)
+    : QTextEdit(parent),
+      m_insertion(
+          this,
+          [this] {
+              ensureCursorVisible();  // the view follows, as it would an insertion done at once
+              emit insertProgress(m_doneLength, m_totalLength);
+          },
+          [this](const QTextCursor& after) {
+              m_post = {};  // gives the post's memory back
+              setTextCursor(after);
+              ensureCursorVisible();
+              emit insertFinished();
+          })
 {
     setAcceptRichText(true);
     setTabChangesFocus(true);
@@ -98,61 +109,32 @@ void PostEdit::insertPost(const QTextCursor& at, tags::ComposedPost post, Insert
     for (const tags::PostItem& item : post.items())
         total += lengthOf(item);
     m_kind = kind;
-    m_insertion = Slices{std::move(post), 0, 0, total, at};
+    m_post = std::move(post);
+    m_doneLength = 0;
+    m_totalLength = total;
     emit insertStarted();
-    insertSlice();
+    m_insertion.start(at, qsizetype(m_post.items().size()),
+                      [this](QTextCursor& cursor, qsizetype from, bool all) { return insertItems(cursor, from, all); });
 }
 
-void PostEdit::insertSlice()
+qsizetype PostEdit::insertItems(QTextCursor& cursor, qsizetype from, bool all)
 {
-    const std::vector<tags::PostItem>& items = m_insertion->post.items();
-    std::size_t end = m_insertion->next;
+    const std::vector<tags::PostItem>& items = m_post.items();
+    auto end = std::size_t(from);
     qint64 length = 0;
     while (end < items.size()) {
         length += lengthOf(items[end++]);
-        if (length >= kSliceLength && std::holds_alternative<tags::PostBreak>(items[end - 1]))
+        if (!all && length >= kSliceLength && std::holds_alternative<tags::PostBreak>(items[end - 1]))
             break;
     }
-    insertUpTo(end);
-    if (inserting())
-        QTimer::singleShot(0, this, widgets::guarded(this, [this] {
-                               if (inserting())
-                                   insertSlice();
-                           }));
-}
-
-void PostEdit::insertUpTo(std::size_t end)
-{
-    Slices& insertion = *m_insertion;
-    QTextCursor& cursor = insertion.cursor;
-    if (insertion.next == 0) {
-        cursor.beginEditBlock();
-        cursor.removeSelectedText();
-    } else {
-        cursor.joinPreviousEditBlock();  // one step to undo
-    }
-    const std::span items = std::span(insertion.post.items()).subspan(insertion.next, end - insertion.next);
-    forms::insertPostItems(cursor, items);
-    for (const tags::PostItem& item : items)
-        insertion.done += lengthOf(item);
-    insertion.next = end;
-    cursor.endEditBlock();
-    if (end < insertion.post.items().size()) {
-        ensureCursorVisible();  // the view follows, as it would an insertion done at once
-        emit insertProgress(insertion.done, insertion.total);
-        return;
-    }
-    const QTextCursor after = cursor;
-    m_insertion.reset();  // gives the post's memory back
-    setTextCursor(after);
-    ensureCursorVisible();
-    emit insertFinished();
+    insertPostItems(cursor, std::span(items).subspan(std::size_t(from), end - std::size_t(from)));
+    m_doneLength += length;
+    return qsizetype(end);
 }
 
 void PostEdit::finishInsert()
 {
-    if (inserting())
-        insertUpTo(m_insertion->post.items().size());
+    m_insertion.finish();
 }
 
 // The editor's own form, which reads back as it was; HTML for other programs, as the <span>

@@ -11,11 +11,11 @@
 // once; the program calls finishInsert() before it reads or edits the post.
 
 #include "tags/composedpost.h"
+#include "widgets/slicedinsertion.h"
 
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include <optional>
 
 class QMimeData;
 
@@ -41,7 +41,7 @@ public:
     // finished first.
     void insertPost(const QTextCursor& at, tags::ComposedPost post, Insertion kind = Insertion::Reading);
     void finishInsert();
-    bool inserting() const { return m_insertion.has_value(); }
+    bool inserting() const { return m_insertion.running(); }
     Insertion insertionKind() const { return m_kind; }
 
 signals:
@@ -64,21 +64,15 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
-    struct Slices {
-        tags::ComposedPost post;
-        std::size_t next = 0;  // the first item not in yet
-        qint64 done = 0;
-        qint64 total = 0;
-        QTextCursor cursor;    // where the rest goes
-    };
-
-    void insertSlice();  // and the next one at the next turn of the event loop
-    void insertUpTo(std::size_t end);
-
+    // The items of the post going in from `from`: the rest, or a slice. Returns where they end.
+    qsizetype insertItems(QTextCursor& cursor, qsizetype from, bool all);
     void readPaste(const QMimeData& data, bool asTyped);
 
     tags::Dialect m_pastedDialect = tags::Dialect::FontHtml;
-    std::optional<Slices> m_insertion;
+    tags::ComposedPost m_post;  // going in
+    qint64 m_doneLength = 0;    // of the text gone in, in bytes of UTF-8
+    qint64 m_totalLength = 0;
+    widgets::SlicedInsertion m_insertion;
     Insertion m_kind = Insertion::Reading;
 };
 
