@@ -2,6 +2,7 @@
 
 #include "tags/bbcodescanner.h"
 #include "tags/charref.h"
+#include "tags/composedpost.h"
 #include "tags/htmlscanner.h"
 #include "tags/tagsyntax.h"
 
@@ -212,7 +213,8 @@ private:
                 address = *text;
             }
             opened.link = true;
-            opened.address = (element->effect == Effect::MailLink ? "mailto:" : "") + std::string(trimmed(address));
+            opened.address =
+                linkedAddress({std::string(trimmed(address)), element->effect == Effect::MailLink});
             break;
         }
         default:
