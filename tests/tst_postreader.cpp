@@ -103,6 +103,8 @@ void PostReaderTest::read_data()
         text("<span style=\"color:red\">x</span>"), 2);
     row("font: a lone < and a tag with no >", font, "a < b<c", text("a < b<c"));
     row("font: references", font, "&lt;b&gt; &amp; &larr;&#12354;&#x1F600;", text("<b> & ←あ😀"));
+    row("font: a reference to a line break is a space, as the board shows it", font,
+        "a&#10;b&#13;c&#xA;d&#XD;e&NewLine;f<b>&#10;</b>g", Build{}.add("a b c d e f").add(" ", bold).add("g"));
     row("font: what is no reference is text", font, "&foo; &amp &#;", text("&foo; &amp &#;"));
     row("font: link", font, "<a href=\"http://x/?a=1&amp;b=2\">リンク</a>",
         text("リンク", {}, url("http://x/?a=1&b=2")));
@@ -141,6 +143,8 @@ void PostReaderTest::read_data()
     row("span: rgb() and names", span,
         "<span style=\"color:rgb(0, 0, 255)\">b</span><span style=\"color:DarkRed\">r</span>",
         Build{}.add("b", colour(0x0000FF)).add("r", colour(0x8B0000)));
+    row("span: a reference to a line break is a space, as the board shows it", span, "a&#13;&#10;b",
+        text("a  b"));
     row("span: the font board's tag is text here", span, "<font color=red>x</font>",
         text("<font color=red>x</font>"), 2);
 
@@ -177,6 +181,7 @@ void PostReaderTest::read_data()
     // No tags
     row("no tags: markup is text, references read", Dialect::Plain, "<b>x</b>[b]y[/b]&hearts;",
         text("<b>x</b>[b]y[/b]♥"));
+    row("no tags: a reference to a line break is a space", Dialect::Plain, "a&#10;b", text("a b"));
 }
 
 void PostReaderTest::read()
