@@ -6,6 +6,7 @@
 #include "tags/post.h"
 #include "tags/postreader.h"
 #include "tags/postwriter.h"
+#include "tags/utf8.h"
 #include "text/boardhtml.h"
 #include "textsupport.h"
 
@@ -191,7 +192,7 @@ void BoardHtmlTest::referencesReadAlike()
     tags::GradientInput input;
     input.text = text.toStdString();
     for (std::size_t end = 1; end <= input.text.size(); ++end)  // a character a cluster
-        if (end == input.text.size() || (static_cast<unsigned char>(input.text[end]) & 0xC0u) != 0x80u)
+        if (end == input.text.size() || !tags::utf8::isContinuation(input.text[end]))
             input.clusterEnds.push_back(end);
     input.stops = {0xFF0000, 0x0000FF};
     const QString oneUnit = QStringLiteral("<font color=\"#FF0000\">%1</font>").arg(text);

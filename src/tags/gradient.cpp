@@ -3,6 +3,7 @@
 #include "tags/charref.h"
 #include "tags/markup.h"
 #include "tags/tagsyntax.h"
+#include "tags/utf8.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -20,11 +21,6 @@ struct Unit {
     std::size_t end;
     UnitKind kind;
 };
-
-bool isUtf8Continuation(char c)
-{
-    return (static_cast<unsigned char>(c) & 0xC0u) == 0x80u;
-}
 
 bool isBlank(std::string_view unit)
 {
@@ -103,7 +99,7 @@ private:
     std::size_t clusterEnd()
     {
         const auto usable = [this](std::size_t end) {
-            return end > m_at && (end >= m_text.size() || !isUtf8Continuation(m_text[end]));
+            return end > m_at && (end >= m_text.size() || !utf8::isContinuation(m_text[end]));
         };
         while (m_nextEnd < m_ends.size() && !usable(m_ends[m_nextEnd]))
             ++m_nextEnd;
