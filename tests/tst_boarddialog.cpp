@@ -343,6 +343,8 @@ void BoardDialogTest::renameKeepsNamesUnique_data()
         << en << "HTML (span tags)" << "自作" << "A board named \"HTML (span tags)\"" + takenEnglish;
     QTest::newRow("a built-in board's kept name, English")
         << en << "HTML（span タグ）" << "自作" << "A board named \"HTML（span タグ）\"" + takenEnglish;
+    QTest::newRow("a built-in board's in another case, English")
+        << en << "html (SPAN tags)" << "自作" << "A board named \"html (SPAN tags)\"" + takenEnglish;
     QTest::newRow("a new name, English") << en << "Chat" << "Chat" << QString();
 }
 

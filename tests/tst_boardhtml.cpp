@@ -5,6 +5,8 @@
 #include "tags/markupvalues.h"
 #include "tags/post.h"
 #include "tags/postreader.h"
+#include "tags/postwriter.h"
+#include "tags/utf8.h"
 #include "text/boardhtml.h"
 #include "textsupport.h"
 
@@ -36,6 +38,8 @@ private slots:
     void previewShowsWhatIsRead();
     void referencesReadAlike_data();
     void referencesReadAlike();
+    void lineBreakReferencesShowAsSpaces_data();
+    void lineBreakReferencesShowAsSpaces();
 };
 
 void BoardHtmlTest::onePostEachDialect_data()
@@ -188,7 +192,7 @@ void BoardHtmlTest::referencesReadAlike()
     tags::GradientInput input;
     input.text = text.toStdString();
     for (std::size_t end = 1; end <= input.text.size(); ++end)  // a character a cluster
-        if (end == input.text.size() || (static_cast<unsigned char>(input.text[end]) & 0xC0u) != 0x80u)
+        if (end == input.text.size() || !tags::utf8::isContinuation(input.text[end]))
             input.clusterEnds.push_back(end);
     input.stops = {0xFF0000, 0x0000FF};
     const QString oneUnit = QStringLiteral("<font color=\"#FF0000\">%1</font>").arg(text);
@@ -198,6 +202,36 @@ void BoardHtmlTest::referencesReadAlike()
         document.setHtml(text::boardHtml(text, text::BoardLook{kLink}, dialect));
         QCOMPARE(document.toPlainText(), shown);
     }
+}
+
+void BoardHtmlTest::lineBreakReferencesShowAsSpaces_data()
+{
+    QTest::addColumn<tags::Dialect>("dialect");
+    QTest::addColumn<QString>("post");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("font, decimal") << tags::Dialect::FontHtml << "a&#10;b" << "a b";
+    QTest::newRow("font, named, in a style") << tags::Dialect::FontHtml << "<b>a&NewLine;</b>b" << "a b";
+    QTest::newRow("span, hex") << tags::Dialect::SpanHtml << "a&#xA;b" << "a b";
+    QTest::newRow("span, CR LF") << tags::Dialect::SpanHtml << "a&#13;&#xD;&#10;b" << "a b";
+    QTest::newRow("no tags") << tags::Dialect::Plain << "a&#10;b" << "a b";
+}
+
+// A reference to a line feed or carriage return shows as a space, and a post read from it and
+// written again (as the post page does) shows the same: no line break comes into it.
+void BoardHtmlTest::lineBreakReferencesShowAsSpaces()
+{
+    QFETCH(tags::Dialect, dialect);
+    QFETCH(QString, post);
+    QFETCH(QString, shown);
+    const auto shownOf = [dialect](const QString& markup) {
+        QTextDocument document;
+        document.setHtml(text::boardHtml(markup, text::BoardLook{kLink}, dialect));
+        return document.toPlainText();
+    };
+    QCOMPARE(shownOf(post), shown);
+    const tags::ReadPost read = tags::readComposedPost(post.toStdString(), dialect);
+    const QString written = QString::fromStdString(tags::writeComposedPost(read.post, dialect).text);
+    QCOMPARE(shownOf(written), shown);
 }
 
 QTEST_MAIN(BoardHtmlTest)

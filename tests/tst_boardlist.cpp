@@ -1,8 +1,10 @@
 // The boards the program writes for: the list and the board in use kept between two runs, the
-// preview limits of earlier files read as the first board's, and the values of a settings file
-// that are none of ours falling back to their first-run values.
+// preview limits of earlier files read as the first board's, the values of a settings file
+// that are none of ours falling back to their first-run values, and the rule that keeps the
+// boards' names apart.
 
 #include "settings/boardlist.h"
+#include "settings/inivalues.h"
 #include "settings/keptsettings.h"
 #include "settingsfiles.h"
 
@@ -93,6 +95,12 @@ private slots:
         QList<tags::Board> builtInName = builtIn();
         builtInName << builtIn()[1];
         QTest::newRow("a built-in name") << builtInName;
+        QList<tags::Board> otherCase = builtIn();
+        otherCase << userBoard("phpBB") << userBoard("PHPBB");
+        QTest::newRow("a name twice, in another case") << otherCase;
+        QList<tags::Board> spaced = builtIn();
+        spaced << userBoard("a") << userBoard(" a ");
+        QTest::newRow("a name twice, with spaces around") << spaced;
         QList<tags::Board> blank = builtIn();
         blank << userBoard(" ");
         QTest::newRow("a blank name") << blank;
@@ -112,6 +120,81 @@ private slots:
         QVERIFY(!list.setBoards(all, 0));
         QCOMPARE(list.boards(), builtIn());
         QCOMPARE(boards.size(), 0);
+    }
+
+    void nameTaken_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("except");
+        QTest::addColumn<bool>("taken");
+        const int own = int(boards().size()) - 1;  // phpBB
+        QTest::newRow("a free name") << "雑談" << -1 << false;
+        QTest::newRow("another board's") << "したらば" << -1 << true;
+        QTest::newRow("with spaces around") << "  したらば　" << -1 << true;
+        QTest::newRow("in another case") << "PHPBB" << -1 << true;
+        QTest::newRow("a built-in board's") << QString::fromStdString(builtIn()[1].name) << -1 << true;
+        QTest::newRow("part of another's") << "phpB" << -1 << false;
+        QTest::newRow("its own") << "phpBB" << own << false;
+        QTest::newRow("its own, in another case") << "PhpBb" << own << false;
+        QTest::newRow("another's, its own aside") << "したらば" << own << true;
+    }
+
+    // The one rule of the dialog and the list: a name is taken when it shows as another board's.
+    void nameTaken()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, except);
+        QFETCH(bool, taken);
+        QCOMPARE(config::boardNameTaken(boards(), name, except), taken);
+    }
+
+    void freeName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("free");
+        const QString longest(config::kLongestKeptName, u'x');
+        QTest::newRow("free") << "雑談" << "雑談";
+        QTest::newRow("taken") << "したらば" << "したらば (2)";
+        QTest::newRow("taken in another case, numbered in its own") << "PHPBB" << "PHPBB (2)";
+        QTest::newRow("a numbered name is numbered from its base") << "phpBB (7)" << "phpBB (2)";
+        QTest::newRow("the longest name is cut short for its number")
+            << longest << QString(config::kLongestKeptName - 4, u'x') + " (2)";
+    }
+
+    void freeName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, free);
+        QList<tags::Board> all = boards();
+        all << userBoard("phpBB (7)") << userBoard(QString(config::kLongestKeptName, u'x').toUtf8().constData());
+        QCOMPARE(config::freeBoardName(all, name), free);
+        QVERIFY(config::isKeptName(free));
+    }
+
+    // A name that only clashes with one before it, as earlier lists and other languages let
+    // through, comes back under a free name; the board in use stays the one in use, and the
+    // list is one setBoards takes.
+    void clashingNamesReadUnderFreeNames()
+    {
+        const char* const names[] = {"foo", "Foo", " FOO ", "Foo (2)"};
+        {
+            QSettings raw(file(), QSettings::IniFormat);
+            raw.beginWriteArray("boards/user", 4);
+            for (int i = 0; i < 4; ++i) {
+                raw.setArrayIndex(i);
+                raw.setValue("name", names[i]);
+            }
+            raw.endArray();
+            raw.setValue("boards/inUse", "Foo (2)");  // the last one
+        }
+        config::KeptSettings settings(file());
+        config::BoardList& list = settings.boardList();
+        QStringList read;
+        for (const tags::Board& board : list.boards().mid(5))
+            read << QString::fromStdString(board.name);
+        QCOMPARE(read, (QStringList{"foo", "Foo (2)", "FOO (3)", "Foo (4)"}));
+        QCOMPARE(list.currentIndex(), 8);
+        QVERIFY(list.setBoards(list.boards(), list.currentIndex()));
     }
 
     // Only the limits of a built-in board are the user's to change.
@@ -184,6 +267,10 @@ private slots:
     }
 
 private:
+    static QList<tags::Board> boards()
+    {
+        return builtIn() << userBoard("したらば") << userBoard("phpBB");
+    }
     QString file() const { return m_dir->filePath(QStringLiteral("quorrel.ini")); }
     std::unique_ptr<QTemporaryDir> m_dir;
 };

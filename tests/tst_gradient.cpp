@@ -143,6 +143,8 @@ private slots:
     void units();
     void callerClusterEnds_data();
     void callerClusterEnds();
+    void textColoursTakeTheTagsClusters_data();
+    void textColoursTakeTheTagsClusters();
     void blanks_data();
     void blanks();
     void groups_data();
@@ -243,10 +245,16 @@ void GradientTest::callerClusterEnds_data()
         << QByteArray("ab&lt;c") << Offsets{3, 7} << QStringList{"ab", "&lt;", "c"};
     QTest::newRow("a cluster running into a tag")
         << QByteArray("ab<i>c") << Offsets{3, 6} << QStringList{"ab", "[<i>]", "c"};
+    // An end inside a character is moved to the character's end: each cluster the caller ends
+    // stays one, and no character is cut.
     QTest::newRow("an end inside a UTF-8 sequence")
         << QByteArray("あい") << Offsets{1, 3, 6} << QStringList{utf8("あ"), utf8("い")};
     QTest::newRow("only ends inside UTF-8 sequences")
-        << QByteArray("あい") << Offsets{1, 4} << QStringList{utf8("あい")};
+        << QByteArray("あい") << Offsets{1, 4} << QStringList{utf8("あ"), utf8("い")};
+    QTest::newRow("two ends inside one UTF-8 sequence")
+        << QByteArray("あいう") << Offsets{1, 2, 9} << QStringList{utf8("あ"), utf8("いう")};
+    QTest::newRow("an end inside a four-byte sequence")
+        << QByteArray("😀a") << Offsets{2, 5} << QStringList{utf8("😀"), "a"};
     QTest::newRow("an end beyond the text") << QByteArray("ab") << Offsets{5} << QStringList{"ab"};
     QTest::newRow("no ends") << QByteArray("abc") << Offsets{} << QStringList{"abc"};
     QTest::newRow("no ends, a tag inside")
@@ -267,6 +275,40 @@ void GradientTest::callerClusterEnds()
     input.clusterEnds = ends;
     input.stops = {0x000000, 0xFFFFFF};
     QCOMPARE(runTextsOf(tags::gradientTag(input)), units);
+}
+
+void GradientTest::textColoursTakeTheTagsClusters_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<Offsets>("ends");
+    QTest::newRow("an end inside a UTF-8 sequence") << QByteArray("あい") << Offsets{1, 6};
+    QTest::newRow("ends inside two sequences") << QByteArray("あい") << Offsets{1, 4};
+    QTest::newRow("two ends inside one sequence") << QByteArray("あいう") << Offsets{1, 2, 6, 9};
+    QTest::newRow("an end inside a four-byte sequence") << QByteArray("😀a") << Offsets{2, 5};
+    QTest::newRow("ends out of order") << QByteArray("abcd") << Offsets{3, 1, 4};
+    QTest::newRow("an end beyond the text") << QByteArray("ab") << Offsets{1, 7};
+    QTest::newRow("no ends") << QByteArray("abc") << Offsets{};
+    QTest::newRow("a blank of its own") << QByteArray("a b") << Offsets{1, 2, 3};
+    QTest::newRow("a blank inside a larger cluster") << QByteArray(" a") << Offsets{2};
+}
+
+// Whatever ends the caller gives, the colours of a text that is all text are those of the
+// tag's units: both walk the clusters the one way.
+void GradientTest::textColoursTakeTheTagsClusters()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(Offsets, ends);
+    tags::GradientInput input;
+    input.text = text.toStdString();
+    input.clusterEnds = ends;
+    input.stops = {0x000000, 0xFFFFFF};
+    QStringList tagColours;
+    for (const Piece& piece : piecesOf(tags::gradientTag(input)))
+        tagColours << piece.colour;
+    QStringList textColours;
+    for (const std::optional<std::uint32_t>& colour : tags::clusterColours(input))
+        textColours << (colour ? hex(*colour) : QString());
+    QCOMPARE(textColours, tagColours);
 }
 
 void GradientTest::blanks_data()

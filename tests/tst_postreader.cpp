@@ -9,6 +9,18 @@
 using namespace tags;
 using namespace postsupport;
 
+Q_DECLARE_METATYPE(tags::Link)
+
+namespace tags {
+
+// For QCOMPARE's report.
+char* toString(const Link& link)
+{
+    return QTest::toString((link.mail ? "mail " : "web ") + QString::fromStdString(link.address));
+}
+
+}  // namespace tags
+
 class PostReaderTest : public QObject {
     Q_OBJECT
 
@@ -16,6 +28,8 @@ private slots:
     void read_data();
     void read();
     void anyBytesReadAsTheyStand();
+    void linkOfAddress_data();
+    void linkOfAddress();
 };
 
 namespace {
@@ -89,10 +103,14 @@ void PostReaderTest::read_data()
         text("<span style=\"color:red\">x</span>"), 2);
     row("font: a lone < and a tag with no >", font, "a < b<c", text("a < b<c"));
     row("font: references", font, "&lt;b&gt; &amp; &larr;&#12354;&#x1F600;", text("<b> & ←あ😀"));
+    row("font: a reference to a line break is a space, as the board shows it", font,
+        "a&#10;b&#13;c&#xA;d&#XD;e&NewLine;f<b>&#10;</b>g", Build{}.add("a b c d e f").add(" ", bold).add("g"));
     row("font: what is no reference is text", font, "&foo; &amp &#;", text("&foo; &amp &#;"));
     row("font: link", font, "<a href=\"http://x/?a=1&amp;b=2\">リンク</a>",
         text("リンク", {}, url("http://x/?a=1&b=2")));
     row("font: mail link", font, "<a HREF=\"mailto:me@x.jp\">me</a>", text("me", {}, mail("me@x.jp")));
+    row("font: an address with an @ is linked as it stands", font, "<a href=\"me@x.jp\">me</a>",
+        text("me", {}, url("me@x.jp")));
     row("font: a colour inside a link", font, "<a href=\"http://x/\"><font color=red>r</font></a>",
         text("r", red, url("http://x/")));
     row("font: a link inside a colour takes the link's", font, "<font color=red><a href=\"http://x/\">r</a></font>",
@@ -125,6 +143,8 @@ void PostReaderTest::read_data()
     row("span: rgb() and names", span,
         "<span style=\"color:rgb(0, 0, 255)\">b</span><span style=\"color:DarkRed\">r</span>",
         Build{}.add("b", colour(0x0000FF)).add("r", colour(0x8B0000)));
+    row("span: a reference to a line break is a space, as the board shows it", span, "a&#13;&#10;b",
+        text("a  b"));
     row("span: the font board's tag is text here", span, "<font color=red>x</font>",
         text("<font color=red>x</font>"), 2);
 
@@ -137,6 +157,10 @@ void PostReaderTest::read_data()
     row("bbcode %: url with its text as the address", percent, "[url]http://x/[/url]",
         text("http://x/", {}, url("http://x/")));
     row("bbcode %: url with an address", percent, "[url=http://x/]t[/url]", text("t", {}, url("http://x/")));
+    row("bbcode %: a url with an @ is linked as it stands", percent, "[url=me@x.jp]m[/url]",
+        text("m", {}, url("me@x.jp")));
+    row("bbcode %: a url to mailto: in any case is mail", percent, "[url=MailTo:me@x.jp]m[/url]",
+        text("m", {}, mail("me@x.jp")));
     row("bbcode %: email both ways", percent, "[email]me@x.jp[/email][email=me@x.jp]m[/email]",
         Build{}.add("me@x.jpm", {}, mail("me@x.jp")));
     row("bbcode %: images", percent, "[img]http://x/a.png[/img][url=http://x/][img]b.png[/img][/url]",
@@ -157,6 +181,7 @@ void PostReaderTest::read_data()
     // No tags
     row("no tags: markup is text, references read", Dialect::Plain, "<b>x</b>[b]y[/b]&hearts;",
         text("<b>x</b>[b]y[/b]♥"));
+    row("no tags: a reference to a line break is a space", Dialect::Plain, "a&#10;b", text("a b"));
 }
 
 void PostReaderTest::read()
@@ -177,6 +202,36 @@ void PostReaderTest::anyBytesReadAsTheyStand()
     for (const Dialect dialect : {Dialect::FontHtml, Dialect::SpanHtml, Dialect::BBCodePercent,
                                   Dialect::BBCodeLevel, Dialect::Plain})
         QVERIFY(readComposedPost(bytes, dialect).post == text(bytes));
+}
+
+// What an address means to a board, and what it means typed for a link on the post page.
+void PostReaderTest::linkOfAddress_data()
+{
+    QTest::addColumn<QByteArray>("address");
+    QTest::addColumn<Link>("onBoard");
+    QTest::addColumn<Link>("typed");
+    const auto row = [](const char* name, const char* address, const Link& onBoard, const Link& typed) {
+        QTest::newRow(name) << QByteArray(address) << onBoard << typed;
+    };
+    row("web address", "http://x/", url("http://x/"), url("http://x/"));
+    row("mailto:", "mailto:me@x.jp", mail("me@x.jp"), mail("me@x.jp"));
+    row("mailto: in any case", "MAILto:me@x.jp", mail("me@x.jp"), mail("me@x.jp"));
+    row("mailto: with a / is still mail", "mailto:a/b@x.jp", mail("a/b@x.jp"), mail("a/b@x.jp"));
+    row("mailto: alone", "mailto:", mail(""), mail(""));
+    row("an @ alone is mail only when typed", "me@x.jp", url("me@x.jp"), mail("me@x.jp"));
+    row("an @ and a / is a web address", "http://x/@me", url("http://x/@me"), url("http://x/@me"));
+    row("mailto: not at the start", "x mailto:y", url("x mailto:y"), url("x mailto:y"));
+    row("shorter than mailto:", "mail", url("mail"), url("mail"));
+    row("empty", "", url(""), url(""));
+}
+
+void PostReaderTest::linkOfAddress()
+{
+    QFETCH(QByteArray, address);
+    QFETCH(Link, onBoard);
+    QFETCH(Link, typed);
+    QCOMPARE(tags::linkOfAddress(address.toStdString()), onBoard);
+    QCOMPARE(tags::linkOfTypedAddress(address.toStdString()), typed);
 }
 
 QTEST_GUILESS_MAIN(PostReaderTest)

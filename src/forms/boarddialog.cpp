@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -233,32 +232,15 @@ void BoardDialog::showSelected()
     m_add->setEnabled(board != nullptr);
 }
 
-// A name is taken when another board is kept under it or shown under it: a built-in board
-// shows its name in the program's language but is kept under its Japanese one.
+// The board list's rules, which the list holds to when it takes the boards back.
 bool BoardDialog::nameTaken(const QString& name, int except) const
 {
-    const std::string utf8 = name.toStdString();
-    for (int row = 0; row < m_boards.size(); ++row)
-        if (row != except
-            && (m_boards[row].name == utf8 || config::shownBoardName(m_boards[row].name) == name))
-            return true;
-    return false;
+    return config::boardNameTaken(m_boards, name, except);
 }
 
-// The name itself when no board has it, else the first of "<name> (2)", "<name> (3)", ...
-// that none has; a copy of "<name> (2)" is numbered from "<name>".
 QString BoardDialog::uniqueName(const QString& name) const
 {
-    if (!nameTaken(name, -1))
-        return name;
-    static const QRegularExpression numbered(QStringLiteral(" \\((\\d+)\\)$"));
-    QString base = name;
-    base.remove(numbered);
-    for (int number = 2;; ++number) {
-        const QString candidate = QStringLiteral("%1 (%2)").arg(base).arg(number);
-        if (!nameTaken(candidate, -1))
-            return candidate;
-    }
+    return config::freeBoardName(m_boards, name);
 }
 
 // Takes the name typed for the shown board. An empty name, or one another board has, is

@@ -3,10 +3,11 @@
 #include "settings/inivalues.h"
 
 #include <QCoreApplication>
-#include <QSet>
+#include <QRegularExpression>
 #include <QSettings>
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 namespace config {
@@ -17,6 +18,34 @@ QString shownBoardName(const std::string& name)
         if (builtIn.name == name)
             return QCoreApplication::translate("Board", name.c_str());
     return QString::fromStdString(name);
+}
+
+bool boardNameTaken(const QList<tags::Board>& boards, const QString& name, qsizetype except)
+{
+    const QString wanted = name.trimmed();
+    const auto same = [&wanted](const QString& other) {
+        return other.trimmed().compare(wanted, Qt::CaseInsensitive) == 0;
+    };
+    for (qsizetype i = 0; i < boards.size(); ++i)
+        if (i != except &&
+            (same(QString::fromStdString(boards[i].name)) || same(shownBoardName(boards[i].name))))
+            return true;
+    return false;
+}
+
+QString freeBoardName(const QList<tags::Board>& boards, const QString& name)
+{
+    if (!boardNameTaken(boards, name))
+        return name;
+    static const QRegularExpression numbered(QStringLiteral(" \\((\\d+)\\)$"));
+    QString base = name.trimmed();
+    base.remove(numbered);
+    for (int number = 2;; ++number) {
+        const QString suffix = QStringLiteral(" (%1)").arg(number);
+        const QString candidate = base.left(kLongestKeptName - suffix.size()) + suffix;
+        if (!boardNameTaken(boards, candidate))
+            return candidate;
+    }
 }
 
 namespace {
@@ -108,15 +137,13 @@ bool BoardList::setBoards(const QList<tags::Board>& all, int inUse)
     if (all.size() < kBuiltIns || all.size() - kBuiltIns > kMostUserBoards)
         return false;
     QList<tags::Board> next;
-    QSet<QString> names;
     for (qsizetype i = 0; i < all.size(); ++i) {
         tags::Board board = i < kBuiltIns ? tags::builtInBoards()[std::size_t(i)] : all[i];
         board.byteLimit = all[i].byteLimit;
         board.lineLimit = all[i].lineLimit;
         const QString name = QString::fromStdString(board.name);
-        if (!isKeptName(name) || names.contains(name))
+        if (!isKeptName(name) || boardNameTaken(next, name))
             return false;
-        names.insert(name);
         next << board.withLimitsInRange();
     }
     const tags::Board before = current();
@@ -141,6 +168,16 @@ void BoardList::read(QSettings& file)
     }
     file.endArray();
 
+    const QVariant inUse = file.value(kInUseKey);
+    m_inUse = inUse.typeId() == QMetaType::QString && isKeptName(inUse.toString())
+                  ? inUse.toString().toStdString()
+                  : std::string();
+    const std::string keptInUse = m_inUse;
+
+    // The names as the file has them, the built-in boards' among them.
+    std::set<std::string> fileNames;
+    for (const tags::Board& builtIn : tags::builtInBoards())
+        fileNames.insert(builtIn.name);
     const int count = file.beginReadArray(kUserBoardsKey);
     for (int i = 0; i < count && count <= kMostUserBoards; ++i) {
         file.setArrayIndex(i);
@@ -149,9 +186,15 @@ void BoardList::read(QSettings& file)
             continue;
         tags::Board board;
         board.name = name.toString().toStdString();
-        if (std::any_of(m_boards.cbegin(), m_boards.cend(),
-                        [&](const tags::Board& b) { return b.name == board.name; }))
+        if (!fileNames.insert(board.name).second)
             continue;
+        // A name that only clashes (another case, a shown name) was kept by an earlier list.
+        if (boardNameTaken(m_boards, name.toString())) {
+            const std::string free = freeBoardName(m_boards, name.toString()).toStdString();
+            if (board.name == keptInUse)
+                m_inUse = free;
+            board.name = free;
+        }
         board.dialect = readNamed(kDialectNames, file.value(kDialectKey));
         board.encoding = encodingFrom(file.value(kEncodingKey));
         readLimits(file, kBytesKey, kLinesKey, board);
@@ -161,11 +204,6 @@ void BoardList::read(QSettings& file)
         m_boards << board;
     }
     file.endArray();
-
-    const QVariant inUse = file.value(kInUseKey);
-    m_inUse = inUse.typeId() == QMetaType::QString && isKeptName(inUse.toString())
-                  ? inUse.toString().toStdString()
-                  : std::string();
 }
 
 void BoardList::write(QSettings& file) const

@@ -16,6 +16,14 @@ namespace config {
 // as typed. The settings keep the name itself.
 QString shownBoardName(const std::string& name);
 
+// Whether name is taken among boards, boards[except] aside: it is when, spaces around it aside
+// and letters of either case alike, it is another board's name or the name that board is shown
+// under. The menu and the dialog tell the boards apart by what they show, in any language.
+bool boardNameTaken(const QList<tags::Board>& boards, const QString& name, qsizetype except = -1);
+// name when boards do not take it, else the first of "name (2)", "name (3)", ... that they do
+// not ("name (2)" is numbered from "name"), cut short to be a name the settings keep.
+QString freeBoardName(const QList<tags::Board>& boards, const QString& name);
+
 class BoardList final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BoardList)
@@ -34,14 +42,17 @@ public:
     void setLimits(int index, int bytes, int lines);
     // The list as the board dialog gives it back: the first five give the built-in boards'
     // limits (nothing else of theirs changes), the rest are the user's boards. False, and
-    // nothing changes, when there are fewer than five, a name is not sound or comes twice, or
-    // there are more user boards than are kept. inUse outside the list gives the first board.
+    // nothing changes, when there are fewer than five, a name is not sound or is taken by a
+    // board before it (boardNameTaken), or there are more user boards than are kept. inUse
+    // outside the list gives the first board.
     bool setBoards(const QList<tags::Board>& all, int inUse);
 
     // The first board's limits are read under the preview's keys, which files had before
     // there were boards. A value that is none of ours takes its first-run value alone; a user's
     // board without a sound name, or whose name came before, is left out, and more user boards
-    // than are kept is no list the program wrote: none of them is taken.
+    // than are kept is no list the program wrote: none of them is taken. A board whose name is
+    // taken otherwise (another case, a built-in board's shown name: earlier lists and other
+    // languages let them through) comes back under a free name, and stays the one in use.
     void read(QSettings& file);
     void write(QSettings& file) const;
 

@@ -2,6 +2,7 @@
 
 #include "tags/bbcodescanner.h"
 #include "tags/charref.h"
+#include "tags/composedpost.h"
 #include "tags/htmlscanner.h"
 #include "tags/tagsyntax.h"
 
@@ -71,6 +72,17 @@ void readStyle(std::string_view style, Open& open)
     }
 }
 
+// A reference's characters as the board shows them. One to a line feed or a carriage return
+// is a blank to the browser like a space, never a break of the line: it is read as a space, so
+// that a post read and written again shows as it did.
+std::string shownCharacters(CharacterReference reference)
+{
+    for (char32_t* c : {&reference.first, &reference.second})
+        if (*c == U'\n' || *c == U'\r')
+            *c = U' ';
+    return charactersOf(reference);
+}
+
 class Reading final {
 public:
     Reading(std::string_view post, Dialect dialect, BoardSink& sink)
@@ -108,7 +120,7 @@ private:
             m_sink.lineBreak();
             break;
         case MarkupToken::Kind::Reference:
-            m_sink.text(charactersOf(token.reference));
+            m_sink.text(shownCharacters(token.reference));
             break;
         default:
             m_sink.text(token.raw);
@@ -212,7 +224,8 @@ private:
                 address = *text;
             }
             opened.link = true;
-            opened.address = (element->effect == Effect::MailLink ? "mailto:" : "") + std::string(trimmed(address));
+            opened.address =
+                linkedAddress({std::string(trimmed(address)), element->effect == Effect::MailLink});
             break;
         }
         default:

@@ -57,7 +57,8 @@ public:
 //  - BBCode: b, i, u, s, color, size (percent, or 1 to 7 on the level board), url and email
 //    with an address or their text as the address, img with the address inside. A closing
 //    tag with nothing of its name open shows as typed, as forums show it.
-//  - every dialect: LF, CR LF and CR break the line; what is open at the end is closed there;
+//  - every dialect: LF, CR LF and CR break the line (a character reference to LF or CR is a
+//    space: to the browser it is a blank like any other); what is open at the end is closed there;
 //    elements open at once beyond 64 are left out (their text still shows).
 //  - no tags: every character as typed but the character references, which the browser
 //    reads.

@@ -2,6 +2,7 @@
 
 #include "tags/ascii.h"
 #include "tags/charrefnames.h"
+#include "tags/utf8.h"
 
 #include <algorithm>
 
@@ -24,8 +25,7 @@ std::optional<CharacterReference> readNumber(std::string_view text)
         code = std::min<char32_t>(code * (hex ? 16 : 10) + char32_t(digit), 0x110000);
     if (at == digitsStart || at == text.size() || text[at] != ';')
         return std::nullopt;
-    if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000))
-        code = 0xFFFD;
+    code = code == 0 ? U'\uFFFD' : utf8::characterOf(code);
     return CharacterReference{at + 1, code, 0};
 }
 
@@ -55,33 +55,12 @@ std::optional<CharacterReference> readCharacterReference(std::string_view text)
     return text[1] == '#' ? readNumber(text) : readName(text);
 }
 
-void appendUtf8(std::string& out, char32_t code)
-{
-    if (code > 0x10FFFF || (code >= 0xD800 && code < 0xE000))
-        code = 0xFFFD;
-    if (code < 0x80) {
-        out += char(code);
-    } else if (code < 0x800) {
-        out += char(0xC0 | (code >> 6));
-        out += char(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += char(0xE0 | (code >> 12));
-        out += char(0x80 | ((code >> 6) & 0x3F));
-        out += char(0x80 | (code & 0x3F));
-    } else {
-        out += char(0xF0 | (code >> 18));
-        out += char(0x80 | ((code >> 12) & 0x3F));
-        out += char(0x80 | ((code >> 6) & 0x3F));
-        out += char(0x80 | (code & 0x3F));
-    }
-}
-
 std::string charactersOf(const CharacterReference& reference)
 {
     std::string out;
-    appendUtf8(out, reference.first);
+    utf8::append(out, reference.first);
     if (reference.second != 0)
-        appendUtf8(out, reference.second);
+        utf8::append(out, reference.second);
     return out;
 }
 

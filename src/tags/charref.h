@@ -23,9 +23,6 @@ struct CharacterReference {
 // number without digits are no reference: browsers show them as typed.
 std::optional<CharacterReference> readCharacterReference(std::string_view text);
 
-// Appends the UTF-8 of a code point (U+FFFD for what is none).
-void appendUtf8(std::string& out, char32_t code);
-
 // The reference's characters, in UTF-8.
 std::string charactersOf(const CharacterReference& reference);
 

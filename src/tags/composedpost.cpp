@@ -1,8 +1,34 @@
 #include "tags/composedpost.h"
 
 #include "tags/overloaded.h"
+#include "tags/tagsyntax.h"
 
 namespace tags {
+
+namespace {
+
+constexpr std::string_view kMailto = "mailto:";
+
+}  // namespace
+
+Link linkOfAddress(std::string_view address)
+{
+    const bool mail = equalsIgnoringCase(address.substr(0, kMailto.size()), kMailto);
+    return {std::string(mail ? address.substr(kMailto.size()) : address), mail};
+}
+
+Link linkOfTypedAddress(std::string_view address)
+{
+    Link link = linkOfAddress(address);
+    link.mail = link.mail || (address.find('@') != std::string_view::npos &&
+                              address.find('/') == std::string_view::npos);
+    return link;
+}
+
+std::string linkedAddress(const Link& link)
+{
+    return link.mail ? std::string(kMailto) + link.address : link.address;
+}
 
 void ComposedPost::appendText(std::string_view text, const Style& style, const std::optional<Link>& link)
 {

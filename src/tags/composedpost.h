@@ -23,6 +23,16 @@ struct Link {
     bool operator==(const Link&) const = default;
 };
 
+// What a board's markup means by a link's address: one that begins with "mailto:" (in any case)
+// is a mail address, taken without it; any other is a web address, even one with an '@' in it,
+// since a board links [url=a@b.c] as it stands.
+Link linkOfAddress(std::string_view address);
+// What the poster means by an address typed for a link: what a board means by it, and besides
+// an address with an '@' and no '/' ("me@example.jp") is a mail address.
+Link linkOfTypedAddress(std::string_view address);
+// The address a board links to: a mail address with "mailto:" before it.
+std::string linkedAddress(const Link& link);
+
 // A stretch of text of one look, with no line break in it.
 struct TextRun {
     std::string text;  // UTF-8

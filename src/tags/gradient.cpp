@@ -3,6 +3,7 @@
 #include "tags/charref.h"
 #include "tags/markup.h"
 #include "tags/tagsyntax.h"
+#include "tags/utf8.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -20,11 +21,6 @@ struct Unit {
     std::size_t end;
     UnitKind kind;
 };
-
-bool isUtf8Continuation(char c)
-{
-    return (static_cast<unsigned char>(c) & 0xC0u) == 0x80u;
-}
 
 bool isBlank(std::string_view unit)
 {
@@ -69,13 +65,14 @@ std::size_t specialEnd(std::string_view text, std::size_t at, std::size_t lastCl
     return kNone;
 }
 
-// Reads the units of a text one after another; a long text is read twice rather than held as
-// a list, which keeps the work in the cache.
+// Reads the units of a text one after another, the one walk over the caller's clusters: the
+// tag's and the colours of a text that is all text (no tags and no references in its syntax).
+// A long text is read twice rather than held as a list, which keeps the work in the cache.
 class UnitReader final {
 public:
-    explicit UnitReader(const GradientInput& input)
+    UnitReader(const GradientInput& input, const Syntax& syntax)
         : m_text(input.text), m_ends(input.clusterEnds), m_skipBlanks(input.skipBlanks),
-          m_syntax(syntaxFor(input.dialect)),
+          m_syntax(syntax),
           m_lastClose(m_syntax.tagOpen != 0 ? m_text.rfind(m_syntax.tagClose) : kNone)
     {
     }
@@ -98,17 +95,17 @@ public:
     }
 
 private:
-    // The caller's next cluster end that lies on a character start, cut short where a tag or a
-    // reference starts.
+    // The caller's next cluster end after the current position, cut short where a tag or a
+    // reference starts. An end inside a UTF-8 sequence is moved to the sequence's end: the
+    // character it cuts stays whole, and the cluster the caller ends there is still one.
     std::size_t clusterEnd()
     {
-        const auto usable = [this](std::size_t end) {
-            return end > m_at && (end >= m_text.size() || !isUtf8Continuation(m_text[end]));
-        };
-        while (m_nextEnd < m_ends.size() && !usable(m_ends[m_nextEnd]))
+        while (m_nextEnd < m_ends.size() && m_ends[m_nextEnd] <= m_at)
             ++m_nextEnd;
-        const std::size_t end =
+        std::size_t end =
             m_nextEnd < m_ends.size() ? std::min(m_ends[m_nextEnd], m_text.size()) : m_text.size();
+        while (end < m_text.size() && utf8::isContinuation(m_text[end]))
+            ++end;
         for (std::size_t cut = m_at + 1; cut < end; ++cut)
             if (specialEnd(m_text, cut, m_lastClose, m_syntax) != kNone)
                 return cut;
@@ -124,10 +121,10 @@ private:
     std::size_t m_nextEnd = 0;
 };
 
-std::size_t colouredUnitCount(const GradientInput& input)
+std::size_t colouredUnitCount(const GradientInput& input, const Syntax& syntax)
 {
     std::size_t count = 0;
-    UnitReader reader(input);
+    UnitReader reader(input, syntax);
     for (Unit unit; reader.next(unit);)
         count += unit.kind == UnitKind::Coloured;
     return count;
@@ -144,6 +141,12 @@ void checkStops(const GradientInput& input)
         throw std::invalid_argument("a gradient needs at least one colour stop");
 }
 
+// How many colour steps the coloured units make: group units a step, the last step the rest.
+std::size_t stepCount(std::size_t colouredCount, std::size_t group)
+{
+    return (colouredCount + group - 1) / group;
+}
+
 // The colour of step `step` of `steps`, as 0xRRGGBB. The last step's t is exactly 1, so it
 // takes the last stop's colour exactly, and the first step the first stop's.
 std::uint32_t stepColour(const GradientInput& input, std::size_t step, std::size_t steps)
@@ -157,6 +160,33 @@ std::uint32_t stepColour(const GradientInput& input, std::size_t step, std::size
     const std::size_t j = std::min(static_cast<std::size_t>(x), k - 2);  // x >= 0: the floor
     return blendColours(stops[j], stops[j + 1], x - double(j), input.blend);
 }
+
+// The colours of the coloured units, one after another: unit i is in step i / group, and each
+// step's colour is worked out once.
+class StepColours final {
+public:
+    StepColours(const GradientInput& input, std::size_t colouredCount)
+        : m_input(input), m_group(groupOf(input)), m_steps(stepCount(colouredCount, m_group))
+    {
+    }
+
+    std::uint32_t next()
+    {
+        if (const std::size_t step = m_index++ / m_group; step != m_step) {
+            m_colour = stepColour(m_input, step, m_steps);
+            m_step = step;
+        }
+        return m_colour;
+    }
+
+private:
+    const GradientInput& m_input;
+    std::size_t m_group;
+    std::size_t m_steps;
+    std::size_t m_index = 0;  // of the next coloured unit
+    std::size_t m_step = kNone;
+    std::uint32_t m_colour = 0;
+};
 
 // The colour element of a run, made once: each run writes its own six digits into the open
 // one. Empty for Plain.
@@ -206,28 +236,12 @@ Markup wrappersOf(const GradientInput& input)
 std::vector<std::optional<std::uint32_t>> clusterColours(const GradientInput& input)
 {
     checkStops(input);
-    const std::string_view text = input.text;
+    const Syntax allText;  // no tags and no references: a unit a cluster
+    StepColours colour(input, colouredUnitCount(input, allText));
     std::vector<std::optional<std::uint32_t>> colours;
-    std::vector<bool> blank;
-    std::size_t begin = 0;
-    std::size_t colouredCount = 0;
-    const auto addCluster = [&](std::size_t end) {
-        const bool isSkipped = input.skipBlanks && isBlank(text.substr(begin, end - begin));
-        blank.push_back(isSkipped);
-        colouredCount += !isSkipped;
-        begin = end;
-    };
-    for (const std::size_t end : input.clusterEnds)
-        if (end > begin && end <= text.size())
-            addCluster(end);
-    if (begin < text.size())
-        addCluster(text.size());
-    const std::size_t group = groupOf(input);
-    const std::size_t steps = (colouredCount + group - 1) / group;
-    std::size_t colouredIndex = 0;
-    for (const bool isSkipped : blank)
-        colours.push_back(isSkipped ? std::nullopt
-                                    : std::optional(stepColour(input, colouredIndex++ / group, steps)));
+    UnitReader reader(input, allText);
+    for (Unit unit; reader.next(unit);)
+        colours.push_back(unit.kind == UnitKind::Blank ? std::nullopt : std::optional(colour.next()));
     return colours;
 }
 
@@ -237,9 +251,9 @@ std::string gradientTag(const GradientInput& input)
         return {};
     checkStops(input);
     const std::string_view text = input.text;
-    const std::size_t colouredCount = colouredUnitCount(input);
-    const std::size_t group = groupOf(input);
-    const std::size_t steps = (colouredCount + group - 1) / group;
+    const Syntax syntax = syntaxFor(input.dialect);
+    const std::size_t colouredCount = colouredUnitCount(input, syntax);
+    StepColours stepColours(input, colouredCount);
     const Markup wrappers = wrappersOf(input);
     const RunElement run(input);
 
@@ -261,10 +275,7 @@ std::string gradientTag(const GradientInput& input)
         runOpen = false;
     };
 
-    std::size_t colouredIndex = 0;
-    std::size_t colourStep = kNone;
-    std::uint32_t colour = 0;
-    UnitReader reader(input);
+    UnitReader reader(input, syntax);
     for (Unit unit; reader.next(unit);) {
         const std::string_view bytes = text.substr(unit.begin, unit.end - unit.begin);
         if (unit.kind == UnitKind::Blank) {
@@ -280,10 +291,7 @@ std::string gradientTag(const GradientInput& input)
             tag += bytes;
             continue;
         }
-        if (const std::size_t step = colouredIndex++ / group; step != colourStep) {
-            colour = stepColour(input, step, steps);
-            colourStep = step;
-        }
+        const std::uint32_t colour = stepColours.next();
         if (runOpen && colour == runColour) {
             if (heldBlanks != kNone)
                 tag.append(text.substr(heldBlanks, unit.begin - heldBlanks));
@@ -313,7 +321,7 @@ std::vector<std::size_t> gradientByteCounts(const GradientInput& input, const By
     std::vector<bool> afterTag;
     std::size_t tagBreaks = 0;
     bool tagSeen = false;
-    UnitReader reader(input);
+    UnitReader reader(input, syntaxFor(input.dialect));
     for (Unit unit; reader.next(unit);) {
         if (unit.kind == UnitKind::Tag) {
             tagSeen = true;
@@ -342,7 +350,7 @@ std::vector<std::size_t> gradientByteCounts(const GradientInput& input, const By
     std::vector<std::size_t> bytes;
     bytes.reserve(colouredCount);
     for (std::size_t group = 1; group <= colouredCount; ++group) {
-        const std::size_t steps = (colouredCount + group - 1) / group;
+        const std::size_t steps = stepCount(colouredCount, group);
         if (steps != colourChanges.size()) {
             colourChanges.assign(steps, false);
             changeCount = 0;

@@ -24,8 +24,9 @@ inline constexpr int kMostStops = 8;
 struct GradientInput {
     std::string text;  // UTF-8
     // Byte offsets in text where its grapheme clusters end, ascending. An offset that is not
-    // after the current position, lies inside a UTF-8 sequence or beyond the text is passed
-    // over; the end of the text always ends a cluster.
+    // after the cluster before it is passed over, one inside a UTF-8 sequence ends its cluster
+    // at the sequence's end and one beyond the text at the text's end; the end of the text
+    // always ends a cluster.
     std::vector<std::size_t> clusterEnds;
     // The colour stops, left to right, as 0xRRGGBB (a top byte, such as an opaque alpha, is
     // ignored). At least one; the page offers kFewestStops to kMostStops.

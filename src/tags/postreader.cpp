@@ -1,13 +1,10 @@
 #include "tags/postreader.h"
 
 #include "tags/boardreading.h"
-#include "tags/tagsyntax.h"
 
 namespace tags {
 
 namespace {
-
-constexpr std::string_view kMailto = "mailto:";
 
 // Builds the post from the board's reading. Text of one look is gathered and appended once,
 // so that the post compares looks and links once a change of look, not once a piece of text:
@@ -27,9 +24,7 @@ public:
         m_linkNumber = look.inLink ? look.linkNumber : 0;
         if (look.inLink && look.linkNumber != m_readLinkNumber) {
             flush();  // the text gathered may be in the link read before
-            const bool mail = look.link.size() >= kMailto.size() &&
-                              equalsIgnoringCase(look.link.substr(0, kMailto.size()), kMailto);
-            m_readLink = Link{std::string(mail ? look.link.substr(kMailto.size()) : look.link), mail};
+            m_readLink = linkOfAddress(look.link);
             m_readLinkNumber = look.linkNumber;
         }
     }

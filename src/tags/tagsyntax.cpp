@@ -1,6 +1,7 @@
 #include "tags/tagsyntax.h"
 
 #include "tags/ascii.h"
+#include "tags/composedpost.h"
 #include <array>
 
 namespace tags {
@@ -102,7 +103,7 @@ std::string linkOpen(const TagSyntax& syntax, std::string_view address, bool mai
     switch (syntax.family) {
     case MarkupFamily::Html:
         return openTag(syntax, syntax.link,
-                       std::string(" href=\"") + (mail ? "mailto:" : "") + std::string(address) + '"');
+                       " href=\"" + linkedAddress({std::string(address), mail}) + '"');
     case MarkupFamily::BBCode:
         return openTag(syntax, mail ? syntax.mailLink : syntax.link, '=' + std::string(address));
     case MarkupFamily::None:

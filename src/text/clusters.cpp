@@ -1,5 +1,7 @@
 #include "text/clusters.h"
 
+#include "tags/utf8.h"
+
 #include <QStringEncoder>
 
 #include <unicode/ubrk.h>
@@ -36,10 +38,8 @@ UBreakIterator* characterBreaks()
 std::size_t utf8SizeAtMost(QStringView text)
 {
     std::size_t size = 0;
-    for (QChar c : text) {
-        const char16_t unit = c.unicode();
-        size += 1 + (unit >= 0x80) + (unit >= 0x800);
-    }
+    for (QChar c : text)
+        size += tags::utf8::size(c.unicode());
     return size;
 }
 

@@ -1,5 +1,7 @@
 #include "text/encoder.h"
 
+#include "tags/utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <iconv.h>
@@ -55,17 +57,12 @@ std::unique_ptr<Table> readTable(const char* encoding)
     for (char32_t code = 0x80; code < 0x10000; ++code) {
         if (code >= 0xD800 && code < 0xE000)
             continue;  // surrogates are no characters of their own
-        char in[3];
-        const std::size_t length = code < 0x800 ? 2 : 3;
-        if (length == 2)
-            in[0] = char(0xC0 | (code >> 6)), in[1] = char(0x80 | (code & 0x3F));
-        else
-            in[0] = char(0xE0 | (code >> 12)), in[1] = char(0x80 | ((code >> 6) & 0x3F)),
-            in[2] = char(0x80 | (code & 0x3F));
-        char out[8];
+        char in[4];
         char* inPtr = in;
+        std::size_t inLeft = std::size_t(tags::utf8::write(code, in) - in);
+        char out[8];
         char* outPtr = out;
-        std::size_t inLeft = length, outLeft = sizeof out;
+        std::size_t outLeft = sizeof out;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
         if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1))
             continue;
@@ -141,11 +138,6 @@ char* writeReference(char* at, char32_t code, bool decimal)
     at += digits;
     *at++ = ';';
     return at;
-}
-
-std::size_t utf8Size(char32_t code)
-{
-    return code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
 }
 
 // Whether the form writes the character as the one byte of ASCII it is.
@@ -261,20 +253,7 @@ public:
         }
         return it;
     }
-    void utf8(char32_t code)
-    {
-        char* at = room(4);
-        const std::size_t size = utf8Size(code);
-        if (size == 1) {
-            *at++ = char(code);
-        } else {
-            static constexpr unsigned char kLead[] = {0, 0, 0xC0, 0xE0, 0xF0};
-            *at++ = char(kLead[size] | (code >> (6 * (size - 1))));
-            for (std::size_t i = size - 1; i-- > 0;)
-                *at++ = char(0x80 | ((code >> (6 * i)) & 0x3F));
-        }
-        m_at = at;
-    }
+    void utf8(char32_t code) { m_at = tags::utf8::write(code, room(4)); }
     void lacking(char32_t code)
     {
         char* at = room(kMostBytes);
@@ -334,7 +313,7 @@ struct Counter {
         return eachTabled(it, end, table, otherwise,
                           [this](std::uint32_t entry) { count.bytes += byteCount(entry); });
     }
-    void utf8(char32_t code) { count.bytes += utf8Size(code); }
+    void utf8(char32_t code) { count.bytes += tags::utf8::size(code); }
     void lacking(char32_t code)
     {
         if (form.unicodeKept) {

@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     input.clusterEnds = clusters.ends;
     if (strayEnds) {
         // Ends the caller should not give (out of order, inside a character, past the end)
-        // are passed over.
+        // are passed over or moved to a character's end.
         for (std::size_t i = 0; i < input.clusterEnds.size(); i += 2) {
             std::size_t& end = input.clusterEnds[i];
             end = (end * 7 + i) % (input.text.size() + 3);
