@@ -3,6 +3,7 @@
 // first-run value for every key, the values a settings object holds as text by their keys,
 // and values that are none of ours.
 
+#include "childprogram.h"
 #include "settings/keptsettings.h"
 #include "tags/board.h"
 
@@ -12,13 +13,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QProcess>
 #include <QTest>
-
 #include <QTimer>
 
 #include <csignal>
-#include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <sys/resource.h>
@@ -44,8 +42,7 @@ inline int changeManyTimes(QCoreApplication& app, const QString& how, int last,
         if (step < last)
             return;
         steps.stop();
-        std::printf("changed\n");
-        std::fflush(stdout);
+        testsupport::ChildProgram::say("changed");
         if (how == QLatin1String("end"))
             app.quit();
     });
@@ -61,24 +58,20 @@ inline void addEndingRows()
     QTest::newRow("the program is killed a second after") << "wait";
 }
 
-// Runs this test program again as that program, and ends it as how says: it ends by itself, or
-// it is killed a little more than a second after its last change.
-inline void changeInAnotherProgram(const QString& how, const QString& path)
+// Runs this test program again as that program, with configHome its configuration folder,
+// and ends it as how says: it ends by itself, or it is killed a little more than a second
+// after its last change.
+inline void changeInAnotherProgram(const QString& how, const QString& configHome, const QString& path)
 {
-    QProcess program;
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QCoreApplication::applicationFilePath(), {QLatin1String(kChangeArgument), how, path});
-    QVERIFY(program.waitForStarted());
-    while (!program.canReadLine())
-        QVERIFY2(program.waitForReadyRead(60'000), "the program did not make its changes");
+    testsupport::ChildProgram program(configHome);
+    QVERIFY(program.start({QLatin1String(kChangeArgument), how, path}));
     QCOMPARE(program.readLine(), QByteArray("changed\n"));
     if (how == QLatin1String("wait")) {
         QTest::qWait(1100);
-        program.kill();
-        QVERIFY(program.waitForFinished());
+        QVERIFY(program.end(SIGKILL));
         QCOMPARE(program.exitStatus(), QProcess::CrashExit);
     } else {
-        QVERIFY(program.waitForFinished(60'000));
+        QVERIFY(program.waitForEnd());
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
     }

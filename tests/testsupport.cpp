@@ -6,83 +6,13 @@
 #include "tags/postreader.h"
 #include "tags/postwriter.h"
 #include "tags/tags.h"
-#include "widgets/platform.h"
-#include "widgets/textappend.h"
-#include "widgets/textarea.h"
-#include "widgets/translations.h"
 
-#include <QAbstractItemView>
-#include <QApplication>
-#include <QClipboard>
-#include <QColorDialog>
-#include <QFile>
-#include <QFileDialog>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <sstream>
 
 namespace testsupport {
-
-ModalScript::ModalScript()
-{
-    widgets::setModalHook([this](QDialog& dialog) {
-        ++dialogsRun;
-        if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
-            messages << box->text();
-            messageTitles << box->windowTitle();
-        }
-        if (m_answers.empty())
-            return int(QDialog::Accepted);
-        Answer answer = std::move(m_answers.front());
-        m_answers.pop_front();
-        return answer(dialog);
-    });
-}
-
-ModalScript::~ModalScript()
-{
-    widgets::setModalHook({});
-}
-
-void ModalScript::acceptColor(const QColor& color)
-{
-    push([color](QDialog& dialog) {
-        if (auto* colors = qobject_cast<QColorDialog*>(&dialog))
-            colors->setCurrentColor(color);
-        return int(QDialog::Accepted);
-    });
-}
-
-void ModalScript::cancel()
-{
-    push([](QDialog&) { return int(QDialog::Rejected); });
-}
-
-void ModalScript::acceptFile(const QString& path)
-{
-    push([path](QDialog& dialog) {
-        if (auto* files = qobject_cast<QFileDialog*>(&dialog))
-            files->selectFile(path);
-        return int(QDialog::Accepted);
-    });
-}
-
-void pickFromList(QComboBox* combo, const QString& entry)
-{
-    const int index = combo->findText(entry);
-    QVERIFY2(index >= 0, qPrintable(entry));
-    combo->showPopup();
-    QAbstractItemView* list = combo->view();
-    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
-    const QRect item = list->visualRect(list->model()->index(index, 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
-    QTRY_VERIFY(!list->isVisible());
-    QCOMPARE(combo->currentText(), entry);
-}
 
 TagParts tagParts(const tags::Style& style)
 {
@@ -127,53 +57,17 @@ QString pageValues(const MainWindow* form)
     return stringPageValues(form) + complexPageValues(form);
 }
 
-QString fieldText(QWidget* field)
-{
-    if (const auto* edit = qobject_cast<const QLineEdit*>(field))
-        return edit->text();
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(field)) {
-        widgets::finishPaste(memo);
-        widgets::finishAppends(memo);
-        return widgets::exactText(memo);
-    }
-    qFatal("fieldText: %s is no text field", qPrintable(field ? field->objectName() : "null"));
-}
-
-void setFieldText(QWidget* field, const QString& text)
-{
-    if (auto* edit = qobject_cast<QLineEdit*>(field)) {
-        edit->setText(text);
-    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(field)) {
-        widgets::finishAppends(memo);
-        memo->setPlainText(text);
-    } else {
-        qFatal("setFieldText: %s is no text field", qPrintable(field ? field->objectName() : "null"));
-    }
-}
-
 QString rewritten(const QString& markup, const tags::Board& board)
 {
     const tags::ComposedPost post = tags::readComposedPost(markup.toStdString(), board.dialect).post;
     return QString::fromStdString(tags::writeComposedPost(post, board).text);
 }
 
-QString clipboardText()
-{
-    return QGuiApplication::clipboard()->text();
-}
-
-void setClipboardText(const QString& text)
-{
-    QGuiApplication::clipboard()->setText(text);
-}
-
 void showAndActivate(QWidget* window)
 {
-    window->show();
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    waitForPages(window);
+    widgetsupport::showAndActivate(window);
+    if (!QTest::currentTestFailed())
+        waitForPages(window);
 }
 
 void waitForPages(QWidget* window)
@@ -186,13 +80,8 @@ void waitForPages(QWidget* window)
 
 void initApplication()
 {
-    // The program's settings and Qt's own go to a folder of the test program's, removed as
-    // it ends: a test never reads or writes those of the user.
-    static QTemporaryDir configHome;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+    widgetsupport::initApplication();
     config::KeptSettings::keepQtSettingsInProgramFolder();
-    widgets::installFontSubstitutions();
-    widgets::installQtTranslations();
 }
 
 }  // namespace testsupport

@@ -4,6 +4,7 @@
 // named with its new name, and one that cannot be written said once while the text stays.
 
 #include "app/program.h"
+#include "childprogram.h"
 #include "forms/complexpage.h"
 #include "forms/post/composepage.h"
 #include "forms/kepteditarea.h"
@@ -22,12 +23,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -37,18 +36,14 @@ using testsupport::ModalScript;
 
 namespace {
 
-// Run with this argument and a configuration folder, the test program is the program itself,
-// with its settings in that folder: it types kTyped into the edit area and the post once the
-// window shows, says so on its output, and runs on until a signal ends it.
+// Run with this argument, the test program is the program itself, with its settings in its
+// configuration folder: it types kTyped into the edit area and the post once the window shows,
+// says so on its output, and runs on until a signal ends it.
 constexpr const char* kTypeArgument = "--type-and-run";
 const QString kTyped = QStringLiteral("a post half written: <b>bold</b> & more");
 
-int typeAndRun(char* program, const char* configHome)
+int typeAndRun(char* program)
 {
-    qputenv("XDG_CONFIG_HOME", configHome);
-    // As the desktop starts it: every ending signal at its default.
-    for (int signal : {SIGTERM, SIGINT, SIGHUP})
-        std::signal(signal, SIG_DFL);
     int argc = 1;
     char* argv[] = {program, nullptr};
     return app::run(argc, argv, [](QWidget* window) {
@@ -59,8 +54,7 @@ int typeAndRun(char* program, const char* configHome)
             auto* compose = window->findChild<forms::ComposePage*>();
             compose->ensureBuilt();
             QTest::keyClicks(window->findChild<QTextEdit*>(QStringLiteral("ComposeEdit")), kTyped);
-            std::printf("typed\n");
-            std::fflush(stdout);
+            testsupport::ChildProgram::say("typed");
         });
     });
 }
@@ -184,17 +178,12 @@ void KeptEditTest::programEndedBySignalKeepsIt_data()
 void KeptEditTest::programEndedBySignalKeepsIt()
 {
     QFETCH(int, signal);
-    QProcess program;
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QCoreApplication::applicationFilePath(), {QLatin1String(kTypeArgument), m_dir->path()});
-    QVERIFY(program.waitForStarted());
-    while (!program.canReadLine())
-        QVERIFY2(program.waitForReadyRead(60'000), "the program did not type");
+    testsupport::ChildProgram program(m_dir->path());
+    QVERIFY(program.start({QLatin1String(kTypeArgument)}));
     QCOMPARE(program.readLine(), QByteArray("typed\n"));
     if (signal == SIGKILL)
         QTest::qWait(1100);
-    QCOMPARE(::kill(pid_t(program.processId()), signal), 0);
-    QVERIFY(program.waitForFinished(60'000));
+    QVERIFY(program.end(signal));
     if (signal == SIGKILL) {
         QCOMPARE(program.exitStatus(), QProcess::CrashExit);
     } else {
@@ -361,8 +350,8 @@ void KeptEditTest::failedPostWriteIsSaidInTheCount()
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::strcmp(argv[1], kTypeArgument) == 0)
-        return typeAndRun(argv[0], argv[2]);
+    if (argc == 2 && std::strcmp(argv[1], kTypeArgument) == 0)
+        return typeAndRun(argv[0]);
     QApplication app(argc, argv);
     KeptEditTest test;
     QTEST_SET_MAIN_SOURCE_PATH

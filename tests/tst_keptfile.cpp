@@ -9,13 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
-#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -129,7 +127,7 @@ void KeptFileTest::lastOfManyChangesIsKept_data()
 void KeptFileTest::lastOfManyChangesIsKept()
 {
     QFETCH(QString, how);
-    settingsfiles::changeInAnotherProgram(how, m_path);
+    settingsfiles::changeInAnotherProgram(how, m_dir->path(), m_path);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(readBytes(m_path), contentsAt(kLastChange));

@@ -11,14 +11,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <unistd.h>
@@ -176,7 +174,7 @@ void SettingsTest::lastOfManyChangesIsKept_data()
 void SettingsTest::lastOfManyChangesIsKept()
 {
     QFETCH(QString, how);
-    settingsfiles::changeInAnotherProgram(how, m_path);
+    settingsfiles::changeInAnotherProgram(how, m_dir->path(), m_path);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(config::KeptSettings(m_path).gradientBudget(), kLastBudget);

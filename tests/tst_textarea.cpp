@@ -2,7 +2,7 @@
 // still behaves as one paste done at once.
 
 #include "widgets/textarea.h"
-#include "testsupport.h"
+#include "widgetsupport.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -10,7 +10,7 @@
 
 #include <memory>
 
-using testsupport::setClipboardText;
+using widgetsupport::setClipboardText;
 
 namespace {
 
@@ -34,7 +34,7 @@ class TextAreaTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { testsupport::initApplication(); }
+    void initTestCase() { widgetsupport::initApplication(); }
     void init();
     void cleanup() { m_area.reset(); }
 
@@ -63,7 +63,7 @@ void TextAreaTest::init()
 {
     m_area = std::make_unique<widgets::TextArea>();
     m_area->resize(400, 300);
-    testsupport::showAndActivate(m_area.get());
+    widgetsupport::showAndActivate(m_area.get());
 }
 
 void TextAreaTest::shortPasteGoesInAtOnce_data()
