@@ -25,22 +25,6 @@
 
 namespace forms {
 
-namespace {
-
-// A link as the user types its address: "mailto:" or an address with "@" and no "/" is mail.
-std::optional<tags::Link> typedLink(QString address)
-{
-    if (address.isEmpty())
-        return std::nullopt;
-    const bool mail = address.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive) ||
-                      (address.contains(QLatin1Char('@')) && !address.contains(QLatin1Char('/')));
-    if (address.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
-        address = address.mid(7);
-    return tags::Link{address.toStdString(), mail};
-}
-
-}  // namespace
-
 ComposePage::ComposePage(ColorChooser chooseColor, ClipboardWriter copy, QWidget* parent)
     : TagPage(std::move(copy), parent), m_chooseColor(std::move(chooseColor)),
       m_picture(std::make_shared<const PostPicture>(PostPicture::ofPost({}, board())))
@@ -224,7 +208,9 @@ void ComposePage::makeLink()
         widgets::askText(this, tr("リンク先のアドレス"), now ? QString::fromStdString(now->address) : QString());
     if (!asked)
         return;
-    const std::optional<tags::Link> link = typedLink(asked->trimmed());
+    const QString address = asked->trimmed();
+    const std::optional<tags::Link> link =
+        address.isEmpty() ? std::nullopt : std::optional(tags::linkOfTypedAddress(address.toStdString()));
     format([&link](QTextCursor& cursor) { setLink(cursor, link); });
 }
 
