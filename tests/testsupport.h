@@ -66,9 +66,9 @@ TagParts tagParts(const tags::Style& style);
 
 // The values the string and the complex page hold, each as one readable text, for comparing a
 // window's state before and after.
-QString stringPageValues(const MainWindow* form);
-QString complexPageValues(const MainWindow* form);
-QString pageValues(const MainWindow* form);  // both
+QString stringPageValues(const forms::MainWindow* form);
+QString complexPageValues(const forms::MainWindow* form);
+QString pageValues(const forms::MainWindow* form);  // both
 
 // The text of a text field, single-line or not, as the user sees it once the event loop turns
 // (appends waiting for their layout included).

@@ -31,6 +31,10 @@
 #include <functional>
 #include <memory>
 
+using forms::MainWindow;
+using forms::PreviewWindow;
+using forms::UsageWindow;
+using forms::VersionWindow;
 using widgets::Language;
 
 namespace {

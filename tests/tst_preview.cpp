@@ -27,6 +27,7 @@
 
 #include <memory>
 
+using forms::PreviewWindow;
 using testsupport::colorOf;
 using testsupport::find;
 using testsupport::formatOf;

@@ -40,147 +40,6 @@
     </message>
 </context>
 <context>
-    <name>ComplexPage</name>
-    <message>
-        <source>ｺﾋﾟｰ順指定開始</source>
-        <translation>Set copy order</translation>
-    </message>
-    <message>
-        <source>ココを押してからﾁｪｯｸﾎﾞｯｸｽをｺﾋﾟｰ順に押してください。</source>
-        <translation>Click here, then tick the boxes in the order to copy.</translation>
-    </message>
-    <message>
-        <source>ｺﾋﾟｰ順指定ｸﾘｱ</source>
-        <translation>Clear copy order</translation>
-    </message>
-    <message>
-        <source>コピー順を一旦クリアします。</source>
-        <translation>Clears the copy order.</translation>
-    </message>
-    <message>
-        <source>ココを押してからﾁｪｯｸﾎﾞｯｸｽをｺﾋﾟｰ順に押してください</source>
-        <translation>Click here, then tick the boxes in the order to copy</translation>
-    </message>
-    <message>
-        <source>コピー順を指定してください。</source>
-        <translation>Set the copy order first.</translation>
-    </message>
-    <message>
-        <source>文字 1</source>
-        <translation>Text 1</translation>
-    </message>
-    <message>
-        <source>文字 2</source>
-        <translation>Text 2</translation>
-    </message>
-    <message>
-        <source>文字 3</source>
-        <translation>Text 3</translation>
-    </message>
-    <message>
-        <source>文字 4</source>
-        <translation>Text 4</translation>
-    </message>
-    <message>
-        <source>文字 5</source>
-        <translation>Text 5</translation>
-    </message>
-    <message>
-        <source>文字 6</source>
-        <translation>Text 6</translation>
-    </message>
-    <message>
-        <source>コピー順</source>
-        <translation>Copy order</translation>
-    </message>
-    <message>
-        <source>左の欄でチェックされた項目を変更します</source>
-        <translation>Changes the items ticked on the left</translation>
-    </message>
-    <message>
-        <source>２つ以上ﾁｪｯｸされている場合は同じ属性になってしまうので注意してください。</source>
-        <translation>With more than one item ticked, they all get the same style.</translation>
-    </message>
-    <message>
-        <source>赤</source>
-        <translation>Red</translation>
-    </message>
-    <message>
-        <source>緑</source>
-        <translation>Green</translation>
-    </message>
-    <message>
-        <source>青</source>
-        <translation>Blue</translation>
-    </message>
-    <message>
-        <source>赤の値</source>
-        <translation>Red value</translation>
-    </message>
-    <message>
-        <source>緑の値</source>
-        <translation>Green value</translation>
-    </message>
-    <message>
-        <source>青の値</source>
-        <translation>Blue value</translation>
-    </message>
-    <message>
-        <source>太字</source>
-        <translation>Bold</translation>
-    </message>
-    <message>
-        <source>斜体</source>
-        <translation>Italic</translation>
-    </message>
-    <message>
-        <source>ｱﾝﾀﾞｰﾗｲﾝ</source>
-        <translation>Underl.</translation>
-    </message>
-    <message>
-        <source>字消し線</source>
-        <translation>Strike</translation>
-    </message>
-    <message>
-        <source>スタイル更新</source>
-        <translation>Apply style</translation>
-    </message>
-    <message>
-        <source>現在選ばれているチェックボックスを有効にします。</source>
-        <translation>Applies the ticked styles.</translation>
-    </message>
-    <message>
-        <source>文字サイズ</source>
-        <translation>Size</translation>
-    </message>
-    <message>
-        <source>チェックされた項目のタグ生成＆クリップボードにコピー</source>
-        <translation>Make tags of ticked items and copy</translation>
-    </message>
-    <message>
-        <source>上のエリアで作ったタグのうち、チェックされているものがクリップボードにコピーされます。</source>
-        <translation>Makes the tags of the ticked items above and copies them to the clipboard.</translation>
-    </message>
-    <message>
-        <source>編集エリア</source>
-        <translation>Edit area</translation>
-    </message>
-    <message>
-        <source>このエリアで貼り付ける文章をまとめてください。</source>
-        <translation>Put together the text to paste here.</translation>
-    </message>
-    <message>
-        <source>ｱﾝﾀﾞｰﾗｲﾝ</source>
-        <comment>full caption</comment>
-        <translation>Underline</translation>
-    </message>
-    <message>
-        <source>字消し線</source>
-        <comment>full caption</comment>
-        <translation>Strikethrough</translation>
-    </message>
-</context>
-<context>
     <name>ComposePage</name>
     <message>
         <source>文字色</source>
@@ -374,7 +233,308 @@
     </message>
 </context>
 <context>
-    <name>GradientPage</name>
+    <name>KeptFile</name>
+    <message>
+        <source>入力した内容をファイル %1 に保存できません。</source>
+        <translation>What was typed cannot be saved to the file %1.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptPost</name>
+    <message>
+        <source>投稿文の保存ファイル %1 を読めませんでした。
+そのファイルは %2 として残し、投稿文は空で始めます。</source>
+        <translation>The post kept in the file %1 could not be read.
+That file is kept as %2, and the post starts empty.</translation>
+    </message>
+    <message>
+        <source>投稿文の履歴ファイル %1 を読めませんでした。
+そのファイルは %2 として残し、履歴は空で始めます。</source>
+        <translation>The history of posts kept in the file %1 could not be read.
+That file is kept as %2, and the history starts empty.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptSettings</name>
+    <message>
+        <source>設定をファイル %1 に保存できません。
+今回の変更は次の起動に引き継がれないことがあります。</source>
+        <translation>Cannot save the settings to %1.
+Changes made now may be lost at the next start.</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>不明なエラーが発生しました</source>
+        <translation>An unknown error occurred</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; は整数ではありません</source>
+        <translation>&apos;%1&apos; is not an integer</translation>
+    </message>
+</context>
+<context>
+    <name>SettingTxt</name>
+    <message>
+        <source>%1 は 64 KB を超えているため、SETTING.TXT として読み込めません。</source>
+        <translation>%1 is larger than 64 KB and cannot be read as a SETTING.TXT.</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目: %3 の値「%4」は 1 から 1,000,000 までの整数ではありません。</source>
+        <translation>%1, line %2: the value &quot;%4&quot; of %3 is not a whole number from 1 to 1,000,000.</translation>
+    </message>
+    <message>
+        <source>%1 には BBS_MESSAGE_COUNT も BBS_LINE_NUMBER もありません。</source>
+        <translation>%1 has neither BBS_MESSAGE_COUNT nor BBS_LINE_NUMBER.</translation>
+    </message>
+    <message>
+        <source>%1 を開けません。</source>
+        <translation>Cannot open %1.</translation>
+    </message>
+</context>
+<context>
+    <name>forms::BoardDialog</name>
+    <message>
+        <source>掲示板の設定</source>
+        <translation>Boards</translation>
+    </message>
+    <message>
+        <source>掲示板(&amp;S):</source>
+        <translation>&amp;Boards:</translation>
+    </message>
+    <message>
+        <source>追加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>選んだ掲示板の写しを作ります</source>
+        <translation>Makes a copy of the chosen board</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>SETTING.TXT を読み込む...</source>
+        <translation>Import SETTING.TXT...</translation>
+    </message>
+    <message>
+        <source>2ちゃんねる型の掲示板の SETTING.TXT から掲示板を作ります</source>
+        <translation>Makes a board from the SETTING.TXT of a 2channel-style board</translation>
+    </message>
+    <message>
+        <source> バイト</source>
+        <translation> bytes</translation>
+    </message>
+    <message>
+        <source> 行</source>
+        <translation> lines</translation>
+    </message>
+    <message>
+        <source>文字コードにない文字を文字参照（&amp;&amp;#x…;）で残す(&amp;U)</source>
+        <translation>&amp;Keep characters the encoding lacks as references (&amp;&amp;#x…;)</translation>
+    </message>
+    <message>
+        <source>オフのときは ? に置き換わります</source>
+        <translation>When off, they become ?</translation>
+    </message>
+    <message>
+        <source>名前(&amp;N):</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>タグの形式(&amp;T):</source>
+        <translation>&amp;Tags:</translation>
+    </message>
+    <message>
+        <source>文字コード(&amp;C):</source>
+        <translation>En&amp;coding:</translation>
+    </message>
+    <message>
+        <source>バイト上限(&amp;B):</source>
+        <translation>&amp;Byte limit:</translation>
+    </message>
+    <message>
+        <source>行数上限(&amp;L):</source>
+        <translation>&amp;Line limit:</translation>
+    </message>
+    <message>
+        <source>BBCode の最大サイズ(&amp;P):</source>
+        <translation>Largest BBCode si&amp;ze:</translation>
+    </message>
+    <message>
+        <source>掲示板の名前を入れてください。</source>
+        <translation>Enter a name for the board.</translation>
+    </message>
+    <message>
+        <source>「%1」という名前の掲示板はもうあります。別の名前にしてください。</source>
+        <translation>A board named &quot;%1&quot; already exists. Choose another name.</translation>
+    </message>
+    <message>
+        <source>掲示板は %1 個までしか追加できません。</source>
+        <translation>You can add at most %1 boards.</translation>
+    </message>
+    <message>
+        <source>掲示板「%1」を削除しますか？</source>
+        <translation>Delete the board &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>SETTING.TXT の読み込み</source>
+        <translation>Import SETTING.TXT</translation>
+    </message>
+    <message>
+        <source>すべてのファイル (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>forms::ComplexPage</name>
+    <message>
+        <source>ｺﾋﾟｰ順指定開始</source>
+        <translation>Set copy order</translation>
+    </message>
+    <message>
+        <source>ココを押してからﾁｪｯｸﾎﾞｯｸｽをｺﾋﾟｰ順に押してください。</source>
+        <translation>Click here, then tick the boxes in the order to copy.</translation>
+    </message>
+    <message>
+        <source>ｺﾋﾟｰ順指定ｸﾘｱ</source>
+        <translation>Clear copy order</translation>
+    </message>
+    <message>
+        <source>コピー順を一旦クリアします。</source>
+        <translation>Clears the copy order.</translation>
+    </message>
+    <message>
+        <source>ココを押してからﾁｪｯｸﾎﾞｯｸｽをｺﾋﾟｰ順に押してください</source>
+        <translation>Click here, then tick the boxes in the order to copy</translation>
+    </message>
+    <message>
+        <source>コピー順を指定してください。</source>
+        <translation>Set the copy order first.</translation>
+    </message>
+    <message>
+        <source>文字 1</source>
+        <translation>Text 1</translation>
+    </message>
+    <message>
+        <source>文字 2</source>
+        <translation>Text 2</translation>
+    </message>
+    <message>
+        <source>文字 3</source>
+        <translation>Text 3</translation>
+    </message>
+    <message>
+        <source>文字 4</source>
+        <translation>Text 4</translation>
+    </message>
+    <message>
+        <source>文字 5</source>
+        <translation>Text 5</translation>
+    </message>
+    <message>
+        <source>文字 6</source>
+        <translation>Text 6</translation>
+    </message>
+    <message>
+        <source>コピー順</source>
+        <translation>Copy order</translation>
+    </message>
+    <message>
+        <source>左の欄でチェックされた項目を変更します</source>
+        <translation>Changes the items ticked on the left</translation>
+    </message>
+    <message>
+        <source>２つ以上ﾁｪｯｸされている場合は同じ属性になってしまうので注意してください。</source>
+        <translation>With more than one item ticked, they all get the same style.</translation>
+    </message>
+    <message>
+        <source>赤</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>緑</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>青</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>赤の値</source>
+        <translation>Red value</translation>
+    </message>
+    <message>
+        <source>緑の値</source>
+        <translation>Green value</translation>
+    </message>
+    <message>
+        <source>青の値</source>
+        <translation>Blue value</translation>
+    </message>
+    <message>
+        <source>太字</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>斜体</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>ｱﾝﾀﾞｰﾗｲﾝ</source>
+        <translation>Underl.</translation>
+    </message>
+    <message>
+        <source>字消し線</source>
+        <translation>Strike</translation>
+    </message>
+    <message>
+        <source>スタイル更新</source>
+        <translation>Apply style</translation>
+    </message>
+    <message>
+        <source>現在選ばれているチェックボックスを有効にします。</source>
+        <translation>Applies the ticked styles.</translation>
+    </message>
+    <message>
+        <source>文字サイズ</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>チェックされた項目のタグ生成＆クリップボードにコピー</source>
+        <translation>Make tags of ticked items and copy</translation>
+    </message>
+    <message>
+        <source>上のエリアで作ったタグのうち、チェックされているものがクリップボードにコピーされます。</source>
+        <translation>Makes the tags of the ticked items above and copies them to the clipboard.</translation>
+    </message>
+    <message>
+        <source>編集エリア</source>
+        <translation>Edit area</translation>
+    </message>
+    <message>
+        <source>このエリアで貼り付ける文章をまとめてください。</source>
+        <translation>Put together the text to paste here.</translation>
+    </message>
+    <message>
+        <source>ｱﾝﾀﾞｰﾗｲﾝ</source>
+        <comment>full caption</comment>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>字消し線</source>
+        <comment>full caption</comment>
+        <translation>Strikethrough</translation>
+    </message>
+</context>
+<context>
+    <name>forms::GradientPage</name>
     <message>
         <source>赤→青</source>
         <translation>Red to blue</translation>
@@ -651,7 +811,7 @@ OKLCH (vivid)</translation>
     </message>
 </context>
 <context>
-    <name>KeptEditArea</name>
+    <name>forms::KeptEditArea</name>
     <message>
         <source>編集エリアの保存ファイル %1 を読めませんでした。
 そのファイルは %2 として残し、編集エリアは空で始めます。</source>
@@ -660,38 +820,7 @@ That file is kept as %2, and the edit area starts empty.</translation>
     </message>
 </context>
 <context>
-    <name>KeptFile</name>
-    <message>
-        <source>入力した内容をファイル %1 に保存できません。</source>
-        <translation>What was typed cannot be saved to the file %1.</translation>
-    </message>
-</context>
-<context>
-    <name>KeptPost</name>
-    <message>
-        <source>投稿文の保存ファイル %1 を読めませんでした。
-そのファイルは %2 として残し、投稿文は空で始めます。</source>
-        <translation>The post kept in the file %1 could not be read.
-That file is kept as %2, and the post starts empty.</translation>
-    </message>
-    <message>
-        <source>投稿文の履歴ファイル %1 を読めませんでした。
-そのファイルは %2 として残し、履歴は空で始めます。</source>
-        <translation>The history of posts kept in the file %1 could not be read.
-That file is kept as %2, and the history starts empty.</translation>
-    </message>
-</context>
-<context>
-    <name>KeptSettings</name>
-    <message>
-        <source>設定をファイル %1 に保存できません。
-今回の変更は次の起動に引き継がれないことがあります。</source>
-        <translation>Cannot save the settings to %1.
-Changes made now may be lost at the next start.</translation>
-    </message>
-</context>
-<context>
-    <name>LinkPage</name>
+    <name>forms::LinkPage</name>
     <message>
         <source>生成ﾀｸﾞをｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ</source>
         <translation>Copy tag</translation>
@@ -734,7 +863,7 @@ Changes made now may be lost at the next start.</translation>
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>forms::MainWindow</name>
     <message>
         <source> 文字列タグ </source>
         <translation> Strings </translation>
@@ -889,18 +1018,7 @@ Changes made now may be lost at the next start.</translation>
     </message>
 </context>
 <context>
-    <name>Platform</name>
-    <message>
-        <source>不明なエラーが発生しました</source>
-        <translation>An unknown error occurred</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; は整数ではありません</source>
-        <translation>&apos;%1&apos; is not an integer</translation>
-    </message>
-</context>
-<context>
-    <name>PreviewWindow</name>
+    <name>forms::PreviewWindow</name>
     <message>
         <source>プレビュー</source>
         <translation>Preview</translation>
@@ -979,26 +1097,7 @@ Changes made now may be lost at the next start.</translation>
     </message>
 </context>
 <context>
-    <name>SettingTxt</name>
-    <message>
-        <source>%1 は 64 KB を超えているため、SETTING.TXT として読み込めません。</source>
-        <translation>%1 is larger than 64 KB and cannot be read as a SETTING.TXT.</translation>
-    </message>
-    <message>
-        <source>%1 の %2 行目: %3 の値「%4」は 1 から 1,000,000 までの整数ではありません。</source>
-        <translation>%1, line %2: the value &quot;%4&quot; of %3 is not a whole number from 1 to 1,000,000.</translation>
-    </message>
-    <message>
-        <source>%1 には BBS_MESSAGE_COUNT も BBS_LINE_NUMBER もありません。</source>
-        <translation>%1 has neither BBS_MESSAGE_COUNT nor BBS_LINE_NUMBER.</translation>
-    </message>
-    <message>
-        <source>%1 を開けません。</source>
-        <translation>Cannot open %1.</translation>
-    </message>
-</context>
-<context>
-    <name>StringPage</name>
+    <name>forms::StringPage</name>
     <message>
         <source>左のプルダウンメニューから
 項目を指定してください。</source>
@@ -1117,7 +1216,7 @@ String 3</translation>
     </message>
 </context>
 <context>
-    <name>UsageWindow</name>
+    <name>forms::UsageWindow</name>
     <message>
         <source>使い方</source>
         <translation>Help</translation>
@@ -1132,7 +1231,7 @@ String 3</translation>
     </message>
 </context>
 <context>
-    <name>VersionWindow</name>
+    <name>forms::VersionWindow</name>
     <message>
         <source>有限会社ミルサ</source>
         <translation>Mirsa Co., Ltd.</translation>
@@ -1144,105 +1243,6 @@ String 3</translation>
     <message>
         <source>2001.6 リリースVer.%1</source>
         <translation>Released 2001.6, version %1</translation>
-    </message>
-</context>
-<context>
-    <name>forms::BoardDialog</name>
-    <message>
-        <source>掲示板の設定</source>
-        <translation>Boards</translation>
-    </message>
-    <message>
-        <source>掲示板(&amp;S):</source>
-        <translation>&amp;Boards:</translation>
-    </message>
-    <message>
-        <source>追加</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>選んだ掲示板の写しを作ります</source>
-        <translation>Makes a copy of the chosen board</translation>
-    </message>
-    <message>
-        <source>削除</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>SETTING.TXT を読み込む...</source>
-        <translation>Import SETTING.TXT...</translation>
-    </message>
-    <message>
-        <source>2ちゃんねる型の掲示板の SETTING.TXT から掲示板を作ります</source>
-        <translation>Makes a board from the SETTING.TXT of a 2channel-style board</translation>
-    </message>
-    <message>
-        <source> バイト</source>
-        <translation> bytes</translation>
-    </message>
-    <message>
-        <source> 行</source>
-        <translation> lines</translation>
-    </message>
-    <message>
-        <source>文字コードにない文字を文字参照（&amp;&amp;#x…;）で残す(&amp;U)</source>
-        <translation>&amp;Keep characters the encoding lacks as references (&amp;&amp;#x…;)</translation>
-    </message>
-    <message>
-        <source>オフのときは ? に置き換わります</source>
-        <translation>When off, they become ?</translation>
-    </message>
-    <message>
-        <source>名前(&amp;N):</source>
-        <translation>&amp;Name:</translation>
-    </message>
-    <message>
-        <source>タグの形式(&amp;T):</source>
-        <translation>&amp;Tags:</translation>
-    </message>
-    <message>
-        <source>文字コード(&amp;C):</source>
-        <translation>En&amp;coding:</translation>
-    </message>
-    <message>
-        <source>バイト上限(&amp;B):</source>
-        <translation>&amp;Byte limit:</translation>
-    </message>
-    <message>
-        <source>行数上限(&amp;L):</source>
-        <translation>&amp;Line limit:</translation>
-    </message>
-    <message>
-        <source>BBCode の最大サイズ(&amp;P):</source>
-        <translation>Largest BBCode si&amp;ze:</translation>
-    </message>
-    <message>
-        <source>掲示板の名前を入れてください。</source>
-        <translation>Enter a name for the board.</translation>
-    </message>
-    <message>
-        <source>「%1」という名前の掲示板はもうあります。別の名前にしてください。</source>
-        <translation>A board named &quot;%1&quot; already exists. Choose another name.</translation>
-    </message>
-    <message>
-        <source>掲示板は %1 個までしか追加できません。</source>
-        <translation>You can add at most %1 boards.</translation>
-    </message>
-    <message>
-        <source>掲示板「%1」を削除しますか？</source>
-        <translation>Delete the board &quot;%1&quot;?</translation>
-    </message>
-    <message>
-        <source>SETTING.TXT の読み込み</source>
-        <translation>Import SETTING.TXT</translation>
-    </message>
-    <message>
-        <source>すべてのファイル (*)</source>
-        <translation>All files (*)</translation>
-    </message>
-    <message>
-        <source>なし</source>
-        <translation>None</translation>
     </message>
 </context>
 </TS>

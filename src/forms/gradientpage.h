@@ -28,6 +28,8 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
+namespace forms {
+
 class GradientPage final : public TagPage {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(GradientPage)
@@ -35,8 +37,8 @@ class GradientPage final : public TagPage {
 public:
     // The stops' colours are chosen through chooseColor; the user's presets and the budget are
     // kept in settings; copy puts the output on the clipboard.
-    GradientPage(forms::ColorChooser chooseColor, config::KeptSettings& settings,
-                 forms::ClipboardWriter copy = forms::copyToClipboard, QWidget* parent = nullptr);
+    GradientPage(ColorChooser chooseColor, config::KeptSettings& settings,
+                 ClipboardWriter copy = copyToClipboard, QWidget* parent = nullptr);
 
     void reset() override;
 
@@ -67,7 +69,7 @@ private:
     void updateOutput();
     void showStops();
 
-    forms::ColorChooser m_chooseColor;
+    ColorChooser m_chooseColor;
     config::KeptSettings& m_settings;
     QLineEdit* m_text = nullptr;
     std::array<QPushButton*, tags::kMostStops> m_stopButtons{};
@@ -90,9 +92,11 @@ private:
     QPushButton* m_importPaletteButton = nullptr;
     QPushButton* m_exportPaletteButton = nullptr;
 
-    std::unique_ptr<forms::GradientPresets> m_presets;  // made with the page's controls
-    forms::PaletteFiles m_paletteFiles;
+    std::unique_ptr<GradientPresets> m_presets;  // made with the page's controls
+    PaletteFiles m_paletteFiles;
 
     std::vector<std::uint32_t> m_stops;
     int m_pointSize = tags::kNormalPointSize;  // the size last chosen that is a number
 };
+
+}  // namespace forms

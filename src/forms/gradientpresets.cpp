@@ -23,12 +23,12 @@ struct BuiltInPreset {
 
 // The built-in presets; the first is the page's start.
 const BuiltInPreset kBuiltInPresets[] = {
-    {QT_TRANSLATE_NOOP("GradientPage", "赤→青"), {0xFF0000, 0x0000FF}},
-    {QT_TRANSLATE_NOOP("GradientPage", "虹"), {0xFF0000, 0xFF7F00, 0xFFFF00, 0x00FF00, 0x0000FF, 0x4B0082, 0x8B00FF}},
-    {QT_TRANSLATE_NOOP("GradientPage", "夕焼け"), {0xFF512F, 0xF09819, 0xFFD200}},
-    {QT_TRANSLATE_NOOP("GradientPage", "海"), {0x00C6FF, 0x0072FF, 0x001F7A}},
-    {QT_TRANSLATE_NOOP("GradientPage", "桜"), {0xFFC0CB, 0xFF69B4, 0xC71585}},
-    {QT_TRANSLATE_NOOP("GradientPage", "新緑"), {0xC5E86C, 0x56AB2F, 0x1E5631}},
+    {QT_TRANSLATE_NOOP("forms::GradientPage", "赤→青"), {0xFF0000, 0x0000FF}},
+    {QT_TRANSLATE_NOOP("forms::GradientPage", "虹"), {0xFF0000, 0xFF7F00, 0xFFFF00, 0x00FF00, 0x0000FF, 0x4B0082, 0x8B00FF}},
+    {QT_TRANSLATE_NOOP("forms::GradientPage", "夕焼け"), {0xFF512F, 0xF09819, 0xFFD200}},
+    {QT_TRANSLATE_NOOP("forms::GradientPage", "海"), {0x00C6FF, 0x0072FF, 0x001F7A}},
+    {QT_TRANSLATE_NOOP("forms::GradientPage", "桜"), {0xFFC0CB, 0xFF69B4, 0xC71585}},
+    {QT_TRANSLATE_NOOP("forms::GradientPage", "新緑"), {0xC5E86C, 0x56AB2F, 0x1E5631}},
 };
 
 constexpr int kBuiltInCount = int(std::size(kBuiltInPresets));

@@ -14,12 +14,7 @@
 #include <memory>
 #include <optional>
 
-class ComplexPage;
 class ComposePage;
-class EditCommands;
-class ExportCommand;
-class GradientPage;
-class KeptEditArea;
 class KeptPost;
 namespace config {
 class BoardList;
@@ -28,8 +23,6 @@ class KeptSettings;
 namespace widgets {
 class KeyboardAccess;
 }
-class LinkPage;
-class PreviewWindow;
 class QAction;
 class QMenu;
 class QColorDialog;
@@ -38,6 +31,16 @@ class QFileDialog;
 class QLineEdit;
 class QPlainTextEdit;
 class QTabWidget;
+
+namespace forms {
+
+class ComplexPage;
+class EditCommands;
+class ExportCommand;
+class GradientPage;
+class KeptEditArea;
+class LinkPage;
+class PreviewWindow;
 class StringPage;
 
 class MainWindow final : public QMainWindow {
@@ -136,3 +139,5 @@ private:
     std::unique_ptr<KeptEditArea> m_keptEditArea;
     std::unique_ptr<KeptPost> m_keptPost;
 };
+
+}  // namespace forms

@@ -26,6 +26,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace forms {
+
 namespace {
 
 // The unmappable characters listed at most; the rest are counted.
@@ -529,3 +531,5 @@ void PreviewWindow::reportVisibility()
     m_reportedVisible = isVisible();
     emit visibilityChanged(m_reportedVisible);
 }
+
+}  // namespace forms

@@ -21,8 +21,8 @@ class QSpinBox;
 class QTimer;
 
 namespace forms {
+
 class BoardView;
-}
 
 class PreviewWindow final : public QWidget {
     Q_OBJECT
@@ -119,3 +119,5 @@ private:
     bool m_placed = false;
     bool m_reportedVisible = false;
 };
+
+}  // namespace forms
