@@ -1,11 +1,11 @@
 #pragma once
 // The gradient page: a line of text coloured character by character, the colours running
 // through two to eight stops, with the size and styles of the whole text, and a button that
-// fits the finished tag into the board's byte limit. Its presets (GradientPresets) and its
+// fits the finished tag into the board's byte limit. Its presets (GradientPresetPicker) and its
 // palette files (PaletteFiles) are classes of their own.
 
 #include "forms/colorchoice.h"
-#include "forms/gradientpresets.h"
+#include "forms/gradientpresetpicker.h"
 #include "forms/palettefiles.h"
 #include "forms/tagpage.h"
 #include "tags/gradient.h"
@@ -92,7 +92,7 @@ private:
     QPushButton* m_importPaletteButton = nullptr;
     QPushButton* m_exportPaletteButton = nullptr;
 
-    std::unique_ptr<GradientPresets> m_presets;  // made with the page's controls
+    std::unique_ptr<GradientPresetPicker> m_presetPicker;  // made with the page's controls
     PaletteFiles m_paletteFiles;
 
     std::vector<std::uint32_t> m_stops;
