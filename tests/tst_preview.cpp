@@ -43,7 +43,7 @@ const QColor kLink(0x00, 0x00, 0xEE);
 std::unique_ptr<QTextDocument> rendered(const QString& post)
 {
     auto document = std::make_unique<QTextDocument>();
-    document->setHtml(text::boardHtml(post, text::BoardLook{kLink}));
+    document->setHtml(text::boardHtml(post, text::PageColours{kLink}));
     return document;
 }
 
@@ -335,7 +335,7 @@ void PreviewTest::deepNestingAndLongPosts()
     QFETCH(QString, piece);
     QFETCH(bool, bold);
     QFETCH(QString, start);
-    const QString html = text::boardHtml(post, text::BoardLook{kLink});
+    const QString html = text::boardHtml(post, text::PageColours{kLink});
     // Only the start is read into a document: the rendering itself is what is under test.
     QTextDocument document;
     document.setHtml(html.first(std::min<qsizetype>(html.size(), 20'000)) + QStringLiteral("</span></body></html>"));

@@ -414,7 +414,7 @@ void PreviewWindow::present(Section& section, const text::PostFigures& figures, 
 void PreviewWindow::render(Section& section)
 {
     const Page& page = m_dark->isChecked() ? kDarkPage : kLightPage;
-    section.view->showHtml(text::boardHtml(section.shown, text::BoardLook{page.link}, m_board.dialect));
+    section.view->showHtml(text::boardHtml(section.shown, text::PageColours{page.link}, m_board.dialect));
 }
 
 void PreviewWindow::showFigures(Section& section)
