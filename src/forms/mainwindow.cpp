@@ -24,7 +24,6 @@
 #include "widgets/platform.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -356,16 +355,14 @@ PreviewWindow* MainWindow::previewWindow()
                 m_settings.setPreviewOpen(visible);
         });
         // The board's limits and the page colour are the user's, kept between runs.
-        const widgets::Controls controls(m_preview->findChildren<QObject*>());
-        auto* dark = controls.get<QCheckBox>("PreviewDark");
-        dark->setChecked(m_settings.previewDark());
+        m_preview->setDark(m_settings.previewDark());
         // The limits shown are the board's in use, and a change there is kept for that board.
         m_preview->setBoard(m_boardList->current());
         connect(m_preview, &PreviewWindow::limitsChanged, this,
                 widgets::guarded(this, [this](int bytes, int lines) {
                     m_boardList->setLimits(m_boardList->currentIndex(), bytes, lines);
                 }));
-        connect(dark, &QCheckBox::toggled, &m_settings, &config::KeptSettings::setPreviewDark);
+        connect(m_preview, &PreviewWindow::darkChanged, &m_settings, &config::KeptSettings::setPreviewDark);
         keepWindowPlace(m_preview, m_settings, config::KeptWindow::Preview);
         m_keyboardAccess.append(
             new widgets::KeyboardAccess(m_preview, widgets::KeyboardAccess::Order::Kept));

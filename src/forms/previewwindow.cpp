@@ -145,8 +145,10 @@ PreviewWindow::PreviewWindow(QWidget* parent)
     m_postPause->setSingleShot(true);
     m_postPause->setInterval(kPauseMs);
     connect(m_postPause, &QTimer::timeout, this, widgets::guarded(this, [this] { updatePost(); }));
-    connect(m_dark, &QCheckBox::toggled, this,
-            widgets::guarded(this, [this] { setDark(m_dark->isChecked()); }));
+    connect(m_dark, &QCheckBox::toggled, this, widgets::guarded(this, [this](bool dark) {
+                applyPageColours(dark);
+                emit darkChanged(dark);
+            }));
     for (QSpinBox* limit : {m_byteLimit, m_lineLimit})
         connect(limit, &QSpinBox::valueChanged, this, widgets::guarded(this, [this] {
                     m_board.byteLimit = m_byteLimit->value();
@@ -158,7 +160,7 @@ PreviewWindow::PreviewWindow(QWidget* parent)
                 }));
 
     showBoard();
-    setDark(false);
+    applyPageColours(false);
     present(m_clip, {}, {});
     present(m_editArea, {}, {});
     present(m_post, {}, {});
@@ -452,7 +454,17 @@ void PreviewWindow::showFigures(Section& section)
                                 listed.join(tr("、")));
 }
 
+bool PreviewWindow::dark() const
+{
+    return m_dark->isChecked();
+}
+
 void PreviewWindow::setDark(bool dark)
+{
+    m_dark->setChecked(dark);
+}
+
+void PreviewWindow::applyPageColours(bool dark)
 {
     const Page& page = dark ? kDarkPage : kLightPage;
     for (Section* section : {&m_clip, &m_editArea, &m_post}) {
