@@ -41,7 +41,7 @@ void paste(forms::ComposePage* page, QTextEdit* edit, const QString& text)
 int main(int argc, char* argv[])
 {
     bench::FigureWindow window(argc, argv);
-    MainWindow& form = window.form();
+    forms::MainWindow& form = window.form();
     form.boardList().setCurrentIndex(kBBCodeBoard);
     window.find<QAction>("ShowComposePage")->trigger();
     bench::settle();

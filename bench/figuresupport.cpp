@@ -26,7 +26,7 @@ FigureWindow::FigureWindow(int& argc, char** argv)
     widgets::installFontSubstitutions();
     // The pages behind the first tab come after the first paint, as in the program.
     m_settings = std::make_unique<config::KeptSettings>();
-    m_form = std::make_unique<MainWindow>(*m_settings);
+    m_form = std::make_unique<forms::MainWindow>(*m_settings);
     m_root = m_form.get();
     m_form->show();
     m_form->activateWindow();

@@ -15,9 +15,11 @@
 #include <vector>
 
 class QDialog;
-class MainWindow;
 namespace config {
 class KeptSettings;
+}
+namespace forms {
+class MainWindow;
 }
 
 namespace bench {
@@ -27,7 +29,7 @@ class FigureWindow {
 public:
     FigureWindow(int& argc, char** argv);
     ~FigureWindow();
-    MainWindow& form() { return *m_form; }
+    forms::MainWindow& form() { return *m_form; }
 
     template <class T>
     T* find(const char* name) const
@@ -43,7 +45,7 @@ private:
 
     std::unique_ptr<QApplication> m_app;
     std::unique_ptr<config::KeptSettings> m_settings;  // for this run only
-    std::unique_ptr<MainWindow> m_form;
+    std::unique_ptr<forms::MainWindow> m_form;
     QObject* m_root = nullptr;
 };
 

@@ -79,7 +79,7 @@ struct PasteRound {
 // Pastes text into the empty area while a timer that should tick every 5 ms records the
 // longest wait between two of its ticks. With the preview shown, the ticker runs on until the
 // preview's counter tells the whole text; without, for as long again.
-PasteRound pasteLarge(widgets::TextArea& area, PreviewWindow& preview, const QString& text)
+PasteRound pasteLarge(widgets::TextArea& area, forms::PreviewWindow& preview, const QString& text)
 {
     area.setPlainText(QString());
     QGuiApplication::clipboard()->setText(text);
@@ -131,7 +131,7 @@ int main(int argc, char* argv[])
     area.resize(440, 300);
     area.move(0, 0);
     area.show();
-    PreviewWindow preview;
+    forms::PreviewWindow preview;
     preview.watchEditArea(&area);
     preview.placeBeside(&area);
     preview.show();

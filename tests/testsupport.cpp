@@ -25,20 +25,20 @@ TagParts tagParts(const tags::Style& style)
             QString::fromStdString(styles.open), QString::fromStdString(styles.close)};
 }
 
-QString stringPageValues(const MainWindow* form)
+QString stringPageValues(const forms::MainWindow* form)
 {
     std::ostringstream out;
-    const auto* strings = form->findChild<const StringPage*>(QStringLiteral("TabSheet1"));
-    for (int slot = 0; slot < StringPage::kSlotCount; ++slot)
+    const auto* strings = form->findChild<const forms::StringPage*>(QStringLiteral("TabSheet1"));
+    for (int slot = 0; slot < forms::StringPage::kSlotCount; ++slot)
         out << "slot " << slot << ' ' << strings->appliedStyle(slot) << " pending "
             << strings->pendingStyle(slot) << '\n';
     return QString::fromStdString(out.str());
 }
 
-QString complexPageValues(const MainWindow* form)
+QString complexPageValues(const forms::MainWindow* form)
 {
     std::ostringstream out;
-    const auto* complex = form->findChild<const ComplexPage*>(QStringLiteral("TabSheet3"));
+    const auto* complex = form->findChild<const forms::ComplexPage*>(QStringLiteral("TabSheet3"));
     out << "copy order mode " << complex->copyOrderMode() << ", selection changed "
         << complex->selectionChanged() << ", selection";
     for (int number : complex->selection())
@@ -47,12 +47,12 @@ QString complexPageValues(const MainWindow* form)
     for (int number : complex->copyOrder())
         out << ' ' << number;
     out << '\n';
-    for (int number = 1; number <= ComplexPage::kFieldCount; ++number)
+    for (int number = 1; number <= forms::ComplexPage::kFieldCount; ++number)
         out << "field " << number << ' ' << complex->fieldStyle(number) << '\n';
     return QString::fromStdString(out.str());
 }
 
-QString pageValues(const MainWindow* form)
+QString pageValues(const forms::MainWindow* form)
 {
     return stringPageValues(form) + complexPageValues(form);
 }
@@ -73,8 +73,8 @@ void showAndActivate(QWidget* window)
 void waitForPages(QWidget* window)
 {
     QVERIFY(QTest::qWaitFor([window] {
-        const QList<TagPage*> pages = window->findChildren<TagPage*>();
-        return std::all_of(pages.begin(), pages.end(), [](const TagPage* page) { return page->isBuilt(); });
+        const QList<forms::TagPage*> pages = window->findChildren<forms::TagPage*>();
+        return std::all_of(pages.begin(), pages.end(), [](const forms::TagPage* page) { return page->isBuilt(); });
     }));
 }
 

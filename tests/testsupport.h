@@ -36,9 +36,9 @@ TagParts tagParts(const tags::Style& style);
 
 // The values the string and the complex page hold, each as one readable text, for comparing a
 // window's state before and after.
-QString stringPageValues(const MainWindow* form);
-QString complexPageValues(const MainWindow* form);
-QString pageValues(const MainWindow* form);  // both
+QString stringPageValues(const forms::MainWindow* form);
+QString complexPageValues(const forms::MainWindow* form);
+QString pageValues(const forms::MainWindow* form);  // both
 
 // A post's markup as the board reads it and writes it again: what the post page holds after
 // the markup is pasted on that board.

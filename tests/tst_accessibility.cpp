@@ -126,12 +126,12 @@ private:
     void showPage(int page, const char* first);
     void setFullKeyboardAccess(bool on);
 
-    std::unique_ptr<MainWindow> m_form;
+    std::unique_ptr<forms::MainWindow> m_form;
 };
 
 void AccessibilityTest::init()
 {
-    m_form = std::make_unique<MainWindow>();
+    m_form = std::make_unique<forms::MainWindow>();
     testsupport::showAndActivate(m_form.get());
 }
 
@@ -326,14 +326,14 @@ void AccessibilityTest::fullKeyboardAccessIsKept()
             config::KeptSettings settings(path);
             QCOMPARE(settings.fullKeyboardAccess(), !on);
             {
-                MainWindow form(settings);
+                forms::MainWindow form(settings);
                 form.findChild<QAction*>("FullKeyboardAccess")->trigger();
             }
             QVERIFY(settings.write());
         }
         config::KeptSettings settings(path);
         QCOMPARE(settings.fullKeyboardAccess(), on);
-        MainWindow form(settings);
+        forms::MainWindow form(settings);
         testsupport::showAndActivate(&form);
         QCOMPARE(form.findChild<QAction*>("FullKeyboardAccess")->isChecked(), on);
         find<QWidget>(&form, "MemoEdit1")->setFocus(Qt::TabFocusReason);

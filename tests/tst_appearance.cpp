@@ -30,6 +30,8 @@
 
 #include <algorithm>
 
+using forms::MainWindow;
+using forms::UsageWindow;
 using testsupport::find;
 using widgets::Language;
 

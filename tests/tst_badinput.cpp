@@ -133,14 +133,14 @@ private:
     // Fails naming each text that changed, other than those allowed to.
     void compareTexts(const QHash<QString, QString>& before, const QStringList& changed) const;
 
-    MainWindow* m_form = nullptr;
+    forms::MainWindow* m_form = nullptr;
     testsupport::ModalScript* m_modals = nullptr;
 };
 
 void BadInputTest::init()
 {
     m_modals = new testsupport::ModalScript;
-    m_form = new MainWindow;
+    m_form = new forms::MainWindow;
     testsupport::showAndActivate(m_form);
 }
 
@@ -245,7 +245,7 @@ void BadInputTest::numberField()
     QCOMPARE(number->text(), QString::number(clamped));
     int rgb[3] = {0, 0, 0};
     rgb[channel] = clamped;
-    QCOMPARE(testsupport::tagParts(w<ComplexPage>("TabSheet3")->fieldStyle(2)).color,
+    QCOMPARE(testsupport::tagParts(w<forms::ComplexPage>("TabSheet3")->fieldStyle(2)).color,
              QString::asprintf("color=\"#%02X%02X%02X\" ", rgb[0], rgb[1], rgb[2]));
     compareTexts(before, {"Edit20", "Edit21", "Edit22", "(complex page)"});
 }
@@ -277,8 +277,8 @@ void BadInputTest::pastedSize()
     const QString preview = complex ? QStringLiteral("moji4") : QStringLiteral("MemoEdit%1").arg(slot);
     const QString sizeField = complex ? QStringLiteral("(complex page)") : QStringLiteral("(string page)");
     const auto sizeText = [&] {
-        const tags::Style style = complex ? w<ComplexPage>("TabSheet3")->fieldStyle(4)
-                                          : w<StringPage>("TabSheet1")->appliedStyle(slot - 1);
+        const tags::Style style = complex ? w<forms::ComplexPage>("TabSheet3")->fieldStyle(4)
+                                          : w<forms::StringPage>("TabSheet1")->appliedStyle(slot - 1);
         return testsupport::tagParts(style).size;
     };
     if (complex) {
@@ -506,7 +506,7 @@ void BadInputTest::longCopyOrder()
     click(QStringLiteral("Button11"));
     QCOMPARE(m_modals->messages, QStringList());
     QCOMPARE(clipboardText(), expected);
-    QCOMPARE(w<ComplexPage>("TabSheet3")->copyOrder().size(), std::size_t(kEntries));
+    QCOMPARE(w<forms::ComplexPage>("TabSheet3")->copyOrder().size(), std::size_t(kEntries));
 }
 
 // ---- An output tag of ten thousand appends

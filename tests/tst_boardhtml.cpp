@@ -95,7 +95,7 @@ void BoardHtmlTest::onePostEachDialect()
     QFETCH(QString, shown);
     QFETCH(Looks, looks);
     QTextDocument document;
-    document.setHtml(text::boardHtml(post, text::BoardLook{kLink}, dialect));
+    document.setHtml(text::boardHtml(post, text::PageColours{kLink}, dialect));
     QCOMPARE(document.toPlainText().replace(QChar::LineSeparator, u'\n'), shown);
     for (const auto& [piece, look] : looks)
         QVERIFY2(lookOf(formatOf(document, piece)) == look,
@@ -106,7 +106,7 @@ void BoardHtmlTest::onePostEachDialect()
 void BoardHtmlTest::unclosedBBCodeStaysLinear()
 {
     const QString post = QStringLiteral("[img][url][email]").repeated(100'000);
-    const QString html = text::boardHtml(post, text::BoardLook{kLink}, tags::Dialect::BBCodePercent);
+    const QString html = text::boardHtml(post, text::PageColours{kLink}, tags::Dialect::BBCodePercent);
     QVERIFY(html.contains(QStringLiteral("[img][url][email][img]")));
 }
 
@@ -134,7 +134,7 @@ void BoardHtmlTest::previewShowsWhatIsRead()
     QFETCH(tags::Dialect, dialect);
     QFETCH(QString, post);
     QTextDocument document;
-    document.setHtml(text::boardHtml(post, text::BoardLook{kLink}, dialect));
+    document.setHtml(text::boardHtml(post, text::PageColours{kLink}, dialect));
     const tags::ReadPost read = tags::readComposedPost(post.toStdString(), dialect);
     QVERIFY(!read.post.empty());
     for (const tags::PostItem& item : read.post.items()) {
@@ -199,7 +199,7 @@ void BoardHtmlTest::referencesReadAlike()
     QCOMPARE(QString::fromStdString(tags::gradientTag(input)) == oneUnit, reference);
     for (const tags::Dialect dialect : {tags::Dialect::FontHtml, tags::Dialect::SpanHtml, tags::Dialect::Plain}) {
         QTextDocument document;
-        document.setHtml(text::boardHtml(text, text::BoardLook{kLink}, dialect));
+        document.setHtml(text::boardHtml(text, text::PageColours{kLink}, dialect));
         QCOMPARE(document.toPlainText(), shown);
     }
 }
@@ -225,7 +225,7 @@ void BoardHtmlTest::lineBreakReferencesShowAsSpaces()
     QFETCH(QString, shown);
     const auto shownOf = [dialect](const QString& markup) {
         QTextDocument document;
-        document.setHtml(text::boardHtml(markup, text::BoardLook{kLink}, dialect));
+        document.setHtml(text::boardHtml(markup, text::PageColours{kLink}, dialect));
         return document.toPlainText();
     };
     QCOMPARE(shownOf(post), shown);

@@ -22,6 +22,8 @@
 
 #include <memory>
 
+using forms::MainWindow;
+using forms::PreviewWindow;
 using settingsfiles::builtIn;
 using settingsfiles::userBoard;
 

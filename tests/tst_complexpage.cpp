@@ -94,7 +94,7 @@ private:
     QLineEdit* edit(const QString& name) const { return w<QLineEdit>(name); }
     QCheckBox* box(int number) const { return w<QCheckBox>(n("Box", number)); }
     QLineEdit* moji(int number) const { return edit(n("moji", number)); }
-    ComplexPage* page() const { return w<ComplexPage>("TabSheet3"); }
+    forms::ComplexPage* page() const { return w<forms::ComplexPage>("TabSheet3"); }
     // A part of field number's font tag: "color", "size", "open" or "close".
     QString work(const char* part, int number) const
     {
@@ -118,14 +118,14 @@ private:
     void click(const char* buttonName);
     void focusByClick(QWidget* widget);
 
-    MainWindow* m_form = nullptr;
+    forms::MainWindow* m_form = nullptr;
     testsupport::ModalScript* m_modals = nullptr;
 };
 
 void ComplexPageTest::init()
 {
     m_modals = new testsupport::ModalScript;
-    m_form = new MainWindow;
+    m_form = new forms::MainWindow;
     testsupport::showAndActivate(m_form);
     w<QTabWidget>("PageControl1")->setCurrentIndex(2);
     // The user clicks into the page: the focus enters it from outside.
@@ -659,7 +659,7 @@ void ComplexPageTest::pageEntryKeepsTheSelection()
 {
     // Enabled as the window is created, disabled once the focus has entered the page.
     {
-        MainWindow fresh;
+        forms::MainWindow fresh;
         testsupport::showAndActivate(&fresh);
         QVERIFY(testsupport::find(&fresh, "Button11")->isEnabled());
     }

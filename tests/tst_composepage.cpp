@@ -55,7 +55,7 @@ void typeText(QWidget* field, const QString& text)
 enum BoardIndex { FontHtml, SpanHtml, BBCodePercent, BBCodeLevel, Plain };
 
 struct Page {
-    MainWindow form;
+    forms::MainWindow form;
     forms::ComposePage* page = nullptr;
     QTextEdit* edit = nullptr;
 
@@ -632,7 +632,7 @@ void ComposePageTest::gradientColoursTheSelection()
     std::vector<std::uint32_t> colours;
     for (const tags::PostItem& item : post.items())
         colours.push_back(*std::get<tags::TextRun>(item).style.color);
-    auto* gradient = find<GradientPage>(&p.form, "GradientPage");
+    auto* gradient = find<forms::GradientPage>(&p.form, "GradientPage");
     QCOMPARE(colours.front(), gradient->stops().front() & 0xFFFFFFu);
     QCOMPARE(colours.back(), gradient->stops().back() & 0xFFFFFFu);
     QCOMPARE(std::get<tags::TextRun>(post.items()[1]).text, std::string("<"));
@@ -707,7 +707,7 @@ void ComposePageTest::keptFormsRoundTrip()
     QCOMPARE(p.page->keptHistory(), keptHistory);
     QCOMPARE(historyChanged.count(), 0);
     // A kept post given before the page is first shown opens when it is.
-    MainWindow fresh;
+    forms::MainWindow fresh;
     auto* page = find<forms::ComposePage>(&fresh, "ComposePage");
     QVERIFY(!page->isBuilt());
     QVERIFY(page->restoreKept(keptPost));

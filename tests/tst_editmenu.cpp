@@ -50,12 +50,12 @@ private:
     template <class T = QWidget>
     T* w(const char* name) { return find<T>(m_form, name); }
 
-    MainWindow* m_form = nullptr;
+    forms::MainWindow* m_form = nullptr;
 };
 
 void EditMenuTest::init()
 {
-    m_form = new MainWindow;
+    m_form = new forms::MainWindow;
     testsupport::showAndActivate(m_form);
 }
 

@@ -92,14 +92,14 @@ private slots:
 private:
     void exportTo(const QString& path);
 
-    MainWindow* m_form = nullptr;
+    forms::MainWindow* m_form = nullptr;
     QPlainTextEdit* m_memo = nullptr;
     QTemporaryDir m_dir;
 };
 
 void ExportTest::init()
 {
-    m_form = new MainWindow;
+    m_form = new forms::MainWindow;
     testsupport::showAndActivate(m_form);
     m_memo = find<QPlainTextEdit>(m_form, "Memo1");
     QVERIFY(m_memo);
@@ -237,7 +237,7 @@ void ExportTest::countIsTheFileSize_data()
 void ExportTest::countIsTheFileSize()
 {
     QFETCH(QString, text);
-    PreviewWindow preview;
+    forms::PreviewWindow preview;
     preview.watchEditArea(m_memo);
     preview.show();
     m_memo->setPlainText(text);

@@ -28,6 +28,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using forms::ComplexPage;
+using forms::MainWindow;
+using forms::StringPage;
+using forms::TagPage;
+using forms::UsageWindow;
 using testsupport::find;
 
 class FrameTest : public QObject {

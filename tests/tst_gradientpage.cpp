@@ -24,6 +24,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+using forms::GradientPage;
+using forms::MainWindow;
 using testsupport::clipboardText;
 using testsupport::find;
 

@@ -22,6 +22,9 @@
 #include <QTextBlock>
 #include <QUrl>
 
+using forms::MainWindow;
+using forms::UsageWindow;
+using forms::VersionWindow;
 using testsupport::find;
 
 namespace {

@@ -27,6 +27,8 @@
 
 #include <memory>
 
+using forms::MainWindow;
+using forms::UsageWindow;
 using testsupport::find;
 using testsupport::ModalScript;
 

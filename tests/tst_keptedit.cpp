@@ -30,6 +30,9 @@
 #include <cstring>
 #include <memory>
 
+using forms::ComplexPage;
+using forms::KeptEditArea;
+using forms::MainWindow;
 using namespace settingsfiles;
 using testsupport::find;
 using testsupport::ModalScript;

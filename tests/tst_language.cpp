@@ -31,6 +31,10 @@
 #include <functional>
 #include <memory>
 
+using forms::MainWindow;
+using forms::PreviewWindow;
+using forms::UsageWindow;
+using forms::VersionWindow;
 using widgets::Language;
 
 namespace {
@@ -155,6 +159,7 @@ void LanguageTest::englishLeavesNoJapaneseText()
     widgets::installTranslations(Language::English);  // from here on, every window is English
     MainWindow form;
     form.show();
+    testsupport::waitForPages(&form);  // the post page's count among them
     VersionWindow version;
     UsageWindow usage;
     PreviewWindow* preview = form.previewWindow();

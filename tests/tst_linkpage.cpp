@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+using forms::MainWindow;
 using testsupport::find;
 
 namespace {

@@ -56,14 +56,14 @@ private:
         return found;
     }
 
-    MainWindow* m_form = nullptr;
+    forms::MainWindow* m_form = nullptr;
     testsupport::ModalScript* m_modals = nullptr;
 };
 
 void OutputsTest::init()
 {
     m_modals = new testsupport::ModalScript;
-    m_form = new MainWindow;
+    m_form = new forms::MainWindow;
     testsupport::showAndActivate(m_form);
     testsupport::setClipboardText(QStringLiteral("(nothing copied)"));
 }

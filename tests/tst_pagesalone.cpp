@@ -36,8 +36,8 @@ private:
 void PagesAloneTest::stringPage()
 {
     m_copied.clear();
-    StringPage page([](const QColor&) { return std::optional<QColor>(QColor(0x12, 0x34, 0x56)); },
-                    copier());
+    forms::StringPage page([](const QColor&) { return std::optional<QColor>(QColor(0x12, 0x34, 0x56)); },
+                           copier());
     page.ensureBuilt();
     find<QLineEdit>(&page, "MemoEdit1")->setText(QStringLiteral("abc"));
     find<QPushButton>(&page, "Button1")->click();
@@ -67,7 +67,7 @@ void PagesAloneTest::linkPage()
     QFETCH(QString, button);
     QFETCH(QString, tag);
     m_copied.clear();
-    LinkPage page(copier());
+    forms::LinkPage page(copier());
     page.ensureBuilt();
     page.findChild<QLineEdit*>(field)->setText(QStringLiteral("x"));
     page.findChild<QPushButton*>(button)->click();
@@ -77,7 +77,7 @@ void PagesAloneTest::linkPage()
 void PagesAloneTest::complexPage()
 {
     m_copied.clear();
-    ComplexPage page(copier());
+    forms::ComplexPage page(copier());
     page.ensureBuilt();
     find<QLineEdit>(&page, "moji2")->setText(QStringLiteral("b"));
     find<QLineEdit>(&page, "moji4")->setText(QStringLiteral("d"));

@@ -27,6 +27,7 @@
 
 #include <memory>
 
+using forms::PreviewWindow;
 using testsupport::colorOf;
 using testsupport::find;
 using testsupport::formatOf;
@@ -42,7 +43,7 @@ const QColor kLink(0x00, 0x00, 0xEE);
 std::unique_ptr<QTextDocument> rendered(const QString& post)
 {
     auto document = std::make_unique<QTextDocument>();
-    document->setHtml(text::boardHtml(post, text::BoardLook{kLink}));
+    document->setHtml(text::boardHtml(post, text::PageColours{kLink}));
     return document;
 }
 
@@ -334,7 +335,7 @@ void PreviewTest::deepNestingAndLongPosts()
     QFETCH(QString, piece);
     QFETCH(bool, bold);
     QFETCH(QString, start);
-    const QString html = text::boardHtml(post, text::BoardLook{kLink});
+    const QString html = text::boardHtml(post, text::PageColours{kLink});
     // Only the start is read into a document: the rendering itself is what is under test.
     QTextDocument document;
     document.setHtml(html.first(std::min<qsizetype>(html.size(), 20'000)) + QStringLiteral("</span></body></html>"));
@@ -886,10 +887,16 @@ void PreviewTest::placedBesideTheMainWindow()
 
 void PreviewTest::darkBackground()
 {
+    auto* box = find<QCheckBox>(m_window.get(), "PreviewDark");
+    QSignalSpy changed(m_window.get(), &PreviewWindow::darkChanged);
     m_window->setClipText(QStringLiteral("<a href=\"http://x/\">link</a><font color=#ff0000>red</font>plain"));
     const QColor lightBase = clipView()->palette().color(QPalette::Base);
     QCOMPARE(lightBase, QColor(Qt::white));
-    find<QCheckBox>(m_window.get(), "PreviewDark")->setChecked(true);
+    QVERIFY(!m_window->dark());
+    // The program's setting, as the main window gives it at the start, shows in the check box.
+    m_window->setDark(true);
+    QVERIFY(box->isChecked());
+    QVERIFY(m_window->dark());
     for (forms::BoardView* view : {clipView(), editView()}) {
         QVERIFY(view->palette().color(QPalette::Base).lightness() < 64);
         QVERIFY(view->palette().color(QPalette::Text).lightness() > 192);
@@ -899,9 +906,16 @@ void PreviewTest::darkBackground()
     QCOMPARE(colorOf(formatOf(document, QStringLiteral("red"))), QStringLiteral("#ff0000"));
     QVERIFY(QColor(colorOf(formatOf(document, QStringLiteral("link")))).lightness() > 128);
     QCOMPARE(colorOf(formatOf(document, QStringLiteral("plain"))), QString());  // the page's text colour
-    find<QCheckBox>(m_window.get(), "PreviewDark")->setChecked(false);
+    // The user's click goes back to the light page.
+    box->click();
+    QVERIFY(!m_window->dark());
     QCOMPARE(clipView()->palette().color(QPalette::Base), lightBase);
     QCOMPARE(colorOf(formatOf(*clipView()->document(), QStringLiteral("link"))), QStringLiteral("#0000ee"));
+    // Each change is told once, whoever made it; setting the page it shows already tells nothing.
+    m_window->setDark(false);
+    QCOMPARE(changed.size(), 2);
+    QCOMPARE(changed.at(0).at(0).toBool(), true);
+    QCOMPARE(changed.at(1).at(0).toBool(), false);
 }
 
 QTEST_MAIN(PreviewTest)

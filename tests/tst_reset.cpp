@@ -18,6 +18,9 @@
 #include <QTabWidget>
 #include <QTest>
 
+using forms::ComplexPage;
+using forms::MainWindow;
+using forms::StringPage;
 using testsupport::find;
 
 namespace {

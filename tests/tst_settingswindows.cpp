@@ -26,6 +26,9 @@
 
 #include <memory>
 
+using forms::MainWindow;
+using forms::StringPage;
+using forms::UsageWindow;
 using namespace settingsfiles;
 using testsupport::find;
 using testsupport::ModalScript;

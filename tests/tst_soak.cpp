@@ -76,6 +76,14 @@
 #include <tuple>
 #include <vector>
 
+using forms::ComplexPage;
+using forms::GradientPage;
+using forms::MainWindow;
+using forms::PreviewWindow;
+using forms::StringPage;
+using forms::UsageWindow;
+using forms::VersionWindow;
+
 namespace {
 
 // The seeds the normal build walks in every run, each as far as it goes. A seed that once found

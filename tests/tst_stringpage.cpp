@@ -95,7 +95,7 @@ private:
                        slot < 3 && (color || words[1] == QLatin1String("size")),
                    "part", qPrintable(name));
         const testsupport::TagParts parts =
-            testsupport::tagParts(w<StringPage>("TabSheet1")->appliedStyle(slot));
+            testsupport::tagParts(w<forms::StringPage>("TabSheet1")->appliedStyle(slot));
         return color ? parts.color : parts.size;
     }
     void click(const QString& name) { QTest::mouseClick(w(name), Qt::LeftButton); }
@@ -107,14 +107,14 @@ private:
     void setStyles(int slot, int mask);
     void append(int slot);
 
-    MainWindow* m_form = nullptr;
+    forms::MainWindow* m_form = nullptr;
     testsupport::ModalScript* m_modals = nullptr;
 };
 
 void StringPageTest::init()
 {
     m_modals = new testsupport::ModalScript;
-    m_form = new MainWindow;
+    m_form = new forms::MainWindow;
     testsupport::showAndActivate(m_form);
 }
 

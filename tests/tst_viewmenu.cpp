@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using forms::MainWindow;
+using forms::PreviewWindow;
 using testsupport::clipboardText;
 using testsupport::find;
 

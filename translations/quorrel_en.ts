@@ -40,7 +40,194 @@
     </message>
 </context>
 <context>
-    <name>ComplexPage</name>
+    <name>EditAreaExport</name>
+    <message>
+        <source>ファイル %1 を作成できません</source>
+        <translation>Cannot create the file %1</translation>
+    </message>
+    <message>
+        <source>ストリームへの書き込みエラー</source>
+        <translation>Error writing to the file</translation>
+    </message>
+</context>
+<context>
+    <name>GimpPalette</name>
+    <message>
+        <source>%1 の %2 行目: %3</source>
+        <translation>%1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>GIMP パレットの見出し「GIMP Palette」がありません</source>
+        <translation>the &quot;GIMP Palette&quot; header is missing</translation>
+    </message>
+    <message>
+        <source>「赤 緑 青」の三つの数で始まる色の行ではありません</source>
+        <translation>not a colour line starting with the three numbers &quot;red green blue&quot;</translation>
+    </message>
+    <message>
+        <source>色の値 %1 が 0 から 255 の外です</source>
+        <translation>colour value %1 is outside 0 to 255</translation>
+    </message>
+    <message>
+        <source>%1 の色は %2 色です。グラデーションには %3 色以上要ります</source>
+        <translation>%1 has %2 colours; a gradient needs at least %3</translation>
+    </message>
+    <message>
+        <source>ファイル %1 を読めません</source>
+        <translation>Cannot read the file %1</translation>
+    </message>
+    <message>
+        <source>ファイル %1 は大きすぎます（パレットは 1 MB まで）</source>
+        <translation>The file %1 is too large (palettes are up to 1 MB)</translation>
+    </message>
+</context>
+<context>
+    <name>KeptFile</name>
+    <message>
+        <source>入力した内容をファイル %1 に保存できません。</source>
+        <translation>What was typed cannot be saved to the file %1.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptSettings</name>
+    <message>
+        <source>設定をファイル %1 に保存できません。
+今回の変更は次の起動に引き継がれないことがあります。</source>
+        <translation>Cannot save the settings to %1.
+Changes made now may be lost at the next start.</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>不明なエラーが発生しました</source>
+        <translation>An unknown error occurred</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; は整数ではありません</source>
+        <translation>&apos;%1&apos; is not an integer</translation>
+    </message>
+</context>
+<context>
+    <name>SettingTxt</name>
+    <message>
+        <source>%1 は 64 KB を超えているため、SETTING.TXT として読み込めません。</source>
+        <translation>%1 is larger than 64 KB and cannot be read as a SETTING.TXT.</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目: %3 の値「%4」は 1 から 1,000,000 までの整数ではありません。</source>
+        <translation>%1, line %2: the value &quot;%4&quot; of %3 is not a whole number from 1 to 1,000,000.</translation>
+    </message>
+    <message>
+        <source>%1 には BBS_MESSAGE_COUNT も BBS_LINE_NUMBER もありません。</source>
+        <translation>%1 has neither BBS_MESSAGE_COUNT nor BBS_LINE_NUMBER.</translation>
+    </message>
+    <message>
+        <source>%1 を開けません。</source>
+        <translation>Cannot open %1.</translation>
+    </message>
+</context>
+<context>
+    <name>forms::BoardDialog</name>
+    <message>
+        <source>掲示板の設定</source>
+        <translation>Boards</translation>
+    </message>
+    <message>
+        <source>掲示板(&amp;S):</source>
+        <translation>&amp;Boards:</translation>
+    </message>
+    <message>
+        <source>追加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>選んだ掲示板の写しを作ります</source>
+        <translation>Makes a copy of the chosen board</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>SETTING.TXT を読み込む...</source>
+        <translation>Import SETTING.TXT...</translation>
+    </message>
+    <message>
+        <source>2ちゃんねる型の掲示板の SETTING.TXT から掲示板を作ります</source>
+        <translation>Makes a board from the SETTING.TXT of a 2channel-style board</translation>
+    </message>
+    <message>
+        <source> バイト</source>
+        <translation> bytes</translation>
+    </message>
+    <message>
+        <source> 行</source>
+        <translation> lines</translation>
+    </message>
+    <message>
+        <source>文字コードにない文字を文字参照（&amp;&amp;#x…;）で残す(&amp;U)</source>
+        <translation>&amp;Keep characters the encoding lacks as references (&amp;&amp;#x…;)</translation>
+    </message>
+    <message>
+        <source>オフのときは ? に置き換わります</source>
+        <translation>When off, they become ?</translation>
+    </message>
+    <message>
+        <source>名前(&amp;N):</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>タグの形式(&amp;T):</source>
+        <translation>&amp;Tags:</translation>
+    </message>
+    <message>
+        <source>文字コード(&amp;C):</source>
+        <translation>En&amp;coding:</translation>
+    </message>
+    <message>
+        <source>バイト上限(&amp;B):</source>
+        <translation>&amp;Byte limit:</translation>
+    </message>
+    <message>
+        <source>行数上限(&amp;L):</source>
+        <translation>&amp;Line limit:</translation>
+    </message>
+    <message>
+        <source>BBCode の最大サイズ(&amp;P):</source>
+        <translation>Largest BBCode si&amp;ze:</translation>
+    </message>
+    <message>
+        <source>掲示板の名前を入れてください。</source>
+        <translation>Enter a name for the board.</translation>
+    </message>
+    <message>
+        <source>「%1」という名前の掲示板はもうあります。別の名前にしてください。</source>
+        <translation>A board named &quot;%1&quot; already exists. Choose another name.</translation>
+    </message>
+    <message>
+        <source>掲示板は %1 個までしか追加できません。</source>
+        <translation>You can add at most %1 boards.</translation>
+    </message>
+    <message>
+        <source>掲示板「%1」を削除しますか？</source>
+        <translation>Delete the board &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>SETTING.TXT の読み込み</source>
+        <translation>Import SETTING.TXT</translation>
+    </message>
+    <message>
+        <source>すべてのファイル (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>forms::ComplexPage</name>
     <message>
         <source>ｺﾋﾟｰ順指定開始</source>
         <translation>Set copy order</translation>
@@ -181,7 +368,27 @@
     </message>
 </context>
 <context>
-    <name>ComposePage</name>
+    <name>forms::ComposePage</name>
+    <message>
+        <source>投稿文</source>
+        <translation>Post</translation>
+    </message>
+    <message>
+        <source>コピーした投稿文</source>
+        <translation>Copied posts</translation>
+    </message>
+    <message>
+        <source>画像やファイルは貼り付けられません。文字だけを貼り付けてください</source>
+        <translation>Pictures and files cannot be pasted; paste text only</translation>
+    </message>
+    <message>
+        <source>リンク先のアドレス</source>
+        <translation>Link address</translation>
+    </message>
+    <message>
+        <source>画像のアドレス</source>
+        <translation>Image address</translation>
+    </message>
     <message>
         <source>文字色</source>
         <translation>Colour</translation>
@@ -195,28 +402,28 @@
         <translation>Bold</translation>
     </message>
     <message>
-        <source>斜体</source>
-        <translation>Italic</translation>
-    </message>
-    <message>
-        <source>下線</source>
-        <translation>Underline</translation>
-    </message>
-    <message>
-        <source>取消線</source>
-        <translation>Strike</translation>
-    </message>
-    <message>
         <source>太字 (Ctrl+B)</source>
         <translation>Bold (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>斜体</source>
+        <translation>Italic</translation>
     </message>
     <message>
         <source>斜体 (Ctrl+I)</source>
         <translation>Italic (Ctrl+I)</translation>
     </message>
     <message>
+        <source>下線</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
         <source>下線 (Ctrl+U)</source>
         <translation>Underline (Ctrl+U)</translation>
+    </message>
+    <message>
+        <source>取消線</source>
+        <translation>Strike</translation>
     </message>
     <message>
         <source>リンク...</source>
@@ -252,49 +459,7 @@
     </message>
 </context>
 <context>
-    <name>EditAreaExport</name>
-    <message>
-        <source>ファイル %1 を作成できません</source>
-        <translation>Cannot create the file %1</translation>
-    </message>
-    <message>
-        <source>ストリームへの書き込みエラー</source>
-        <translation>Error writing to the file</translation>
-    </message>
-</context>
-<context>
-    <name>GimpPalette</name>
-    <message>
-        <source>%1 の %2 行目: %3</source>
-        <translation>%1, line %2: %3</translation>
-    </message>
-    <message>
-        <source>GIMP パレットの見出し「GIMP Palette」がありません</source>
-        <translation>the &quot;GIMP Palette&quot; header is missing</translation>
-    </message>
-    <message>
-        <source>「赤 緑 青」の三つの数で始まる色の行ではありません</source>
-        <translation>not a colour line starting with the three numbers &quot;red green blue&quot;</translation>
-    </message>
-    <message>
-        <source>色の値 %1 が 0 から 255 の外です</source>
-        <translation>colour value %1 is outside 0 to 255</translation>
-    </message>
-    <message>
-        <source>%1 の色は %2 色です。グラデーションには %3 色以上要ります</source>
-        <translation>%1 has %2 colours; a gradient needs at least %3</translation>
-    </message>
-    <message>
-        <source>ファイル %1 を読めません</source>
-        <translation>Cannot read the file %1</translation>
-    </message>
-    <message>
-        <source>ファイル %1 は大きすぎます（パレットは 1 MB まで）</source>
-        <translation>The file %1 is too large (palettes are up to 1 MB)</translation>
-    </message>
-</context>
-<context>
-    <name>GradientPage</name>
+    <name>forms::GradientPage</name>
     <message>
         <source>赤→青</source>
         <translation>Red to blue</translation>
@@ -571,7 +736,22 @@ OKLCH (vivid)</translation>
     </message>
 </context>
 <context>
-    <name>KeptEditArea</name>
+    <name>forms::InsertProgress</name>
+    <message>
+        <source>進み具合</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>貼り付けています… %p%</source>
+        <translation>Pasting… %p%</translation>
+    </message>
+    <message>
+        <source>読み込んでいます… %p%</source>
+        <translation>Reading… %p%</translation>
+    </message>
+</context>
+<context>
+    <name>forms::KeptEditArea</name>
     <message>
         <source>編集エリアの保存ファイル %1 を読めませんでした。
 そのファイルは %2 として残し、編集エリアは空で始めます。</source>
@@ -580,14 +760,7 @@ That file is kept as %2, and the edit area starts empty.</translation>
     </message>
 </context>
 <context>
-    <name>KeptFile</name>
-    <message>
-        <source>入力した内容をファイル %1 に保存できません。</source>
-        <translation>What was typed cannot be saved to the file %1.</translation>
-    </message>
-</context>
-<context>
-    <name>KeptPost</name>
+    <name>forms::KeptPost</name>
     <message>
         <source>投稿文の保存ファイル %1 を読めませんでした。
 そのファイルは %2 として残し、投稿文は空で始めます。</source>
@@ -602,16 +775,7 @@ That file is kept as %2, and the history starts empty.</translation>
     </message>
 </context>
 <context>
-    <name>KeptSettings</name>
-    <message>
-        <source>設定をファイル %1 に保存できません。
-今回の変更は次の起動に引き継がれないことがあります。</source>
-        <translation>Cannot save the settings to %1.
-Changes made now may be lost at the next start.</translation>
-    </message>
-</context>
-<context>
-    <name>LinkPage</name>
+    <name>forms::LinkPage</name>
     <message>
         <source>生成ﾀｸﾞをｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ</source>
         <translation>Copy tag</translation>
@@ -654,7 +818,7 @@ Changes made now may be lost at the next start.</translation>
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>forms::MainWindow</name>
     <message>
         <source> 文字列タグ </source>
         <translation> Strings </translation>
@@ -809,18 +973,97 @@ Changes made now may be lost at the next start.</translation>
     </message>
 </context>
 <context>
-    <name>Platform</name>
+    <name>forms::PostCount</name>
     <message>
-        <source>不明なエラーが発生しました</source>
-        <translation>An unknown error occurred</translation>
+        <source>文字色</source>
+        <translation>Colour</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; は整数ではありません</source>
-        <translation>&apos;%1&apos; is not an integer</translation>
+        <source>文字サイズ</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>太字</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>斜体</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>下線</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>取消線</source>
+        <translation>Strike</translation>
+    </message>
+    <message>
+        <source>リンク</source>
+        <translation>link</translation>
+    </message>
+    <message>
+        <source>画像</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>掲示板の最大を超える文字サイズ</source>
+        <translation>a size above the board&apos;s largest</translation>
+    </message>
+    <message>
+        <source>%1 文字 / %2 バイト / %3 行</source>
+        <translation>%1 characters / %2 bytes / %3 lines</translation>
+    </message>
+    <message>
+        <source>（上限 %1 バイト / %2 行）</source>
+        <translation> (limit %1 bytes / %2 lines)</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>バイト数が上限を超えています</source>
+        <translation>Over the byte limit</translation>
+    </message>
+    <message>
+        <source>行数が上限を超えています</source>
+        <translation>Over the line limit</translation>
+    </message>
+    <message>
+        <source>この掲示板で書けないもの（書かずにおきます）: %1</source>
+        <translation>Left out, this board cannot show them: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>掲示板がタグとして読む文字を、入力のまま書きました</source>
+        <translation>Text the board reads as a tag is written as typed</translation>
+    </message>
+    <message>
+        <source>そのまま残したタグ %1 個</source>
+        <translation>Tags kept as text: %1</translation>
     </message>
 </context>
 <context>
-    <name>PreviewWindow</name>
+    <name>forms::PostFigures</name>
+    <message>
+        <source>ほか %1 字</source>
+        <translation>%1 more</translation>
+    </message>
+    <message>
+        <source> にない文字: </source>
+        <translation> lacks: </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>forms::PreviewWindow</name>
     <message>
         <source>プレビュー</source>
         <translation>Preview</translation>
@@ -887,26 +1130,7 @@ Changes made now may be lost at the next start.</translation>
     </message>
 </context>
 <context>
-    <name>SettingTxt</name>
-    <message>
-        <source>%1 は 64 KB を超えているため、SETTING.TXT として読み込めません。</source>
-        <translation>%1 is larger than 64 KB and cannot be read as a SETTING.TXT.</translation>
-    </message>
-    <message>
-        <source>%1 の %2 行目: %3 の値「%4」は 1 から 1,000,000 までの整数ではありません。</source>
-        <translation>%1, line %2: the value &quot;%4&quot; of %3 is not a whole number from 1 to 1,000,000.</translation>
-    </message>
-    <message>
-        <source>%1 には BBS_MESSAGE_COUNT も BBS_LINE_NUMBER もありません。</source>
-        <translation>%1 has neither BBS_MESSAGE_COUNT nor BBS_LINE_NUMBER.</translation>
-    </message>
-    <message>
-        <source>%1 を開けません。</source>
-        <translation>Cannot open %1.</translation>
-    </message>
-</context>
-<context>
-    <name>StringPage</name>
+    <name>forms::StringPage</name>
     <message>
         <source>左のプルダウンメニューから
 項目を指定してください。</source>
@@ -1025,7 +1249,7 @@ String 3</translation>
     </message>
 </context>
 <context>
-    <name>UsageWindow</name>
+    <name>forms::UsageWindow</name>
     <message>
         <source>使い方</source>
         <translation>Help</translation>
@@ -1040,7 +1264,7 @@ String 3</translation>
     </message>
 </context>
 <context>
-    <name>VersionWindow</name>
+    <name>forms::VersionWindow</name>
     <message>
         <source>有限会社ミルサ</source>
         <translation>Mirsa Co., Ltd.</translation>
@@ -1052,226 +1276,6 @@ String 3</translation>
     <message>
         <source>2001.6 リリースVer.%1</source>
         <translation>Released 2001.6, version %1</translation>
-    </message>
-</context>
-<context>
-    <name>forms</name>
-    <message>
-        <source>ほか %1 字</source>
-        <translation>%1 more</translation>
-    </message>
-    <message>
-        <source> にない文字: </source>
-        <translation> lacks: </translation>
-    </message>
-    <message>
-        <source>、</source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>%1 文字 / %2 バイト / %3 行</source>
-        <translation>%1 characters / %2 bytes / %3 lines</translation>
-    </message>
-    <message>
-        <source>（上限 %1 バイト / %2 行）</source>
-        <translation> (limit %1 bytes / %2 lines)</translation>
-    </message>
-    <message>
-        <source>なし</source>
-        <translation>none</translation>
-    </message>
-    <message>
-        <source>バイト数が上限を超えています</source>
-        <translation>Over the byte limit</translation>
-    </message>
-    <message>
-        <source>行数が上限を超えています</source>
-        <translation>Over the line limit</translation>
-    </message>
-    <message>
-        <source>この掲示板で書けないもの（書かずにおきます）: %1</source>
-        <translation>Left out, this board cannot show them: %1</translation>
-    </message>
-    <message>
-        <source>掲示板がタグとして読む文字を、入力のまま書きました</source>
-        <translation>Text the board reads as a tag is written as typed</translation>
-    </message>
-    <message>
-        <source>そのまま残したタグ %1 個</source>
-        <translation>Tags kept as text: %1</translation>
-    </message>
-</context>
-<context>
-    <name>forms::BoardDialog</name>
-    <message>
-        <source>掲示板の設定</source>
-        <translation>Boards</translation>
-    </message>
-    <message>
-        <source>掲示板(&amp;S):</source>
-        <translation>&amp;Boards:</translation>
-    </message>
-    <message>
-        <source>追加</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>選んだ掲示板の写しを作ります</source>
-        <translation>Makes a copy of the chosen board</translation>
-    </message>
-    <message>
-        <source>削除</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>SETTING.TXT を読み込む...</source>
-        <translation>Import SETTING.TXT...</translation>
-    </message>
-    <message>
-        <source>2ちゃんねる型の掲示板の SETTING.TXT から掲示板を作ります</source>
-        <translation>Makes a board from the SETTING.TXT of a 2channel-style board</translation>
-    </message>
-    <message>
-        <source> バイト</source>
-        <translation> bytes</translation>
-    </message>
-    <message>
-        <source> 行</source>
-        <translation> lines</translation>
-    </message>
-    <message>
-        <source>文字コードにない文字を文字参照（&amp;&amp;#x…;）で残す(&amp;U)</source>
-        <translation>&amp;Keep characters the encoding lacks as references (&amp;&amp;#x…;)</translation>
-    </message>
-    <message>
-        <source>オフのときは ? に置き換わります</source>
-        <translation>When off, they become ?</translation>
-    </message>
-    <message>
-        <source>名前(&amp;N):</source>
-        <translation>&amp;Name:</translation>
-    </message>
-    <message>
-        <source>タグの形式(&amp;T):</source>
-        <translation>&amp;Tags:</translation>
-    </message>
-    <message>
-        <source>文字コード(&amp;C):</source>
-        <translation>En&amp;coding:</translation>
-    </message>
-    <message>
-        <source>バイト上限(&amp;B):</source>
-        <translation>&amp;Byte limit:</translation>
-    </message>
-    <message>
-        <source>行数上限(&amp;L):</source>
-        <translation>&amp;Line limit:</translation>
-    </message>
-    <message>
-        <source>BBCode の最大サイズ(&amp;P):</source>
-        <translation>Largest BBCode si&amp;ze:</translation>
-    </message>
-    <message>
-        <source>掲示板の名前を入れてください。</source>
-        <translation>Enter a name for the board.</translation>
-    </message>
-    <message>
-        <source>「%1」という名前の掲示板はもうあります。別の名前にしてください。</source>
-        <translation>A board named &quot;%1&quot; already exists. Choose another name.</translation>
-    </message>
-    <message>
-        <source>掲示板は %1 個までしか追加できません。</source>
-        <translation>You can add at most %1 boards.</translation>
-    </message>
-    <message>
-        <source>掲示板「%1」を削除しますか？</source>
-        <translation>Delete the board &quot;%1&quot;?</translation>
-    </message>
-    <message>
-        <source>SETTING.TXT の読み込み</source>
-        <translation>Import SETTING.TXT</translation>
-    </message>
-    <message>
-        <source>すべてのファイル (*)</source>
-        <translation>All files (*)</translation>
-    </message>
-    <message>
-        <source>なし</source>
-        <translation>None</translation>
-    </message>
-</context>
-<context>
-    <name>forms::ComposePage</name>
-    <message>
-        <source>文字色</source>
-        <translation>Colour</translation>
-    </message>
-    <message>
-        <source>文字サイズ</source>
-        <translation>Size</translation>
-    </message>
-    <message>
-        <source>太字</source>
-        <translation>Bold</translation>
-    </message>
-    <message>
-        <source>斜体</source>
-        <translation>Italic</translation>
-    </message>
-    <message>
-        <source>下線</source>
-        <translation>Underline</translation>
-    </message>
-    <message>
-        <source>取消線</source>
-        <translation>Strike</translation>
-    </message>
-    <message>
-        <source>リンク</source>
-        <translation>link</translation>
-    </message>
-    <message>
-        <source>画像</source>
-        <translation>image</translation>
-    </message>
-    <message>
-        <source>掲示板の最大を超える文字サイズ</source>
-        <translation>a size above the board&apos;s largest</translation>
-    </message>
-    <message>
-        <source>投稿文</source>
-        <translation>Post</translation>
-    </message>
-    <message>
-        <source>コピーした投稿文</source>
-        <translation>Copied posts</translation>
-    </message>
-    <message>
-        <source>画像やファイルは貼り付けられません。文字だけを貼り付けてください</source>
-        <translation>Pictures and files cannot be pasted; paste text only</translation>
-    </message>
-    <message>
-        <source>リンク先のアドレス</source>
-        <translation>Link address</translation>
-    </message>
-    <message>
-        <source>画像のアドレス</source>
-        <translation>Image address</translation>
-    </message>
-</context>
-<context>
-    <name>forms::InsertProgress</name>
-    <message>
-        <source>進み具合</source>
-        <translation>Progress</translation>
-    </message>
-    <message>
-        <source>貼り付けています… %p%</source>
-        <translation>Pasting… %p%</translation>
-    </message>
-    <message>
-        <source>読み込んでいます… %p%</source>
-        <translation>Reading… %p%</translation>
     </message>
 </context>
 </TS>

@@ -68,7 +68,7 @@ int run(int argc, char* argv[], const std::function<void(QWidget* window)>& when
         // A logout ends the program as its Exit command does, with what it writes as it ends.
         const EndingSignals endingSignals;
         config::KeptSettings settings(config::KeptSettings::programFilePath());
-        MainWindow window(settings);
+        forms::MainWindow window(settings);
         QObject::connect(&endingSignals, &EndingSignals::received, &window,
                          widgets::guarded(&window, [&window] {
                              window.close();

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QMenu>
 
+namespace forms {
+
 namespace {
 
 // The items for the built-in boards, in their order: their names, with the menu's access keys.
@@ -17,17 +19,17 @@ struct BoardItem {
     const char* caption;
 };
 constexpr BoardItem kBuiltInBoardItems[] = {
-    {"BoardFontHtml", QT_TRANSLATE_NOOP("MainWindow", "HTML（font タグ）(&H)")},
-    {"BoardSpanHtml", QT_TRANSLATE_NOOP("MainWindow", "HTML（span タグ）(&S)")},
-    {"BoardBBCodePercent", QT_TRANSLATE_NOOP("MainWindow", "BBCode（サイズは %）(&P)")},
-    {"BoardBBCodeLevel", QT_TRANSLATE_NOOP("MainWindow", "BBCode（サイズは 1〜7）(&L)")},
-    {"BoardPlain", QT_TRANSLATE_NOOP("MainWindow", "タグなし（2ちゃんねる型）(&N)")},
+    {"BoardFontHtml", QT_TRANSLATE_NOOP("forms::MainWindow", "HTML（font タグ）(&H)")},
+    {"BoardSpanHtml", QT_TRANSLATE_NOOP("forms::MainWindow", "HTML（span タグ）(&S)")},
+    {"BoardBBCodePercent", QT_TRANSLATE_NOOP("forms::MainWindow", "BBCode（サイズは %）(&P)")},
+    {"BoardBBCodeLevel", QT_TRANSLATE_NOOP("forms::MainWindow", "BBCode（サイズは 1〜7）(&L)")},
+    {"BoardPlain", QT_TRANSLATE_NOOP("forms::MainWindow", "タグなし（2ちゃんねる型）(&N)")},
 };
 constexpr int kBuiltInCount = int(std::size(kBuiltInBoardItems));
 
 QString translated(const char* caption)
 {
-    return QCoreApplication::translate("MainWindow", caption);
+    return QCoreApplication::translate("forms::MainWindow", caption);
 }
 
 }  // namespace
@@ -74,7 +76,7 @@ void BoardMenu::fill()
                 widgets::guarded(m_window, [this, i] { m_boards.setCurrentIndex(i); }));
     }
     m_menu->addSeparator()->setObjectName(QStringLiteral("BoardSettingsSeparator"));
-    QAction* settings = m_menu->addAction(translated(QT_TRANSLATE_NOOP("MainWindow", "掲示板の設定(&E)...")));
+    QAction* settings = m_menu->addAction(translated(QT_TRANSLATE_NOOP("forms::MainWindow", "掲示板の設定(&E)...")));
     settings->setObjectName(QStringLiteral("BoardSettings"));
     connect(settings, &QAction::triggered, this, widgets::guarded(m_window, [this] { editBoards(); }));
     checkCurrent();
@@ -91,7 +93,9 @@ void BoardMenu::checkCurrent()
 
 void BoardMenu::editBoards()
 {
-    forms::BoardDialog dialog(m_boards.boards(), m_boards.currentIndex(), m_window);
+    BoardDialog dialog(m_boards.boards(), m_boards.currentIndex(), m_window);
     if (widgets::execModal(dialog) == QDialog::Accepted)
         m_boards.setBoards(dialog.boards(), dialog.boardInUse());
 }
+
+}  // namespace forms

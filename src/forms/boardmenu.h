@@ -10,6 +10,8 @@ namespace config {
 class BoardList;
 }
 
+namespace forms {
+
 class BoardMenu final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BoardMenu)
@@ -27,3 +29,5 @@ private:
     config::BoardList& m_boards;
     QWidget* m_window;
 };
+
+}  // namespace forms

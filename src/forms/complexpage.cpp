@@ -22,6 +22,8 @@
 
 #include <functional>
 
+namespace forms {
+
 namespace {
 
 // The two states of the copy order button.
@@ -30,12 +32,12 @@ struct CopyOrderButtonState {
     const char* caption;
     const char* hint;
 };
-constexpr CopyOrderButtonState kStartState{widgets::kKindNo, QT_TRANSLATE_NOOP("ComplexPage", "ｺﾋﾟｰ順指定開始"),
-                                           QT_TRANSLATE_NOOP("ComplexPage", "ココを押してからﾁｪｯｸﾎﾞｯｸｽをｺﾋﾟｰ順に押してください。")};
-constexpr CopyOrderButtonState kClearState{widgets::kKindYes, QT_TRANSLATE_NOOP("ComplexPage", "ｺﾋﾟｰ順指定ｸﾘｱ"),
-                                           QT_TRANSLATE_NOOP("ComplexPage", "コピー順を一旦クリアします。")};
+constexpr CopyOrderButtonState kStartState{widgets::kKindNo, QT_TRANSLATE_NOOP("forms::ComplexPage", "ｺﾋﾟｰ順指定開始"),
+                                           QT_TRANSLATE_NOOP("forms::ComplexPage", "ココを押してからﾁｪｯｸﾎﾞｯｸｽをｺﾋﾟｰ順に押してください。")};
+constexpr CopyOrderButtonState kClearState{widgets::kKindYes, QT_TRANSLATE_NOOP("forms::ComplexPage", "ｺﾋﾟｰ順指定ｸﾘｱ"),
+                                           QT_TRANSLATE_NOOP("forms::ComplexPage", "コピー順を一旦クリアします。")};
 // The reset gives the start state a hint without its final "。", as it always has.
-constexpr const char* kStartHintAfterReset = QT_TRANSLATE_NOOP("ComplexPage", "ココを押してからﾁｪｯｸﾎﾞｯｸｽをｺﾋﾟｰ順に押してください");
+constexpr const char* kStartHintAfterReset = QT_TRANSLATE_NOOP("forms::ComplexPage", "ココを押してからﾁｪｯｸﾎﾞｯｸｽをｺﾋﾟｰ順に押してください");
 
 // Focus that goes to a menu, a popup or another window has not left the field.
 bool leavesField(const QFocusEvent* event)
@@ -57,7 +59,7 @@ bool withoutModifiers(const QKeyEvent* key)
 
 }  // namespace
 
-ComplexPage::ComplexPage(forms::ClipboardWriter copy, QWidget* parent)
+ComplexPage::ComplexPage(ClipboardWriter copy, QWidget* parent)
     : TagPage(std::move(copy), parent)
 {
     setObjectName(QStringLiteral("TabSheet3"));
@@ -65,8 +67,8 @@ ComplexPage::ComplexPage(forms::ClipboardWriter copy, QWidget* parent)
 
 void ComplexPage::build()
 {
-    const widgets::Controls controls(widgets::buildControls(this, forms::complexPageLayout(), "ComplexPage"));
-    widgets::setTabOrder(this, forms::complexPageTabOrder());
+    const widgets::Controls controls(widgets::buildControls(this, complexPageLayout(), "forms::ComplexPage"));
+    widgets::setTabOrder(this, complexPageTabOrder());
 
     const auto texts = controls.numbered<QLineEdit, kFieldCount>("moji");
     const auto boxes = controls.numbered<widgets::CheckBox, kFieldCount>("Box");
@@ -164,7 +166,7 @@ void ComplexPage::applyMixerColor()
     }
     const QColor color(rgb[0], rgb[1], rgb[2]);
     for (ComplexField* field : currentSelection()) {
-        forms::setTextColor(field->text, color);
+        setTextColor(field->text, color);
         field->style.color = color.rgb() & 0xFFFFFFu;
     }
 }
@@ -212,7 +214,7 @@ void ComplexPage::applyStyles()
         style.italic = m_styleBoxes[1]->isChecked();
         style.underline = m_styleBoxes[2]->isChecked();
         style.strike = m_styleBoxes[3]->isChecked();
-        forms::setFontStyles(field->text, style);
+        setFontStyles(field->text, style);
     }
 }
 
@@ -310,13 +312,15 @@ void ComplexPage::reset()
     for (ComplexField& field : m_fields)
         field.text->setText(QString());
     for (ComplexField& field : m_fields)
-        forms::resetLook(field.text);
+        resetLook(field.text);
     for (QSlider* bar : m_mixerBars)
         bar->setValue(0);
     for (QCheckBox* box : m_styleBoxes)
         box->setChecked(false);
-    m_sizeCombo->setEditText(QString::fromLatin1(forms::kNormalSize));
+    m_sizeCombo->setEditText(QString::fromLatin1(kNormalSize));
     m_copyOrder.clear();
     m_copyOrderView->clear();
     setCopyOrderMode(false, kStartHintAfterReset);
 }
+
+}  // namespace forms

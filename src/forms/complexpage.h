@@ -24,6 +24,8 @@ namespace widgets {
 class CheckBox;
 }
 
+namespace forms {
+
 class ComplexPage final : public TagPage {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ComplexPage)
@@ -32,7 +34,7 @@ public:
     static constexpr int kFieldCount = 6;
 
     // copy puts the complex tag on the clipboard.
-    explicit ComplexPage(forms::ClipboardWriter copy = forms::copyToClipboard,
+    explicit ComplexPage(ClipboardWriter copy = copyToClipboard,
                          QWidget* parent = nullptr);
 
     void reset() override;
@@ -95,3 +97,5 @@ private:
     // the page's own part (the base classes still send focus changes as they go).
     QObject m_hooks;
 };
+
+}  // namespace forms

@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+namespace forms {
+
 namespace {
 
 // Focus that goes to a menu, a popup or another window has not left the field: the Edit menu
@@ -146,3 +148,5 @@ void EditCommands::deleteSelection()
         rich->textCursor().removeSelectedText();
     }
 }
+
+}  // namespace forms

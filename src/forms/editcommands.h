@@ -9,6 +9,8 @@
 class QEvent;
 class QWidget;
 
+namespace forms {
+
 class EditCommands final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(EditCommands)
@@ -40,3 +42,5 @@ private:
     QHash<int, QWidget*> m_numberedFields;
     int m_focusedFieldNumber = 0;
 };
+
+}  // namespace forms

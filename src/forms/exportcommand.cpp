@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 
+namespace forms {
+
 // Its texts are the main window's, whose menu it belongs to.
 
 namespace {
@@ -32,7 +34,7 @@ ExportCommand::ExportCommand(QWidget* window, config::KeptSettings& settings)
 QFileDialog* ExportCommand::saveDialog(tags::Dialect dialect)
 {
     if (!m_saveDialog) {
-        m_saveDialog = new widgets::SaveDialog(m_window, QCoreApplication::translate("MainWindow", "html書き出し"));
+        m_saveDialog = new widgets::SaveDialog(m_window, QCoreApplication::translate("forms::MainWindow", "html書き出し"));
         m_saveDialog->setObjectName(QStringLiteral("SaveDialog1"));
         m_saveDialog->setOption(QFileDialog::DontUseNativeDialog);
         m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -58,8 +60,8 @@ QFileDialog* ExportCommand::saveDialog(tags::Dialect dialect)
 void ExportCommand::offerFileTypes(tags::Dialect dialect)
 {
     const bool html = tags::syntaxOf(dialect).family == tags::MarkupFamily::Html;
-    const QString htmlFiles = QCoreApplication::translate("MainWindow", "htmlﾌｧｲﾙ(*.html)");
-    const QString textFiles = QCoreApplication::translate("MainWindow", "ﾃｷｽﾄﾌｧｲﾙ(*.txt)");
+    const QString htmlFiles = QCoreApplication::translate("forms::MainWindow", "htmlﾌｧｲﾙ(*.html)");
+    const QString textFiles = QCoreApplication::translate("forms::MainWindow", "ﾃｷｽﾄﾌｧｲﾙ(*.txt)");
     const QStringList types = html ? QStringList{htmlFiles, textFiles} : QStringList{textFiles, htmlFiles};
     if (m_saveDialog->nameFilters() == types)
         return;
@@ -82,8 +84,10 @@ void ExportCommand::exportEditArea(QPlainTextEdit& editArea, const tags::Board& 
         return;
     dialog->selectFile(path);  // offered again at the next export
 
-    forms::ExportFile file(path);
+    ExportFile file(path);
     widgets::finishPaste(&editArea);
     file.write(*editArea.document(), text::fileForm(board));
     m_settings.setExportFolder(QFileInfo(path).absolutePath());
 }
+
+}  // namespace forms

@@ -13,6 +13,8 @@ namespace config {
 class KeptSettings;
 }
 
+namespace forms {
+
 class ExportCommand final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ExportCommand)
@@ -36,3 +38,5 @@ private:
     config::KeptSettings& m_settings;
     QFileDialog* m_saveDialog = nullptr;
 };
+
+}  // namespace forms

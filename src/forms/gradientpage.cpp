@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+namespace forms {
+
 namespace {
 
 // The blend modes in the order of GradBlend's list.
@@ -60,8 +62,8 @@ QIcon swatch(std::uint32_t rgb, QSize size)
 
 }  // namespace
 
-GradientPage::GradientPage(forms::ColorChooser chooseColor, config::KeptSettings& settings,
-                           forms::ClipboardWriter copy, QWidget* parent)
+GradientPage::GradientPage(ColorChooser chooseColor, config::KeptSettings& settings,
+                           ClipboardWriter copy, QWidget* parent)
     : TagPage(std::move(copy), parent), m_chooseColor(std::move(chooseColor)), m_settings(settings),
       m_paletteFiles(settings)
 {
@@ -70,7 +72,7 @@ GradientPage::GradientPage(forms::ColorChooser chooseColor, config::KeptSettings
 
 void GradientPage::build()
 {
-    const widgets::Controls controls(widgets::buildControls(this, forms::gradientPageLayout(), "GradientPage"));
+    const widgets::Controls controls(widgets::buildControls(this, gradientPageLayout(), "forms::GradientPage"));
     m_text = controls.get<QLineEdit>("GradText");
     m_stopButtons = controls.numbered<QPushButton, tags::kMostStops>("GradStop");
     m_addStopButton = controls.get<QPushButton>("GradAddStop");
@@ -99,7 +101,7 @@ void GradientPage::build()
     m_budget->setValue(m_settings.gradientBudget());
     m_budget->setSuffix(tr(" バイト"));
     m_budget->setSpecialValueText(tr("上限なし"));
-    m_presets = std::make_unique<forms::GradientPresets>(m_presetCombo, m_deletePresetButton, m_settings);
+    m_presetPicker = std::make_unique<GradientPresetPicker>(m_presetCombo, m_deletePresetButton, m_settings);
     setBlend(m_settings.gradientBlend());
     m_preview->setTextFormat(Qt::RichText);
     m_preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -124,7 +126,7 @@ void GradientPage::build()
     widgets::connectGuarded(m_savePresetButton, &QPushButton::clicked, this,
                              &GradientPage::savePreset);
     connect(m_deletePresetButton, &QPushButton::clicked, this,
-            widgets::guarded(this, [this] { m_presets->deleteAsked(this); }));
+            widgets::guarded(this, [this] { m_presetPicker->deleteAsked(this); }));
     widgets::connectGuarded(m_blend, &QComboBox::activated, this, &GradientPage::changeBlend);
     widgets::connectGuarded(m_importPaletteButton, &QPushButton::clicked, this,
                              &GradientPage::importPalette);
@@ -145,7 +147,7 @@ void GradientPage::build()
     widgets::connectGuarded(m_budget, &QSpinBox::valueChanged, this, &GradientPage::updateOutput);
     connect(m_budget, &QSpinBox::valueChanged, &m_settings, &config::KeptSettings::setGradientBudget);
 
-    setStops(forms::GradientPresets::firstStops());
+    setStops(GradientPresetPicker::firstStops());
 }
 
 // Sets the stops (two to eight of them) and shows the output they give.
@@ -210,7 +212,7 @@ void GradientPage::removeStop()
 // A preset the user saved brings back its blend too; the built-in ones leave it as it is.
 void GradientPage::applyPreset(int index)
 {
-    const forms::GradientPresets::Preset preset = m_presets->preset(index);
+    const GradientPresetPicker::Preset preset = m_presetPicker->preset(index);
     if (preset.blend)
         setBlend(*preset.blend);
     setStops(preset.stops);
@@ -219,7 +221,7 @@ void GradientPage::applyPreset(int index)
 // The palette's name is offered for the stops read from it.
 void GradientPage::savePreset()
 {
-    m_presets->saveAsked(this, m_stops, blend(), m_paletteFiles.nameOf(m_stops));
+    m_presetPicker->saveAsked(this, m_stops, blend(), m_paletteFiles.nameOf(m_stops));
 }
 
 // A size that is not a number (only a paste gives one) is reported, and the tag keeps the
@@ -304,14 +306,14 @@ void GradientPage::copyOutput()
 void GradientPage::reset()
 {
     m_text->setText(QString());
-    m_presets->showFirst();
-    m_sizeCombo->setEditText(QString::fromLatin1(forms::kNormalSize));
+    m_presetPicker->showFirst();
+    m_sizeCombo->setEditText(QString::fromLatin1(kNormalSize));
     m_pointSize = tags::kNormalPointSize;
     for (QCheckBox* box : m_styleBoxes)
         box->setChecked(false);
     m_skipBlanks->setChecked(true);
     m_group->setValue(1);
-    setStops(forms::GradientPresets::firstStops());
+    setStops(GradientPresetPicker::firstStops());
 }
 
 tags::BlendMode GradientPage::blend() const
@@ -339,8 +341,8 @@ QString GradientPage::stopsName() const
 {
     if (const QString palette = m_paletteFiles.nameOf(m_stops); !palette.isEmpty())
         return palette;
-    if (m_presets->shownStops() == m_stops)
-        return m_presets->shownName();
+    if (m_presetPicker->shownStops() == m_stops)
+        return m_presetPicker->shownName();
     return {};
 }
 
@@ -348,10 +350,12 @@ QString GradientPage::stopsName() const
 // stay as they were.
 void GradientPage::importPalette()
 {
-    const std::optional<forms::PaletteFiles::Imported> imported = m_paletteFiles.importAsked(this);
+    const std::optional<PaletteFiles::Imported> imported = m_paletteFiles.importAsked(this);
     if (!imported)
         return;
     setStops(imported->stops);
     if (!imported->notice.isEmpty())
         widgets::showMessage(this, imported->notice);
 }
+
+}  // namespace forms

@@ -1,11 +1,11 @@
 #pragma once
 // The gradient page: a line of text coloured character by character, the colours running
 // through two to eight stops, with the size and styles of the whole text, and a button that
-// fits the finished tag into the board's byte limit. Its presets (GradientPresets) and its
+// fits the finished tag into the board's byte limit. Its presets (GradientPresetPicker) and its
 // palette files (PaletteFiles) are classes of their own.
 
 #include "forms/colorchoice.h"
-#include "forms/gradientpresets.h"
+#include "forms/gradientpresetpicker.h"
 #include "forms/palettefiles.h"
 #include "forms/tagpage.h"
 #include "tags/gradient.h"
@@ -28,6 +28,8 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
+namespace forms {
+
 class GradientPage final : public TagPage {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(GradientPage)
@@ -35,8 +37,8 @@ class GradientPage final : public TagPage {
 public:
     // The stops' colours are chosen through chooseColor; the user's presets and the budget are
     // kept in settings; copy puts the output on the clipboard.
-    GradientPage(forms::ColorChooser chooseColor, config::KeptSettings& settings,
-                 forms::ClipboardWriter copy = forms::copyToClipboard, QWidget* parent = nullptr);
+    GradientPage(ColorChooser chooseColor, config::KeptSettings& settings,
+                 ClipboardWriter copy = copyToClipboard, QWidget* parent = nullptr);
 
     void reset() override;
 
@@ -71,7 +73,7 @@ private:
     void updateOutput();
     void showStops();
 
-    forms::ColorChooser m_chooseColor;
+    ColorChooser m_chooseColor;
     config::KeptSettings& m_settings;
     QLineEdit* m_text = nullptr;
     std::array<QPushButton*, tags::kMostStops> m_stopButtons{};
@@ -94,9 +96,11 @@ private:
     QPushButton* m_importPaletteButton = nullptr;
     QPushButton* m_exportPaletteButton = nullptr;
 
-    std::unique_ptr<forms::GradientPresets> m_presets;  // made with the page's controls
-    forms::PaletteFiles m_paletteFiles;
+    std::unique_ptr<GradientPresetPicker> m_presetPicker;  // made with the page's controls
+    PaletteFiles m_paletteFiles;
 
     std::vector<std::uint32_t> m_stops;
     int m_pointSize = tags::kNormalPointSize;  // the size last chosen that is a number
 };
+
+}  // namespace forms

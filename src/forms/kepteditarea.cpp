@@ -10,6 +10,8 @@
 #include <QStringDecoder>
 #include <QTimer>
 
+namespace forms {
+
 namespace {
 
 // The text as UTF-8, whole: a paste still going in slices is put in first.
@@ -59,7 +61,7 @@ void KeptEditArea::restore()
         return;
     // After the page's build, which may be part of another command.
     const QString message =
-        QCoreApplication::translate("KeptEditArea",
+        QCoreApplication::translate("forms::KeptEditArea",
                                     "編集エリアの保存ファイル %1 を読めませんでした。\n"
                                     "そのファイルは %2 として残し、編集エリアは空で始めます。")
             .arg(QDir::toNativeSeparators(m_file.path()), QDir::toNativeSeparators(m_file.setAsideAs()));
@@ -67,3 +69,5 @@ void KeptEditArea::restore()
                            widgets::showMessage(window, message);
                        }));
 }
+
+}  // namespace forms

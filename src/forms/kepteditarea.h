@@ -8,9 +8,11 @@
 #include <QByteArray>
 #include <QObject>
 
+class QWidget;
+
+namespace forms {
 
 class ComplexPage;
-class QWidget;
 
 class KeptEditArea final : public QObject {
     Q_OBJECT
@@ -32,3 +34,5 @@ private:
     QWidget* m_window;
     config::KeptFile m_file;
 };
+
+}  // namespace forms

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace forms {
+
 namespace {
 
 // The fields' texts go into the tags exactly as typed: nothing is trimmed, escaped or checked.
@@ -44,7 +46,7 @@ bool isArrowKeyPress(const QEvent* event)
 
 }  // namespace
 
-LinkPage::LinkPage(forms::ClipboardWriter copy, QWidget* parent)
+LinkPage::LinkPage(ClipboardWriter copy, QWidget* parent)
     : TagPage(std::move(copy), parent)
 {
     setObjectName(QStringLiteral("TabSheet2"));
@@ -52,8 +54,8 @@ LinkPage::LinkPage(forms::ClipboardWriter copy, QWidget* parent)
 
 void LinkPage::build()
 {
-    const widgets::Controls controls(widgets::buildControls(this, forms::linkPageLayout(), "LinkPage"));
-    widgets::setTabOrder(this, forms::linkPageTabOrder());
+    const widgets::Controls controls(widgets::buildControls(this, linkPageLayout(), "forms::LinkPage"));
+    widgets::setTabOrder(this, linkPageTabOrder());
 
     m_textContentChoice = controls.get<QRadioButton>("RadioButton1");
     m_imageContentChoice = controls.get<QRadioButton>("RadioButton2");
@@ -136,3 +138,5 @@ void LinkPage::reset()
                              m_mailText, m_mailAddress})
         field->setText(QString());
 }
+
+}  // namespace forms

@@ -8,13 +8,15 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace forms {
+
 class LinkPage final : public TagPage {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(LinkPage)
 
 public:
     // copy puts each tag on the clipboard.
-    explicit LinkPage(forms::ClipboardWriter copy = forms::copyToClipboard,
+    explicit LinkPage(ClipboardWriter copy = copyToClipboard,
                       QWidget* parent = nullptr);
 
     void reset() override;
@@ -40,3 +42,5 @@ private:
     QLineEdit* m_mailAddress = nullptr;
     QPushButton* m_mailButton = nullptr;
 };
+
+}  // namespace forms

@@ -11,7 +11,7 @@ using namespace widgets;  // flags
 
 namespace {
 
-constexpr const char* kCopyCaption = QT_TRANSLATE_NOOP("LinkPage", "生成ﾀｸﾞをｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ");
+constexpr const char* kCopyCaption = QT_TRANSLATE_NOOP("forms::LinkPage", "生成ﾀｸﾞをｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ");
 
 constexpr ControlSpec kLinkPage[] = {
     // Text link: a text or an image that links to an address.
@@ -19,17 +19,17 @@ constexpr ControlSpec kLinkPage[] = {
      .geometry = {8, 18, 641, 168}, .flags = Raised | Bevel3},
     // Only a frame with a caption behind the two radio buttons.
     {.kind = Kind::GroupBox, .name = "RadioGroup1", .parent = "TextLinkPanel",
-     .geometry = {16, 27, 609, 75}, .text = QT_TRANSLATE_NOOP("LinkPage", "リンク対象"), .font = Font::PGothic12},
+     .geometry = {16, 27, 609, 75}, .text = QT_TRANSLATE_NOOP("forms::LinkPage", "リンク対象"), .font = Font::PGothic12},
     {.kind = Kind::Radio, .name = "RadioButton1", .parent = "TextLinkPanel",
-     .geometry = {32, 48, 145, 17}, .text = QT_TRANSLATE_NOOP("LinkPage", "リンクに使う文字列"), .flags = Checked | TabStop},
+     .geometry = {32, 48, 145, 17}, .text = QT_TRANSLATE_NOOP("forms::LinkPage", "リンクに使う文字列"), .flags = Checked | TabStop},
     {.kind = Kind::Radio, .name = "RadioButton2", .parent = "TextLinkPanel",
-     .geometry = {32, 75, 161, 17}, .text = QT_TRANSLATE_NOOP("LinkPage", "リンクに使う画像のアドレス")},
+     .geometry = {32, 75, 161, 17}, .text = QT_TRANSLATE_NOOP("forms::LinkPage", "リンクに使う画像のアドレス")},
     {.kind = Kind::Edit, .name = "TextLinkEdt1", .parent = "TextLinkPanel",
-     .geometry = {209, 44, 400, 20}, .fieldNumber = 5, .flags = TabStop, .spokenName = QT_TRANSLATE_NOOP("LinkPage", "リンクに使う文字列")},
+     .geometry = {209, 44, 400, 20}, .fieldNumber = 5, .flags = TabStop, .spokenName = QT_TRANSLATE_NOOP("forms::LinkPage", "リンクに使う文字列")},
     {.kind = Kind::Edit, .name = "TextLinkEdt2", .parent = "TextLinkPanel",
-     .geometry = {209, 72, 400, 20}, .fieldNumber = 6, .flags = TabStop, .spokenName = QT_TRANSLATE_NOOP("LinkPage", "リンクに使う画像のアドレス")},
+     .geometry = {209, 72, 400, 20}, .fieldNumber = 6, .flags = TabStop, .spokenName = QT_TRANSLATE_NOOP("forms::LinkPage", "リンクに使う画像のアドレス")},
     {.kind = Kind::Label, .name = "Label6", .parent = "TextLinkPanel",
-     .geometry = {24, 114, 105, 18}, .text = QT_TRANSLATE_NOOP("LinkPage", "リンク先のアドレス"), .buddy = "TextLinkEdt3"},
+     .geometry = {24, 114, 105, 18}, .text = QT_TRANSLATE_NOOP("forms::LinkPage", "リンク先のアドレス"), .buddy = "TextLinkEdt3"},
     {.kind = Kind::Edit, .name = "TextLinkEdt3", .parent = "TextLinkPanel",
      .geometry = {136, 109, 473, 20}, .fieldNumber = 7, .flags = TabStop},
     {.kind = Kind::Button, .name = "Button12", .parent = "TextLinkPanel",
@@ -41,7 +41,7 @@ constexpr ControlSpec kLinkPage[] = {
     {.kind = Kind::Panel, .name = "Panel17", .parent = "ImageLinkPanel",
      .geometry = {16, 16, 609, 39}, .flags = Lowered},
     {.kind = Kind::Label, .name = "Label7", .parent = "Panel17", .geometry = {4, 15, 185, 17},
-     .text = QT_TRANSLATE_NOOP("LinkPage", "画像ファイルの置いてあるアドレス"), .buddy = "ImageLinkEdt"},
+     .text = QT_TRANSLATE_NOOP("forms::LinkPage", "画像ファイルの置いてあるアドレス"), .buddy = "ImageLinkEdt"},
     {.kind = Kind::Edit, .name = "ImageLinkEdt", .parent = "Panel17",
      .geometry = {192, 11, 401, 20}, .fieldNumber = 8, .flags = TabStop},
     {.kind = Kind::Button, .name = "Button13", .parent = "ImageLinkPanel",
@@ -53,11 +53,11 @@ constexpr ControlSpec kLinkPage[] = {
     {.kind = Kind::Panel, .name = "Panel16", .parent = "MailLinkPanel",
      .geometry = {16, 16, 609, 65}, .flags = Lowered},
     {.kind = Kind::Label, .name = "Label12", .parent = "Panel16", .geometry = {46, 14, 105, 17},
-     .text = QT_TRANSLATE_NOOP("LinkPage", "リンクに使う文字列"), .buddy = "MailLinkEdt1"},
+     .text = QT_TRANSLATE_NOOP("forms::LinkPage", "リンクに使う文字列"), .buddy = "MailLinkEdt1"},
     {.kind = Kind::Edit, .name = "MailLinkEdt1", .parent = "Panel16", .geometry = {192, 8, 401, 20},
      .fieldNumber = 9, .flags = TabStop},
     {.kind = Kind::Label, .name = "Label11", .parent = "Panel16", .geometry = {49, 40, 101, 17},
-     .text = QT_TRANSLATE_NOOP("LinkPage", "メールアドレス"), .buddy = "MailLinkEdt2"},
+     .text = QT_TRANSLATE_NOOP("forms::LinkPage", "メールアドレス"), .buddy = "MailLinkEdt2"},
     {.kind = Kind::Edit, .name = "MailLinkEdt2", .parent = "Panel16",
      .geometry = {192, 36, 401, 20}, .fieldNumber = 10, .flags = TabStop},
     {.kind = Kind::Button, .name = "Button14", .parent = "MailLinkPanel",
@@ -66,15 +66,15 @@ constexpr ControlSpec kLinkPage[] = {
     // The headings come last so that they lie on top of the groups' upper edges; the blanks
     // that open their captions leave room for the picture at their left.
     {.kind = Kind::Panel, .name = "Panel13", .parent = "TabSheet2", .geometry = {16, 2, 161, 38},
-     .text = QT_TRANSLATE_NOOP("LinkPage", "    ページにとぶリンク"), .font = Font::UIGothic12, .flags = Raised | Bevel2},
+     .text = QT_TRANSLATE_NOOP("forms::LinkPage", "    ページにとぶリンク"), .font = Font::UIGothic12, .flags = Raised | Bevel2},
     {.kind = Kind::Image, .name = "Image1", .parent = "Panel13", .geometry = {13, 7, 20, 24},
      .text = ":/images/link.png"},
     {.kind = Kind::Panel, .name = "Panel14", .parent = "TabSheet2", .geometry = {16, 190, 161, 38},
-     .text = QT_TRANSLATE_NOOP("LinkPage", "         画像を表示するリンク"), .font = Font::UIGothic12, .flags = Raised | Bevel2},
+     .text = QT_TRANSLATE_NOOP("forms::LinkPage", "         画像を表示するリンク"), .font = Font::UIGothic12, .flags = Raised | Bevel2},
     {.kind = Kind::Image, .name = "Image2", .parent = "Panel14", .geometry = {6, 3, 31, 32},
      .text = ":/images/picture.png"},
     {.kind = Kind::Panel, .name = "Panel15", .parent = "TabSheet2", .geometry = {16, 314, 161, 38},
-     .text = QT_TRANSLATE_NOOP("LinkPage", "      メーラーが開くリンク"), .font = Font::UIGothic12, .flags = Raised | Bevel2},
+     .text = QT_TRANSLATE_NOOP("forms::LinkPage", "      メーラーが開くリンク"), .font = Font::UIGothic12, .flags = Raised | Bevel2},
     {.kind = Kind::Image, .name = "Image3", .parent = "Panel15", .geometry = {7, 7, 28, 24},
      .text = ":/images/mail.png"},
 };

@@ -24,7 +24,6 @@
 #include "widgets/platform.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -33,6 +32,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
+
+namespace forms {
 
 namespace {
 
@@ -46,11 +47,11 @@ struct PageRow {
     const char* menuCaption;
 };
 constexpr PageRow kPageRows[] = {
-    {QT_TRANSLATE_NOOP("MainWindow", " 文字列タグ "), "N4", QT_TRANSLATE_NOOP("MainWindow", "文字列タグ(&A)")},
-    {QT_TRANSLATE_NOOP("MainWindow", " リンクタグ "), "N5", QT_TRANSLATE_NOOP("MainWindow", "リンクタグ(&B)")},
-    {QT_TRANSLATE_NOOP("MainWindow", " 複雑なタグ "), "N6", QT_TRANSLATE_NOOP("MainWindow", "複雑なタグ(&C)")},
-    {QT_TRANSLATE_NOOP("MainWindow", " グラデーション "), "ShowGradientPage", QT_TRANSLATE_NOOP("MainWindow", "グラデーション(&D)")},
-    {QT_TRANSLATE_NOOP("MainWindow", " 投稿文 "), "ShowComposePage", QT_TRANSLATE_NOOP("MainWindow", "投稿文(&E)")},
+    {QT_TRANSLATE_NOOP("forms::MainWindow", " 文字列タグ "), "N4", QT_TRANSLATE_NOOP("forms::MainWindow", "文字列タグ(&A)")},
+    {QT_TRANSLATE_NOOP("forms::MainWindow", " リンクタグ "), "N5", QT_TRANSLATE_NOOP("forms::MainWindow", "リンクタグ(&B)")},
+    {QT_TRANSLATE_NOOP("forms::MainWindow", " 複雑なタグ "), "N6", QT_TRANSLATE_NOOP("forms::MainWindow", "複雑なタグ(&C)")},
+    {QT_TRANSLATE_NOOP("forms::MainWindow", " グラデーション "), "ShowGradientPage", QT_TRANSLATE_NOOP("forms::MainWindow", "グラデーション(&D)")},
+    {QT_TRANSLATE_NOOP("forms::MainWindow", " 投稿文 "), "ShowComposePage", QT_TRANSLATE_NOOP("forms::MainWindow", "投稿文(&E)")},
 };
 
 // Qt hands the focus to the page it shows only when the field focused there last can still
@@ -100,17 +101,17 @@ MainWindow::MainWindow(config::KeptSettings* settings, QWidget* parent)
     client->setObjectName(QStringLiteral("Form1Client"));
     setCentralWidget(client);
 
-    const widgets::Controls controls(widgets::buildControls(client, forms::pageControlLayout()));
+    const widgets::Controls controls(widgets::buildControls(client, pageControlLayout()));
     m_pages = controls.get<QTabWidget>("PageControl1");
 
     // Every page is a tab from the start; only the first one's controls are built with the
     // window, the others' right after its first paint.
     const auto choose = [this](const QColor& initial) { return chooseColor(initial); };
-    m_stringPage = new StringPage(choose, forms::copyToClipboard, m_pages);
-    m_linkPage = new LinkPage(forms::copyToClipboard, m_pages);
-    m_complexPage = new ComplexPage(forms::copyToClipboard, m_pages);
-    m_gradientPage = new GradientPage(choose, m_settings, forms::copyToClipboard, m_pages);
-    m_composePage = new forms::ComposePage(choose, forms::copyToClipboard, m_pages);
+    m_stringPage = new StringPage(choose, copyToClipboard, m_pages);
+    m_linkPage = new LinkPage(copyToClipboard, m_pages);
+    m_complexPage = new ComplexPage(copyToClipboard, m_pages);
+    m_gradientPage = new GradientPage(choose, m_settings, copyToClipboard, m_pages);
+    m_composePage = new ComposePage(choose, copyToClipboard, m_pages);
     // The post page's gradient is the gradient page's, as it stands.
     connect(m_gradientPage, &GradientPage::ruleChanged, m_composePage,
             widgets::guarded(this, [this](const tags::GradientInput& rule) { m_composePage->setGradient(rule); }));
@@ -129,12 +130,12 @@ MainWindow::MainWindow(config::KeptSettings* settings, QWidget* parent)
     const QSize pageArea = m_pages->size();
     setFixedSize(pageArea.width(), pageArea.height() + menuBar()->sizeHint().height());
 
-    forms::tellFirstFailedWrite(this, m_settings);
+    tellFirstFailedWrite(this, m_settings);
     if (const QString folder = config::keptFilesFolder(m_settings); !folder.isEmpty()) {
         m_keptEditArea = std::make_unique<KeptEditArea>(*m_complexPage, folder, this);
-        m_keptPost = std::make_unique<forms::KeptPost>(*m_composePage, folder, this);
+        m_keptPost = std::make_unique<KeptPost>(*m_composePage, folder, this);
     }
-    forms::keepWindowPlace(this, m_settings, config::KeptWindow::Main);
+    keepWindowPlace(this, m_settings, config::KeptWindow::Main);
     // The preview opens again with the main window if it was open when the program ended.
     if (m_settings.previewOpen())
         QTimer::singleShot(0, this, widgets::guarded(this, [this] {
@@ -295,7 +296,7 @@ UsageWindow* MainWindow::usageWindow()
 {
     if (!m_usageWindow) {
         m_usageWindow = std::make_unique<UsageWindow>();
-        forms::keepWindowPlace(m_usageWindow.get(), m_settings, config::KeptWindow::Usage);
+        keepWindowPlace(m_usageWindow.get(), m_settings, config::KeptWindow::Usage);
     }
     return m_usageWindow.get();
 }
@@ -346,8 +347,8 @@ PreviewWindow* MainWindow::previewWindow()
         m_preview->setClipText(m_lastCopied);
         m_preview->watchEditArea(m_complexPage->editArea());
         m_preview->showPost(m_composePage->picture());
-        connect(m_composePage, &forms::ComposePage::postChanged, m_preview,
-                widgets::guarded(m_preview, [preview = m_preview](const forms::PostPicturePtr& picture) {
+        connect(m_composePage, &ComposePage::postChanged, m_preview,
+                widgets::guarded(m_preview, [preview = m_preview](const PostPicturePtr& picture) {
                     preview->showPost(picture);
                 }));
         connect(m_preview, &PreviewWindow::visibilityChanged, m_showPreview, &QAction::setChecked);
@@ -357,17 +358,15 @@ PreviewWindow* MainWindow::previewWindow()
                 m_settings.setPreviewOpen(visible);
         });
         // The board's limits and the page colour are the user's, kept between runs.
-        const widgets::Controls controls(m_preview->findChildren<QObject*>());
-        auto* dark = controls.get<QCheckBox>("PreviewDark");
-        dark->setChecked(m_settings.previewDark());
+        m_preview->setDark(m_settings.previewDark());
         // The limits shown are the board's in use, and a change there is kept for that board.
         m_preview->setBoard(m_boardList->current());
         connect(m_preview, &PreviewWindow::limitsChanged, this,
                 widgets::guarded(this, [this](int bytes, int lines) {
                     m_boardList->setLimits(m_boardList->currentIndex(), bytes, lines);
                 }));
-        connect(dark, &QCheckBox::toggled, &m_settings, &config::KeptSettings::setPreviewDark);
-        forms::keepWindowPlace(m_preview, m_settings, config::KeptWindow::Preview);
+        connect(m_preview, &PreviewWindow::darkChanged, &m_settings, &config::KeptSettings::setPreviewDark);
+        keepWindowPlace(m_preview, m_settings, config::KeptWindow::Preview);
         m_keyboardAccess.append(
             new widgets::KeyboardAccess(m_preview, widgets::KeyboardAccess::Order::Kept));
         useKeyboardAccess();
@@ -430,3 +429,5 @@ int MainWindow::focusedFieldNumber() const
 {
     return m_editCommands->focusedFieldNumber();
 }
+
+}  // namespace forms

@@ -14,15 +14,6 @@
 #include <memory>
 #include <optional>
 
-class ComplexPage;
-class EditCommands;
-class ExportCommand;
-class GradientPage;
-class KeptEditArea;
-namespace forms {
-class ComposePage;
-class KeptPost;
-}
 namespace config {
 class BoardList;
 class KeptSettings;
@@ -30,8 +21,6 @@ class KeptSettings;
 namespace widgets {
 class KeyboardAccess;
 }
-class LinkPage;
-class PreviewWindow;
 class QAction;
 class QMenu;
 class QColorDialog;
@@ -40,6 +29,18 @@ class QFileDialog;
 class QLineEdit;
 class QPlainTextEdit;
 class QTabWidget;
+
+namespace forms {
+
+class ComplexPage;
+class ComposePage;
+class EditCommands;
+class ExportCommand;
+class GradientPage;
+class KeptEditArea;
+class KeptPost;
+class LinkPage;
+class PreviewWindow;
 class StringPage;
 
 class MainWindow final : public QMainWindow {
@@ -115,7 +116,7 @@ private:
     LinkPage* m_linkPage = nullptr;
     ComplexPage* m_complexPage = nullptr;
     GradientPage* m_gradientPage = nullptr;
-    forms::ComposePage* m_composePage = nullptr;
+    ComposePage* m_composePage = nullptr;
     PreviewWindow* m_preview = nullptr;  // a window of its own, closed with this one
     QList<widgets::KeyboardAccess*> m_keyboardAccess;  // the pages', then the preview's
     QAction* m_exportAction = nullptr;
@@ -136,5 +137,7 @@ private:
     QColorDialog* m_colorDialog = nullptr;
     // None when the settings are for this run only.
     std::unique_ptr<KeptEditArea> m_keptEditArea;
-    std::unique_ptr<forms::KeptPost> m_keptPost;
+    std::unique_ptr<KeptPost> m_keptPost;
 };
+
+}  // namespace forms

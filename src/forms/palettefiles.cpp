@@ -16,8 +16,8 @@ namespace forms {
 namespace {
 
 // What a palette is called when the stops are no preset's or palette's.
-constexpr const char* kUnnamedPalette = QT_TRANSLATE_NOOP("GradientPage", "グラデーション");
-constexpr const char* kPaletteFilter = QT_TRANSLATE_NOOP("GradientPage", "GIMP パレット (*.gpl)");
+constexpr const char* kUnnamedPalette = QT_TRANSLATE_NOOP("forms::GradientPage", "グラデーション");
+constexpr const char* kPaletteFilter = QT_TRANSLATE_NOOP("forms::GradientPage", "GIMP パレット (*.gpl)");
 
 }  // namespace
 

@@ -20,7 +20,7 @@ namespace forms {
 
 class PaletteFiles final {
     // Its texts are the page's, translated as the page's.
-    Q_DECLARE_TR_FUNCTIONS(GradientPage)
+    Q_DECLARE_TR_FUNCTIONS(forms::GradientPage)
     Q_DISABLE_COPY_MOVE(PaletteFiles)
 
 public:

@@ -12,10 +12,10 @@ namespace {
 // The characters listed at most; the rest are counted.
 constexpr qsizetype kMostListed = 20;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("forms::PostFigures", text);
-}
+// The texts' context for translation.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(forms::PostFigures)
+};
 
 }  // namespace
 
@@ -27,8 +27,8 @@ QString lackingCharactersText(const text::PostFigures& figures, tags::Encoding e
     for (qsizetype i = 0; i < std::min(figures.unmappable.size(), kMostListed); ++i)
         listed << QStringLiteral("%1 → %2").arg(figures.unmappable[i].first, figures.unmappable[i].second);
     if (figures.unmappable.size() > kMostListed)
-        listed << tr("ほか %1 字").arg(figures.unmappable.size() - kMostListed);
-    return QString::fromLatin1(tags::encodingNames(encoding).shown) + tr(" にない文字: ") + listed.join(tr("、"));
+        listed << Texts::tr("ほか %1 字").arg(figures.unmappable.size() - kMostListed);
+    return QString::fromLatin1(tags::encodingNames(encoding).shown) + Texts::tr(" にない文字: ") + listed.join(Texts::tr("、"));
 }
 
 }  // namespace forms

@@ -26,6 +26,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace forms {
+
 namespace {
 
 const QColor kOverLimit(0xCC, 0x00, 0x00);
@@ -135,8 +137,10 @@ PreviewWindow::PreviewWindow(QWidget* parent)
     m_postPause->setSingleShot(true);
     m_postPause->setInterval(kPauseMs);
     connect(m_postPause, &QTimer::timeout, this, widgets::guarded(this, [this] { updatePost(); }));
-    connect(m_dark, &QCheckBox::toggled, this,
-            widgets::guarded(this, [this] { setDark(m_dark->isChecked()); }));
+    connect(m_dark, &QCheckBox::toggled, this, widgets::guarded(this, [this](bool dark) {
+                applyPageColours(dark);
+                emit darkChanged(dark);
+            }));
     for (QSpinBox* limit : {m_byteLimit, m_lineLimit})
         connect(limit, &QSpinBox::valueChanged, this, widgets::guarded(this, [this] {
                     m_board.byteLimit = m_byteLimit->value();
@@ -148,7 +152,7 @@ PreviewWindow::PreviewWindow(QWidget* parent)
                 }));
 
     showBoard();
-    setDark(false);
+    applyPageColours(false);
     present(m_clip, {}, {});
     present(m_editArea, {}, {});
     present(m_post, {}, {});
@@ -386,7 +390,7 @@ void PreviewWindow::present(Section& section, const text::PostFigures& figures, 
 void PreviewWindow::render(Section& section)
 {
     const Page& page = m_dark->isChecked() ? kDarkPage : kLightPage;
-    section.view->showHtml(text::boardHtml(section.shown, text::BoardLook{page.link}, m_board.dialect));
+    section.view->showHtml(text::boardHtml(section.shown, text::PageColours{page.link}, m_board.dialect));
 }
 
 void PreviewWindow::showFigures(Section& section)
@@ -411,7 +415,17 @@ void PreviewWindow::showFigures(Section& section)
     section.unmappable->setText(lacking);
 }
 
+bool PreviewWindow::dark() const
+{
+    return m_dark->isChecked();
+}
+
 void PreviewWindow::setDark(bool dark)
+{
+    m_dark->setChecked(dark);
+}
+
+void PreviewWindow::applyPageColours(bool dark)
 {
     const Page& page = dark ? kDarkPage : kLightPage;
     for (Section* section : {&m_clip, &m_editArea, &m_post}) {
@@ -490,3 +504,5 @@ void PreviewWindow::reportVisibility()
     m_reportedVisible = isVisible();
     emit visibilityChanged(m_reportedVisible);
 }
+
+}  // namespace forms

@@ -21,8 +21,8 @@ class QSpinBox;
 class QTimer;
 
 namespace forms {
+
 class BoardView;
-}
 
 class PreviewWindow final : public QWidget {
     Q_OBJECT
@@ -34,6 +34,9 @@ public:
     explicit PreviewWindow(QWidget* parent = nullptr);
     ~PreviewWindow() override;
 
+    // Whether the texts show on a dark page: the check box's state, the user's choice.
+    bool dark() const;
+    void setDark(bool dark);
     // The board the post is for: the dialect it is shown in, how it is counted, the limits.
     void setBoard(const tags::Board& board);
     const tags::Board& board() const { return m_board; }
@@ -67,6 +70,8 @@ signals:
     void visibilityChanged(bool visible);
     // The user changed the board's limits in the window (0: none).
     void limitsChanged(int bytes, int lines);
+    // The page was made dark (true) or light (false), by the user or the program.
+    void darkChanged(bool dark);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -96,7 +101,7 @@ private:
     void countSlice(qsizetype budget);
     void updateClip();
     void updatePost();
-    void setDark(bool dark);
+    void applyPageColours(bool dark);
     void showBoard();
     void reportVisibility();
 
@@ -118,3 +123,5 @@ private:
     bool m_placed = false;
     bool m_reportedVisible = false;
 };
+
+}  // namespace forms

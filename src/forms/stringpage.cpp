@@ -19,7 +19,9 @@
 #include <algorithm>
 #include <array>
 
-StringPage::StringPage(forms::ColorChooser chooseColor, forms::ClipboardWriter copy,
+namespace forms {
+
+StringPage::StringPage(ColorChooser chooseColor, ClipboardWriter copy,
                        QWidget* parent)
     : TagPage(std::move(copy), parent), m_chooseColor(std::move(chooseColor))
 {
@@ -28,11 +30,11 @@ StringPage::StringPage(forms::ColorChooser chooseColor, forms::ClipboardWriter c
 
 void StringPage::build()
 {
-    const widgets::Controls controls(widgets::buildControls(this, forms::stringPageLayout(), "StringPage"));
-    widgets::setTabOrder(this, forms::stringPageTabOrder());
+    const widgets::Controls controls(widgets::buildControls(this, stringPageLayout(), "forms::StringPage"));
+    widgets::setTabOrder(this, stringPageTabOrder());
 
     for (std::size_t i = 0; i < m_slots.size(); ++i) {
-        const forms::StringSlotLayout& names = forms::stringSlots()[i];
+        const StringSlotLayout& names = stringSlots()[i];
         Slot& slot = m_slots[i];
         slot.entry = tr(names.caption);
         slot.text = controls.get<QLineEdit>(names.text);
@@ -57,7 +59,7 @@ void StringPage::build()
         widgets::connectUserChange(slot.sizeCombo, this, [this, &slot] { changeSlotSize(slot); });
         widgets::lockComboKeyboard(slot.sizeCombo);
         // The previews start in the window-text colour.
-        forms::useWindowTextColor(slot.text);
+        useWindowTextColor(slot.text);
     }
     widgets::lockComboKeyboard(m_slotChooser);
     widgets::connectGuarded(m_appendButton, &QPushButton::clicked, this, &StringPage::appendSlotTag);
@@ -83,7 +85,7 @@ void StringPage::chooseSlotColor(Slot& slot)
     if (!chosen)
         return;
     m_acceptedColor = QColor(chosen->rgb());  // opaque, as the tag writes it
-    forms::setTextColor(slot.text, m_acceptedColor);
+    setTextColor(slot.text, m_acceptedColor);
     slot.applied.color = m_acceptedColor.rgb() & 0xFFFFFFu;
 }
 
@@ -105,7 +107,7 @@ void StringPage::changeSlotSize(Slot& slot)
 void StringPage::updateSlotStyles(Slot& slot)
 {
     slot.applied = pendingStyle(int(&slot - m_slots.data()));
-    forms::setFontStyles(slot.text, slot.applied);
+    setFontStyles(slot.text, slot.applied);
 }
 
 void StringPage::appendSlotTag()
@@ -155,9 +157,11 @@ void StringPage::reset()
         for (QCheckBox* box : slot.styleBoxes)
             box->setChecked(false);
     for (Slot& slot : m_slots)
-        slot.sizeCombo->setEditText(QString::fromLatin1(forms::kNormalSize));
+        slot.sizeCombo->setEditText(QString::fromLatin1(kNormalSize));
     for (Slot& slot : m_slots)
-        forms::resetLook(slot.text);
+        resetLook(slot.text);
     for (Slot& slot : m_slots)
         slot.applied = {.color = slot.applied.color, .pointSize = slot.applied.pointSize};
 }
+
+}  // namespace forms

@@ -16,6 +16,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace forms {
+
 class StringPage final : public TagPage {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(StringPage)
@@ -24,8 +26,8 @@ public:
     static constexpr int kSlotCount = 3;
 
     // chooseColor asks the user for a colour; copy puts the output tag on the clipboard.
-    explicit StringPage(forms::ColorChooser chooseColor,
-                        forms::ClipboardWriter copy = forms::copyToClipboard,
+    explicit StringPage(ColorChooser chooseColor,
+                        ClipboardWriter copy = copyToClipboard,
                         QWidget* parent = nullptr);
 
     void reset() override;
@@ -57,7 +59,7 @@ private:
     void copyOutputTag();
     void clearOutputTag();
 
-    forms::ColorChooser m_chooseColor;
+    ColorChooser m_chooseColor;
     std::array<Slot, kSlotCount> m_slots;
     QComboBox* m_slotChooser = nullptr;
     QPushButton* m_appendButton = nullptr;
@@ -67,3 +69,5 @@ private:
     // The colour last accepted in the colour dialog; it opens on it again.
     QColor m_acceptedColor = Qt::black;
 };
+
+}  // namespace forms

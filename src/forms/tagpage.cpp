@@ -12,8 +12,6 @@ void copyToClipboard(const QString& text)
         QGuiApplication::clipboard()->setText(text);
 }
 
-}  // namespace forms
-
 void TagPage::ensureBuilt()
 {
     if (m_built)
@@ -36,3 +34,5 @@ void TagPage::showEvent(QShowEvent* event)
     ensureBuilt();
     QWidget::showEvent(event);
 }
+
+}  // namespace forms

@@ -16,8 +16,6 @@ using ClipboardWriter = std::function<void(const QString& text)>;
 // The system clipboard, as a text field's copy puts it there: an empty text leaves it alone.
 void copyToClipboard(const QString& text);
 
-}  // namespace forms
-
 // A page of the main window's page control. Each page owns its controls, its handlers and its
 // state. The page itself exists from the start, with its name; its controls are built on first
 // need (when it is first shown, or asked for by ensureBuilt), so that a window with many pages
@@ -27,7 +25,7 @@ class TagPage : public QWidget {
     Q_DISABLE_COPY_MOVE(TagPage)
 
 public:
-    explicit TagPage(forms::ClipboardWriter copy = forms::copyToClipboard, QWidget* parent = nullptr)
+    explicit TagPage(ClipboardWriter copy = copyToClipboard, QWidget* parent = nullptr)
         : QWidget(parent), m_copy(std::move(copy))
     {
     }
@@ -70,7 +68,9 @@ protected:
     }
 
 private:
-    forms::ClipboardWriter m_copy;
+    ClipboardWriter m_copy;
     tags::Board m_board = tags::builtInBoards()[0];
     bool m_built = false;
 };
+
+}  // namespace forms

@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
+namespace forms {
+
 namespace {
 
 using widgets::ControlSpec;
@@ -18,9 +20,9 @@ using namespace widgets;  // flags
 
 constexpr ControlSpec kUsageWindow[] = {
     {.kind = Kind::Memo, .name = "Memo1", .parent = "Form3", .geometry = {8, 64, 441, 489},
-     .flags = ReadOnly | VScroll, .spokenName = QT_TRANSLATE_NOOP("UsageWindow", "使い方")},
+     .flags = ReadOnly | VScroll, .spokenName = QT_TRANSLATE_NOOP("forms::UsageWindow", "使い方")},
     {.kind = Kind::Panel, .name = "Panel1", .parent = "Form3", .geometry = {104, 8, 185, 41},
-     .text = QT_TRANSLATE_NOOP("UsageWindow", "クオレル"), .font = Font::PGothic16, .flags = Raised | Bold},
+     .text = QT_TRANSLATE_NOOP("forms::UsageWindow", "クオレル"), .font = Font::PGothic16, .flags = Raised | Bold},
 };
 
 // The help text in the program's language, one line per line of the file; the file's final
@@ -49,7 +51,7 @@ UsageWindow::UsageWindow(QWidget* parent)
     // window is resized.
     resize(456, 561);
 
-    widgets::buildControls(this, kUsageWindow, "UsageWindow");
+    widgets::buildControls(this, kUsageWindow, "forms::UsageWindow");
     widgets::centreWhenFirstShown(this);
     auto* memo = findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
     memo->setPlainText(helpText());
@@ -77,3 +79,4 @@ bool UsageWindow::refusesKey(const QKeyEvent* event)
     return !event->text().isEmpty();
 }
 
+}  // namespace forms

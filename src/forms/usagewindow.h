@@ -6,6 +6,8 @@
 
 class QKeyEvent;
 
+namespace forms {
+
 class UsageWindow final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(UsageWindow)
@@ -17,3 +19,5 @@ private:
     // Whether a key typed into the help text is swallowed.
     static bool refusesKey(const QKeyEvent* event);
 };
+
+}  // namespace forms

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace forms {
+
 namespace {
 
 using widgets::ControlSpec;
@@ -26,7 +28,7 @@ constexpr ControlSpec kVersionWindow[] = {
     {.kind = Kind::Label, .name = "Label3", .parent = "Panel1", .geometry = {96, 72, 111, 12},
      .flags = AlignLeft},  // the release line, with the version
     {.kind = Kind::Label, .name = "Label4", .parent = "Panel1", .geometry = {105, 96, 93, 12},
-     .text = QT_TRANSLATE_NOOP("VersionWindow", "有限会社ミルサ"), .flags = AlignLeft},
+     .text = QT_TRANSLATE_NOOP("forms::VersionWindow", "有限会社ミルサ"), .flags = AlignLeft},
     {.kind = Kind::Button, .name = "Button1", .parent = "Form4", .geometry = {120, 136, 75, 25},
      .text = "OK", .flags = TabStop},
 };
@@ -42,7 +44,7 @@ VersionWindow::VersionWindow(QWidget* parent)
     setFont(widgets::designFont(widgets::kPGothic, 12));
     setFixedSize(314, 167);
 
-    widgets::buildControls(this, kVersionWindow, "VersionWindow");
+    widgets::buildControls(this, kVersionWindow, "forms::VersionWindow");
     widgets::centreWhenFirstShown(this);
 
     auto* panel = findChild<QLabel*>(QStringLiteral("Panel1"));
@@ -75,3 +77,4 @@ void VersionWindow::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
+}  // namespace forms

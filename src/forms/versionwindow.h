@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+namespace forms {
+
 class VersionWindow final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(VersionWindow)
@@ -14,3 +16,5 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+}  // namespace forms

@@ -57,7 +57,7 @@ std::string utf8Of(QStringView post)
 // together as a browser does it.
 class Renderer final : public tags::BoardSink {
 public:
-    explicit Renderer(const BoardLook& look) : m_look(look) {}
+    explicit Renderer(const PageColours& colours) : m_colours(colours) {}
 
     QString render(QStringView post, tags::Dialect dialect)
     {
@@ -80,7 +80,7 @@ public:
 private:
     void endSpan();
 
-    const BoardLook& m_look;
+    const PageColours& m_colours;
     std::string m_html;
     std::string m_spanStart;   // the span the next text goes in; empty: none
     bool m_inSpan = false;     // m_spanStart is written and not yet closed
@@ -100,7 +100,7 @@ void Renderer::look(const tags::BoardLook& look)
     if (look.colour)
         add("color:" + colourName(*look.colour));
     else if (look.inLink)
-        add("color:" + m_look.link.name().toStdString());
+        add("color:" + m_colours.link.name().toStdString());
     if (look.size)
         add("font-size:" + std::to_string(tags::pixelsOf(*look.size)) + "px");
     if (look.bold)
@@ -196,9 +196,9 @@ void Renderer::endSpan()
 
 }  // namespace
 
-QString boardHtml(QStringView post, const BoardLook& look, tags::Dialect dialect)
+QString boardHtml(QStringView post, const PageColours& colours, tags::Dialect dialect)
 {
-    return Renderer(look).render(post, dialect);
+    return Renderer(colours).render(post, dialect);
 }
 
 }  // namespace text

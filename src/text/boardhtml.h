@@ -11,8 +11,8 @@
 
 namespace text {
 
-// The colours a board gives what the post does not colour itself.
-struct BoardLook {
+// The colours the board's page gives what the post does not colour itself.
+struct PageColours {
     QColor link;  // the text of a link
 };
 
@@ -22,7 +22,7 @@ struct BoardLook {
 // is underlined in the link colour, its address a tool tip only (nothing to follow); an image
 // is a framed placeholder that names its address (nothing to load). Spaces run together as in
 // a browser; a line break breaks the line. Runs in time linear in the post's length.
-QString boardHtml(QStringView post, const BoardLook& look,
+QString boardHtml(QStringView post, const PageColours& colours,
                   tags::Dialect dialect = tags::Dialect::FontHtml);
 
 }  // namespace text

@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::ensureGuiApplication();
     const DialectRules& rules = kDialects[std::uint8_t(data[0] - '0') % kDialects.size()];
     const QString post = QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
-    const QString html = text::boardHtml(post, text::BoardLook{QColor(0x1a, 0x4f, 0xd8)}, rules.dialect);
+    const QString html = text::boardHtml(post, text::PageColours{QColor(0x1a, 0x4f, 0xd8)}, rules.dialect);
     checkMarkup(html);
     if (rules.tagOpener.isNull() || !post.contains(rules.tagOpener))
         FUZZ_CHECK(!html.contains(QLatin1StringView("<span")));

@@ -34,7 +34,7 @@ ComposePage::ComposePage(ColorChooser chooseColor, ClipboardWriter copy, QWidget
 
 void ComposePage::build()
 {
-    const widgets::Controls controls(widgets::buildControls(this, composePageLayout(), "ComposePage"));
+    const widgets::Controls controls(widgets::buildControls(this, composePageLayout(), "forms::ComposePage"));
     m_colorButton = controls.get<QPushButton>("ComposeColor");
     m_sizeCombo = controls.get<QComboBox>("ComposeSize");
     m_styleButtons = {controls.get<QPushButton>("ComposeBold"), controls.get<QPushButton>("ComposeItalic"),

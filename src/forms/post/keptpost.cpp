@@ -57,7 +57,7 @@ void KeptPost::restore()
     if (!config::keepIn(
             m_post, [page](const QByteArray& kept) { return page->restoreKept(kept); },
             [page] { return page->keptPost(); }, page, &ComposePage::postChanged))
-        unreadable << QCoreApplication::translate("KeptPost",
+        unreadable << QCoreApplication::translate("forms::KeptPost",
                                                   "投稿文の保存ファイル %1 を読めませんでした。\n"
                                                   "そのファイルは %2 として残し、投稿文は空で始めます。")
                           .arg(QDir::toNativeSeparators(m_post.path()),
@@ -65,7 +65,7 @@ void KeptPost::restore()
     if (!config::keepIn(
             m_history, [page](const QByteArray& kept) { return page->restoreHistory(kept); },
             [page] { return page->keptHistory(); }, page, &ComposePage::keptHistoryChanged))
-        unreadable << QCoreApplication::translate("KeptPost",
+        unreadable << QCoreApplication::translate("forms::KeptPost",
                                                   "投稿文の履歴ファイル %1 を読めませんでした。\n"
                                                   "そのファイルは %2 として残し、履歴は空で始めます。")
                           .arg(QDir::toNativeSeparators(m_history.path()),

@@ -10,22 +10,22 @@ namespace forms {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("forms::ComposePage", text);
-}
+// The texts' context for translation.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(forms::PostCount)
+};
 
 // The names of what a board could not write, in the order of the flags.
 constexpr std::pair<tags::Unexpressed, const char*> kUnexpressedNames[] = {
-    {tags::Unexpressed::Colour, QT_TRANSLATE_NOOP("forms::ComposePage", "文字色")},
-    {tags::Unexpressed::Size, QT_TRANSLATE_NOOP("forms::ComposePage", "文字サイズ")},
-    {tags::Unexpressed::Bold, QT_TRANSLATE_NOOP("forms::ComposePage", "太字")},
-    {tags::Unexpressed::Italic, QT_TRANSLATE_NOOP("forms::ComposePage", "斜体")},
-    {tags::Unexpressed::Underline, QT_TRANSLATE_NOOP("forms::ComposePage", "下線")},
-    {tags::Unexpressed::Strike, QT_TRANSLATE_NOOP("forms::ComposePage", "取消線")},
-    {tags::Unexpressed::Link, QT_TRANSLATE_NOOP("forms::ComposePage", "リンク")},
-    {tags::Unexpressed::Image, QT_TRANSLATE_NOOP("forms::ComposePage", "画像")},
-    {tags::Unexpressed::LargerSize, QT_TRANSLATE_NOOP("forms::ComposePage", "掲示板の最大を超える文字サイズ")},
+    {tags::Unexpressed::Colour, QT_TRANSLATE_NOOP("forms::PostCount", "文字色")},
+    {tags::Unexpressed::Size, QT_TRANSLATE_NOOP("forms::PostCount", "文字サイズ")},
+    {tags::Unexpressed::Bold, QT_TRANSLATE_NOOP("forms::PostCount", "太字")},
+    {tags::Unexpressed::Italic, QT_TRANSLATE_NOOP("forms::PostCount", "斜体")},
+    {tags::Unexpressed::Underline, QT_TRANSLATE_NOOP("forms::PostCount", "下線")},
+    {tags::Unexpressed::Strike, QT_TRANSLATE_NOOP("forms::PostCount", "取消線")},
+    {tags::Unexpressed::Link, QT_TRANSLATE_NOOP("forms::PostCount", "リンク")},
+    {tags::Unexpressed::Image, QT_TRANSLATE_NOOP("forms::PostCount", "画像")},
+    {tags::Unexpressed::LargerSize, QT_TRANSLATE_NOOP("forms::PostCount", "掲示板の最大を超える文字サイズ")},
 };
 
 }  // namespace
@@ -35,29 +35,29 @@ PostCount postCount(const PostPicture& picture, const CountNotes& notes)
     const text::PostFigures& figures = picture.figures;
     const tags::Board& limits = picture.board;
     QStringList lines;
-    QString line = tr("%1 文字 / %2 バイト / %3 行").arg(figures.characters).arg(figures.bytes).arg(figures.lines);
+    QString line = Texts::tr("%1 文字 / %2 バイト / %3 行").arg(figures.characters).arg(figures.bytes).arg(figures.lines);
     if (limits.byteLimit > 0 || limits.lineLimit > 0)
-        line += tr("（上限 %1 バイト / %2 行）")
-                    .arg(limits.byteLimit > 0 ? QString::number(limits.byteLimit) : tr("なし"))
-                    .arg(limits.lineLimit > 0 ? QString::number(limits.lineLimit) : tr("なし"));
+        line += Texts::tr("（上限 %1 バイト / %2 行）")
+                    .arg(limits.byteLimit > 0 ? QString::number(limits.byteLimit) : Texts::tr("なし"))
+                    .arg(limits.lineLimit > 0 ? QString::number(limits.lineLimit) : Texts::tr("なし"));
     lines << line;
     const text::LimitExcess excess = text::excessOver(figures, limits);
     if (excess.bytes > 0)
-        lines << tr("バイト数が上限を超えています");
+        lines << Texts::tr("バイト数が上限を超えています");
     if (excess.lines > 0)
-        lines << tr("行数が上限を超えています");
+        lines << Texts::tr("行数が上限を超えています");
     QStringList lacking;
     for (const auto& [flag, name] : kUnexpressedNames)
         if (picture.unexpressed & unsigned(flag))
-            lacking << tr(name);
+            lacking << Texts::tr(name);
     if (!lacking.isEmpty())
-        lines << tr("この掲示板で書けないもの（書かずにおきます）: %1").arg(lacking.join(tr("、")));
+        lines << Texts::tr("この掲示板で書けないもの（書かずにおきます）: %1").arg(lacking.join(Texts::tr("、")));
     if (picture.unexpressed & unsigned(tags::Unexpressed::TextAsMarkup))
-        lines << tr("掲示板がタグとして読む文字を、入力のまま書きました");
+        lines << Texts::tr("掲示板がタグとして読む文字を、入力のまま書きました");
     if (const QString unmappable = lackingCharactersText(figures, limits.encoding); !unmappable.isEmpty())
         lines << unmappable;
     if (notes.tagsKeptAsText > 0)
-        lines << tr("そのまま残したタグ %1 個").arg(notes.tagsKeptAsText);
+        lines << Texts::tr("そのまま残したタグ %1 個").arg(notes.tagsKeptAsText);
     if (!notes.notice.isEmpty())
         lines << notes.notice;
     if (!notes.keepingFault.isEmpty())

@@ -1,4 +1,4 @@
-#include "forms/gradientpresets.h"
+#include "forms/gradientpresetpicker.h"
 
 #include "settings/inivalues.h"
 #include "settings/keptsettings.h"
@@ -23,37 +23,37 @@ struct BuiltInPreset {
 
 // The built-in presets; the first is the page's start.
 const BuiltInPreset kBuiltInPresets[] = {
-    {QT_TRANSLATE_NOOP("GradientPage", "赤→青"), {0xFF0000, 0x0000FF}},
-    {QT_TRANSLATE_NOOP("GradientPage", "虹"), {0xFF0000, 0xFF7F00, 0xFFFF00, 0x00FF00, 0x0000FF, 0x4B0082, 0x8B00FF}},
-    {QT_TRANSLATE_NOOP("GradientPage", "夕焼け"), {0xFF512F, 0xF09819, 0xFFD200}},
-    {QT_TRANSLATE_NOOP("GradientPage", "海"), {0x00C6FF, 0x0072FF, 0x001F7A}},
-    {QT_TRANSLATE_NOOP("GradientPage", "桜"), {0xFFC0CB, 0xFF69B4, 0xC71585}},
-    {QT_TRANSLATE_NOOP("GradientPage", "新緑"), {0xC5E86C, 0x56AB2F, 0x1E5631}},
+    {QT_TRANSLATE_NOOP("forms::GradientPage", "赤→青"), {0xFF0000, 0x0000FF}},
+    {QT_TRANSLATE_NOOP("forms::GradientPage", "虹"), {0xFF0000, 0xFF7F00, 0xFFFF00, 0x00FF00, 0x0000FF, 0x4B0082, 0x8B00FF}},
+    {QT_TRANSLATE_NOOP("forms::GradientPage", "夕焼け"), {0xFF512F, 0xF09819, 0xFFD200}},
+    {QT_TRANSLATE_NOOP("forms::GradientPage", "海"), {0x00C6FF, 0x0072FF, 0x001F7A}},
+    {QT_TRANSLATE_NOOP("forms::GradientPage", "桜"), {0xFFC0CB, 0xFF69B4, 0xC71585}},
+    {QT_TRANSLATE_NOOP("forms::GradientPage", "新緑"), {0xC5E86C, 0x56AB2F, 0x1E5631}},
 };
 
 constexpr int kBuiltInCount = int(std::size(kBuiltInPresets));
 
 }  // namespace
 
-GradientPresets::GradientPresets(QComboBox* list, QPushButton* deleteButton,
+GradientPresetPicker::GradientPresetPicker(QComboBox* list, QPushButton* deleteButton,
                                  config::KeptSettings& settings)
     : m_list(list), m_deleteButton(deleteButton), m_settings(settings)
 {
     this->list(QString());
 }
 
-const std::vector<std::uint32_t>& GradientPresets::firstStops()
+const std::vector<std::uint32_t>& GradientPresetPicker::firstStops()
 {
     return kBuiltInPresets[0].stops;
 }
 
-bool GradientPresets::isUsers(int index) const
+bool GradientPresetPicker::isUsers(int index) const
 {
     return index >= kBuiltInCount;
 }
 
 // The built-in presets, then the user's, in the order they were first saved.
-void GradientPresets::list(const QString& current)
+void GradientPresetPicker::list(const QString& current)
 {
     m_list->clear();
     for (const BuiltInPreset& preset : kBuiltInPresets)
@@ -64,7 +64,7 @@ void GradientPresets::list(const QString& current)
     m_deleteButton->setEnabled(m_list->count() > kBuiltInCount);
 }
 
-GradientPresets::Preset GradientPresets::preset(int index) const
+GradientPresetPicker::Preset GradientPresetPicker::preset(int index) const
 {
     if (index >= 0 && index < kBuiltInCount)
         return {kBuiltInPresets[index].stops, std::nullopt};
@@ -77,22 +77,22 @@ GradientPresets::Preset GradientPresets::preset(int index) const
     return found;
 }
 
-std::vector<std::uint32_t> GradientPresets::shownStops() const
+std::vector<std::uint32_t> GradientPresetPicker::shownStops() const
 {
     return preset(m_list->currentIndex()).stops;
 }
 
-QString GradientPresets::shownName() const
+QString GradientPresetPicker::shownName() const
 {
     return m_list->currentText();
 }
 
-void GradientPresets::showFirst()
+void GradientPresetPicker::showFirst()
 {
     m_list->setCurrentIndex(0);
 }
 
-void GradientPresets::saveAsked(QWidget* parent, const std::vector<std::uint32_t>& stops,
+void GradientPresetPicker::saveAsked(QWidget* parent, const std::vector<std::uint32_t>& stops,
                                 tags::BlendMode blend, const QString& offeredName)
 {
     QInputDialog dialog(parent);
@@ -127,7 +127,7 @@ void GradientPresets::saveAsked(QWidget* parent, const std::vector<std::uint32_t
     list(name);
 }
 
-void GradientPresets::deleteAsked(QWidget* parent)
+void GradientPresetPicker::deleteAsked(QWidget* parent)
 {
     if (!isUsers(m_list->currentIndex()))
         return;

@@ -20,10 +20,10 @@ class KeptSettings;
 
 namespace forms {
 
-class GradientPresets final {
+class GradientPresetPicker final {
     // Its texts are the page's, translated as the page's.
-    Q_DECLARE_TR_FUNCTIONS(GradientPage)
-    Q_DISABLE_COPY_MOVE(GradientPresets)
+    Q_DECLARE_TR_FUNCTIONS(forms::GradientPage)
+    Q_DISABLE_COPY_MOVE(GradientPresetPicker)
 
 public:
     struct Preset {
@@ -34,7 +34,7 @@ public:
 
     // Fills list, the first preset shown; deleteButton is enabled while the list holds a
     // preset of the user's.
-    GradientPresets(QComboBox* list, QPushButton* deleteButton, config::KeptSettings& settings);
+    GradientPresetPicker(QComboBox* list, QPushButton* deleteButton, config::KeptSettings& settings);
 
     // The stops the page starts with: the first built-in preset's.
     static const std::vector<std::uint32_t>& firstStops();
