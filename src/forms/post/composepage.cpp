@@ -7,8 +7,6 @@
 #include "forms/post/postdocument.h"
 #include "forms/post/postformatting.h"
 
-#include "tags/postreader.h"
-#include "tags/postwriter.h"
 #include "widgets/builder.h"
 #include "widgets/platform.h"
 #include "widgets/themecolors.h"
@@ -21,7 +19,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include <algorithm>
 
 namespace forms {
 
@@ -47,6 +44,7 @@ void ComposePage::build()
     m_historyCombo = controls.get<QComboBox>("ComposeHistory");
     m_copyButton = controls.get<QPushButton>("ComposeCopy");
     m_source = controls.get<QPlainTextEdit>("ComposeSourceEdit");
+    m_postSource.emplace(m_source);
     m_count = controls.get<QLabel>("ComposeCount");
     m_count->setWordWrap(true);
 
@@ -109,7 +107,6 @@ void ComposePage::build()
                 showCount();
             }));
 
-    m_sourceBoard = board();
     showHistory();
     if (m_pendingKept) {
         const QByteArray kept = *std::exchange(m_pendingKept, std::nullopt);
@@ -124,18 +121,8 @@ void ComposePage::build()
 void ComposePage::boardChanged()
 {
     m_edit->setPastedDialect(board().dialect);
-    // Only what the markup is written in rewrites the source: a board's name or limits leave
-    // what the user typed as it is.
-    const bool rewritten = board().dialect != m_sourceBoard.dialect ||
-                           board().largestPercent != m_sourceBoard.largestPercent;
-    if (m_sourceShown && rewritten) {
-        const tags::ComposedPost post = picture()->post;
-        m_sourceBoard = board();
-        QTextCursor cursor(m_source->document());
-        cursor.select(QTextCursor::Document);
-        cursor.insertText(QString::fromStdString(tags::writeComposedPost(post, board()).text));
-    }
-    m_sourceBoard = board();
+    if (m_sourceShown)
+        m_postSource->follow(board());
     updatePicture();
 }
 
@@ -240,15 +227,13 @@ void ComposePage::showSource(bool source)
     for (QPushButton* button : m_styleButtons)
         button->setEnabled(!source);
     if (source) {
-        m_sourceBoard = board();
-        const QSignalBlocker blocker(m_source);  // the picture stays: its markup is this text
-        m_source->setPlainText(m_picture->markup);
+        m_postSource->show(m_picture->markup, board());  // the picture stays: its markup is this text
         m_sourceShown = true;
         m_edit->hide();
         m_source->show();
         m_source->setFocus(Qt::OtherFocusReason);
     } else {
-        tags::ReadPost read = tags::readComposedPost(m_source->toPlainText().toStdString(), m_sourceBoard.dialect);
+        tags::ReadPost read = m_postSource->read();
         m_tagsKeptAsText = read.tagsKeptAsText;
         m_sourceShown = false;
         if (read.post != postOf(*m_edit->document()))
@@ -262,12 +247,8 @@ void ComposePage::showSource(bool source)
 
 void ComposePage::replacePost(const tags::ComposedPost& post)
 {
-    if (m_sourceShown) {
-        QTextCursor cursor(m_source->document());
-        cursor.select(QTextCursor::Document);
-        cursor.insertText(QString::fromStdString(tags::writeComposedPost(post, board()).text));
-        return;
-    }
+    if (m_sourceShown)
+        return m_postSource->replace(post);
     finishInsert();
     m_keptMeanwhile = keptPostFile({false, keptForm(post)});
     QTextCursor cursor(m_edit->document());
@@ -343,7 +324,7 @@ void ComposePage::updatePicture()
         return;
     m_picture = std::make_shared<const PostPicture>(
         m_sourceShown
-            ? PostPicture::ofMarkup(m_source->toPlainText(), m_sourceBoard.dialect, board())
+            ? m_postSource->picture(board())
             : PostPicture::ofPost(postOf(*m_edit->document()), board()));
     showCount();
     emit postChanged(m_picture);

@@ -10,6 +10,7 @@
 #include "forms/post/postedit.h"
 #include "forms/post/posthistory.h"
 #include "forms/post/postpicture.h"
+#include "forms/post/postsource.h"
 #include "forms/tagpage.h"
 #include "tags/gradient.h"
 
@@ -113,8 +114,8 @@ private:
 
     PostHistory m_history;
     PostPicturePtr m_picture;
+    std::optional<PostSource> m_postSource;
     bool m_sourceShown = false;  // the post is its source text, not the editor's document
-    tags::Board m_sourceBoard;  // the board the source view's markup is written for
     int m_tagsKeptAsText = 0;  // in the last paste or source read
     QString m_notice;  // a refused paste, said until the next change
     QString m_keepingFault;
