@@ -571,6 +571,9 @@ void ComposePageTest::countNamesWhatTheBoardLacks()
     p.board(Plain);
     QVERIFY2(p.count().contains(QStringLiteral("文字色、斜体")), qPrintable(p.count()));
     QVERIFY2(p.count().startsWith(QStringLiteral("4 文字 / 4 バイト / 1 行")), qPrintable(p.count()));
+    // A character the board's encoding lacks, with what goes in its place, as the preview says.
+    typeText(p.edit, QStringLiteral("😀"));
+    QVERIFY2(p.count().contains(QStringLiteral("にない文字: 😀 → &#")), qPrintable(p.count()));
     // Over the limit of the board, red and named.
     p.board(FontHtml);
     QTest::keyClick(p.edit, Qt::Key_End, Qt::ControlModifier);
