@@ -2,6 +2,7 @@
 
 #include "forms/boardview.h"
 #include "forms/postfigures.h"
+#include "forms/windowplace.h"
 #include "settings/boardlist.h"
 #include "text/boardhtml.h"
 #include "text/documentreader.h"
@@ -24,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace forms {
@@ -128,15 +130,15 @@ PreviewWindow::PreviewWindow(QWidget* parent)
     layout->addLayout(options);
     layout->addWidget(sections, 1);
 
-    m_pause = new QTimer(this);
-    m_pause->setSingleShot(true);
-    m_pause->setInterval(kPauseMs);
-    connect(m_pause, &QTimer::timeout, this,
-            widgets::guarded(this, [this] { updateEditArea(kSliceLength); }));
-    m_postPause = new QTimer(this);
-    m_postPause->setSingleShot(true);
-    m_postPause->setInterval(kPauseMs);
-    connect(m_postPause, &QTimer::timeout, this, widgets::guarded(this, [this] { updatePost(); }));
+    const auto pause = [this](const std::function<void()>& update) {
+        auto* timer = new QTimer(this);
+        timer->setSingleShot(true);
+        timer->setInterval(kPauseMs);
+        connect(timer, &QTimer::timeout, this, widgets::guarded(this, update));
+        return timer;
+    };
+    m_pause = pause([this] { updateEditArea(kSliceLength); });
+    m_postPause = pause([this] { updatePost(); });
     connect(m_dark, &QCheckBox::toggled, this, widgets::guarded(this, [this](bool dark) {
                 applyPageColours(dark);
                 emit darkChanged(dark);
@@ -145,17 +147,15 @@ PreviewWindow::PreviewWindow(QWidget* parent)
         connect(limit, &QSpinBox::valueChanged, this, widgets::guarded(this, [this] {
                     m_board.byteLimit = m_byteLimit->value();
                     m_board.lineLimit = m_lineLimit->value();
-                    showFigures(m_clip);
-                    showFigures(m_editArea);
-                    showFigures(m_post);
+                    for (Section* section : {&m_clip, &m_editArea, &m_post})
+                        showFigures(*section);
                     emit limitsChanged(m_board.byteLimit, m_board.lineLimit);
                 }));
 
     showBoard();
     applyPageColours(false);
-    present(m_clip, {}, {});
-    present(m_editArea, {}, {});
-    present(m_post, {}, {});
+    for (Section* section : {&m_clip, &m_editArea, &m_post})
+        present(*section, {}, {});
 }
 
 PreviewWindow::~PreviewWindow() = default;
@@ -439,36 +439,19 @@ void PreviewWindow::applyPageColours(bool dark)
     }
 }
 
-// Never over the main window: beside it on the side with room, the right first; else beside it
-// with the main window moved so that both fit; else below it.
 void PreviewWindow::placeBeside(QWidget* mainWindow)
 {
     m_placed = true;
     if (!mainWindow)
         return;
-    QRect main = mainWindow->frameGeometry();
+    const QRect main = mainWindow->frameGeometry();
     QScreen* screen = mainWindow->screen();
-    const QRect area = screen ? screen->availableGeometry() : main;
     // The frame's size once shown; before the first show only the inside is known.
-    const QSize frame = isVisible() ? frameGeometry().size() : size();
-    QPoint at;
-    if (main.right() + frame.width() <= area.right()) {
-        at = QPoint(main.right() + 1, main.top());
-    } else if (main.left() - frame.width() >= area.left()) {
-        at = QPoint(main.left() - frame.width(), main.top());
-    } else if (main.width() + frame.width() <= area.width()) {
-        const int left = area.right() + 1 - frame.width() - main.width();
-        mainWindow->move(left, main.top());
-        main.moveLeft(left);
-        at = QPoint(main.right() + 1, main.top());
-    } else {
-        at = QPoint(std::clamp(main.left(), area.left(),
-                               std::max(area.left(), area.right() - frame.width() + 1)),
-                    main.bottom() + 1);
-    }
-    at.setY(std::clamp(at.y(), area.top(),
-                       std::max(area.top(), area.bottom() - frame.height() + 1)));
-    move(at);
+    const forms::PlaceBeside place =
+        forms::placeBeside(main, isVisible() ? frameGeometry().size() : size(), screen ? screen->availableGeometry() : main);
+    if (place.mainLeft)
+        mainWindow->move(*place.mainLeft, main.top());
+    move(place.at);
 }
 
 void PreviewWindow::showEvent(QShowEvent* event)

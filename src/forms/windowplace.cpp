@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QRect>
 #include <QScreen>
+
+#include <algorithm>
 #include <QWidget>
 
 namespace forms {
@@ -61,6 +63,25 @@ void keepWindowPlace(QWidget* window, config::KeptSettings& settings, config::Ke
             kept->setWindowPlace(which, window->saveGeometry());
         return false;
     });
+}
+
+PlaceBeside placeBeside(QRect main, const QSize& frame, const QRect& area)
+{
+    PlaceBeside place;
+    if (main.right() + frame.width() <= area.right()) {
+        place.at = QPoint(main.right() + 1, main.top());
+    } else if (main.left() - frame.width() >= area.left()) {
+        place.at = QPoint(main.left() - frame.width(), main.top());
+    } else if (main.width() + frame.width() <= area.width()) {
+        place.mainLeft = area.right() + 1 - frame.width() - main.width();
+        main.moveLeft(*place.mainLeft);
+        place.at = QPoint(main.right() + 1, main.top());
+    } else {
+        place.at = QPoint(std::clamp(main.left(), area.left(), std::max(area.left(), area.right() - frame.width() + 1)),
+                          main.bottom() + 1);
+    }
+    place.at.setY(std::clamp(place.at.y(), area.top(), std::max(area.top(), area.bottom() - frame.height() + 1)));
+    return place;
 }
 
 }  // namespace forms
