@@ -113,7 +113,7 @@ void ComposePage::build()
         restoreKept(kept);
     }
     showCaretFormat();
-    updatePicture();
+    // The first picture comes with the board, which the page is told of next.
 }
 
 // The source follows the board: what it holds is read as the board it was written for, and
