@@ -17,8 +17,8 @@ public:
     enum class Tags {
         None,   // "<" is text (the no-tags board)
         Board,  // a tag ends at the first ">" after it; a "<" with no ">" after it is text
-        // A tag ends at the first ">" outside quotes; one without its end, and a comment
-        // ("<!--" up to "-->", or to the end), are no token at all.
+        // A tag ends at the first ">" outside quotes, and one cut off by the end is left out
+        // with it; a comment ("<!--" up to "-->", or to the end) is no token at all.
         Browser,
     };
 
