@@ -28,6 +28,8 @@ private slots:
     void read_data();
     void read();
     void anyBytesReadAsTheyStand();
+    void readClipboardHtml_data();
+    void readClipboardHtml();
     void linkOfAddress_data();
     void linkOfAddress();
 };
@@ -202,6 +204,120 @@ void PostReaderTest::anyBytesReadAsTheyStand()
     for (const Dialect dialect : {Dialect::FontHtml, Dialect::SpanHtml, Dialect::BBCodePercent,
                                   Dialect::BBCodeLevel, Dialect::Plain})
         QVERIFY(readComposedPost(bytes, dialect).post == text(bytes));
+}
+
+// HTML another program copied, read as a browser shows it into what the span board reads.
+void PostReaderTest::readClipboardHtml_data()
+{
+    QTest::addColumn<QByteArray>("html");
+    QTest::addColumn<ComposedPost>("expected");
+    const auto row = [](const char* name, const QByteArray& html, const ComposedPost& post) {
+        QTest::newRow(name) << html << post;
+    };
+    const Style bold = styled(true);
+    const Style italic = styled(false, true);
+    const Style red = colour(0xFF0000);
+
+    // The copied part
+    row("only the copied fragment", "<html><body>before<!--StartFragment-->in<!--EndFragment-->after</body></html>",
+        text("in"));
+    row("fragment marks in any case, the end mark missing", "x<!--startfragment--><b>in</b> to the end",
+        Build{}.add("in", bold).add(" to the end"));
+    row("the body without marks", "<html><head><title>t</title></head><BODY class=\"x\">\n<p>in</p></body>after</html>",
+        text("in"));
+    row("neither marks nor a body", "<p>a</p>b", Build{}.add("a").lineBreak().add("b"));
+
+    // What a browser does not show
+    row("comments", "a<!-- <b>c</b> -->b<!---->c<!-- to the end", text("abc"));
+    row("head, style, script, title and template",
+        "<head><meta charset=\"utf-8\"><title>t</title></head><style>p{}</style>a"
+        "<SCRIPT type=\"x\">if (a<b) f(\"</p>\")</script >b<template><b>t</b></template>c</title>",
+        text("abc"));
+    row("an unshown element left open hides the rest", "a<style>p{}<b>b</b>", text("a"));
+
+    // Elements
+    row("the span board's elements",
+        "<span style=\"color:#00ff00;font-weight:bold\">g</span><a href=\"http://e.jp/\">l</a>"
+        "<img src=\"http://e.jp/i.png\">",
+        Build{}.add("g", styled(true, false, false, false, 0x00FF00)).add("l", {}, url("http://e.jp/"))
+            .image("http://e.jp/i.png"));
+    row("other names of bold, italic, underline and strike",
+        "<b>a</b><strong>b</strong><i>c</i><em>d</em><u>e</u><ins>f</ins><s>g</s><strike>h</strike><del>i</del>",
+        Build{}.add("ab", bold).add("cd", italic).add("ef", styled(false, false, true))
+            .add("ghi", styled(false, false, false, true)));
+    row("a closing tag of either name closes the latest of them",
+        "<b>a<span style=\"font-weight:normal\">b<strong>c</b>d</span>e</strong>f",
+        Build{}.add("a", bold).add("b").add("c", bold).add("d").add("e", bold).add("f"));
+    row("font as a span of its colour, face and size left out",
+        "<font face=\"Arial\" color=\"#ff0000\" size=\"7\">r</font><FONT SIZE=2>n</FONT><font color=blue>b</font>",
+        Build{}.add("r", red).add("n").add("b", colour(0x0000FF)));
+    row("a font's closing tag closes the latest span",
+        "<span style=\"color:red\">a<font color=blue>b</span>c</font>d",
+        Build{}.add("a", red).add("b", colour(0x0000FF)).add("c", red).add("d"));
+    row("an image inside a link", "<a href=\"http://e.jp/\"><img src=\"i.png\" alt=\"x\"></a>",
+        Build{}.image("i.png", url("http://e.jp/")));
+    row("crossed and unclosed elements", "<b><i>x</b>y</i>z<u>w",
+        Build{}.add("x", styled(true, true)).add("y", italic).add("z").add("w", styled(false, false, true)));
+    row("other tags left out, their text kept",
+        "<table><tr><td>a</td> <td>b</td></tr></table><o:p>c</o:p><code>d</code></blink><x-y>e",
+        Build{}.add("a b").lineBreak().add("cde"));
+
+    // Lines
+    row("blocks on lines of their own",
+        "<p>a</p><p>b</p><div>c<div>d</div></div>e<h1>f</h1><ul><li>g<li>h</ul><hr>i",
+        Build{}.add("a").lineBreak().add("b").lineBreak().add("c").lineBreak().add("d").lineBreak().add("e")
+            .lineBreak().add("f").lineBreak().add("g").lineBreak().add("h").lineBreak().add("i"));
+    row("every block",
+        "a<blockquote>b</blockquote><pre>c</pre><table><tr>d</tr></table><ol><li>e</li></ol><dl><dt>f<dd>g</dl>"
+        "<h2>h</h2><h3>i</h3><h4>j</h4><h5>k</h5><H6>l</H6>",
+        Build{}.add("a").lineBreak().add("b").lineBreak().add("c").lineBreak().add("d").lineBreak().add("e")
+            .lineBreak().add("f").lineBreak().add("g").lineBreak().add("h").lineBreak().add("i").lineBreak()
+            .add("j").lineBreak().add("k").lineBreak().add("l"));
+    row("empty blocks make no empty line, a br does", "a<p></p><div></div>b<br><BR/>c</br>d",
+        Build{}.add("a").lineBreak().add("b").lineBreak().lineBreak().add("c").lineBreak().add("d"));
+    row("line breaks at the end left out", "<p>a</p>\n<br><br><p></p> ", text("a"));
+
+    // Blanks
+    row("a run of blanks and line ends is one space", "a \r\n\t\f b\n\nc\rd", text("a b c d"));
+    row("no blank at the start or the end of a line", "<p>  a  </p>\n  <p>\tb </p> c<br> d ",
+        Build{}.add("a").lineBreak().add("b").lineBreak().add("c").lineBreak().add("d"));
+    row("a blank before an opening tag shows before it, before a closing one after it", "a <b>b </b>c",
+        Build{}.add("a ").add("b", bold).add(" c"));
+    row("blanks around tags left out show once", "a <td> </td> b", text("a b"));
+
+    // References
+    row("references in the text", "&lt;b&gt; &amp;&nbsp;&hearts; &foo; &amp", text("<b> &\u00A0\u2665 &foo; &amp"));
+    row("a reference to a blank shows as it is", "a&#32; &#32;b&#10;c", text("a   b c"));
+    row("references in attribute values",
+        "<a href=\"http://e.jp/?a=1&amp;b=2\">l</a><img src='a&amp;b.png'><span style=\"color:&#35;00f\">c</span>"
+        "<font color=\"&#x23;ff0000\">r</font>",
+        Build{}.add("l", {}, url("http://e.jp/?a=1&b=2")).image("a&b.png").add("c", colour(0x0000FF)).add("r", red));
+
+    // Tags as a browser reads them
+    row("a > inside a quoted value ends no tag", "<p title=\"a>b\">t</p><a title='x>y' href=\"h\">l</a>",
+        Build{}.add("t").lineBreak().add("l", {}, url("h")));
+    row("a tag cut off by the end is left out", "a<img src=\"b", text("a"));
+    row("a < that begins no tag is text", "a < b <3 <\u3042> </ c", text("a < b <3 <\u3042> </ c"));
+
+    // A long copy, read in one pass.
+    QByteArray longCopy;
+    Build longPost;
+    for (int i = 0; i < 20000; ++i) {
+        longCopy += "<p>line &amp; <b>bold</b><!-- c --><style>x</style> <font color=red>r</font></p>\n";
+        if (i > 0)
+            longPost.lineBreak();
+        longPost.add("line & ").add("bold", bold).add(" ").add("r", red);
+    }
+    row("a long copy", longCopy, longPost);
+}
+
+void PostReaderTest::readClipboardHtml()
+{
+    QFETCH(QByteArray, html);
+    QFETCH(ComposedPost, expected);
+    const ReadPost read = tags::readClipboardHtml(html.toStdString());
+    QVERIFY2(read.post == expected, qPrintable(shown(read.post) + QStringLiteral(" != ") + shown(expected)));
+    QCOMPARE(read.tagsKeptAsText, 0);
 }
 
 // What an address means to a board, and what it means typed for a link on the post page.

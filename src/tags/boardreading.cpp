@@ -1,12 +1,15 @@
 #include "tags/boardreading.h"
 
+#include "tags/ascii.h"
 #include "tags/bbcodescanner.h"
 #include "tags/charref.h"
 #include "tags/composedpost.h"
 #include "tags/htmlscanner.h"
 #include "tags/tagsyntax.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <vector>
 
 namespace tags {
@@ -72,6 +75,137 @@ void readStyle(std::string_view style, Open& open)
     }
 }
 
+// What a copied page holds besides the span board's elements: elements whose content a
+// browser does not show, and elements that stand on lines of their own.
+constexpr std::array<std::string_view, 5> kUnshown{"head", "style", "script", "title", "template"};
+constexpr std::array<std::string_view, 18> kBlocks{
+    "p", "div", "li", "tr", "h1", "h2", "h3", "h4", "h5", "h6",
+    "blockquote", "pre", "table", "ul", "ol", "dt", "dd", "hr",
+};
+
+// The other names a copied page gives the span board's elements. Each is read as the board's
+// own element, so that a closing tag of either name closes it; a font is a span of its colour.
+struct OtherName {
+    std::string_view name;
+    std::string_view boardName;
+};
+constexpr std::array kOtherNames{
+    OtherName{"strong", "b"}, OtherName{"em", "i"},  OtherName{"ins", "u"},
+    OtherName{"strike", "s"}, OtherName{"del", "s"}, OtherName{"font", "span"},
+};
+
+bool listed(std::span<const std::string_view> names, std::string_view name)
+{
+    return std::any_of(names.begin(), names.end(),
+                       [&](std::string_view listedName) { return equalsIgnoringCase(listedName, name); });
+}
+
+std::string_view boardNameOf(std::string_view name)
+{
+    for (const OtherName& other : kOtherNames)
+        if (equalsIgnoringCase(other.name, name))
+            return other.boardName;
+    return name;
+}
+
+// The copied part of a clipboard's HTML: between the marks a copy carries, else the body's
+// content, else all of it.
+std::string_view copiedPart(std::string_view html)
+{
+    constexpr std::string_view kStart = "<!--StartFragment-->";
+    constexpr std::string_view kEnd = "<!--EndFragment-->";
+    const auto upTo = [&](std::size_t from, std::string_view end) {
+        const std::size_t at = findIgnoringCase(html, end, from);
+        return html.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from);
+    };
+    if (const std::size_t start = findIgnoringCase(html, kStart); start != std::string_view::npos)
+        return upTo(start + kStart.size(), kEnd);
+    if (const std::size_t body = findIgnoringCase(html, "<body"); body != std::string_view::npos)
+        if (const std::size_t open = html.find('>', body); open != std::string_view::npos)
+            return upTo(open + 1, "</body");
+    return html;
+}
+
+// The text of a copied page laid out as a browser lays it out, passed on to the sink: a run
+// of blanks and line ends is one space, shown only after something on its line and before
+// something more; a block's edge breaks the line unless a line starts there already; the line
+// breaks at the end are left out. A tag the board reads counts as something on the line: a
+// blank before an opening one shows before it, one before a closing tag after it.
+class BrowserLayout final {
+public:
+    explicit BrowserLayout(BoardSink& sink) : m_sink(sink) {}
+
+    // Text as the page has it: its blanks and line ends fold.
+    void typed(std::string_view text)
+    {
+        std::size_t at = 0;
+        while (at < text.size()) {
+            std::size_t end = at;
+            while (end < text.size() && !ascii::isBlank(text[end]))
+                ++end;
+            if (end > at)
+                shown(text.substr(at, end - at));
+            if (end < text.size())
+                m_blank = true;
+            at = end + 1;
+        }
+    }
+
+    // Characters that show as they are: a reference's, which no blank of the page folds.
+    void shown(std::string_view characters)
+    {
+        showBlank();
+        m_blank = false;
+        put();
+        m_sink.text(characters);
+        m_lineStart = false;
+    }
+
+    void lineBreak()
+    {
+        m_blank = false;
+        ++m_breaks;
+        m_lineStart = true;
+    }
+
+    void blockEdge()
+    {
+        if (!m_lineStart)
+            lineBreak();
+        m_blank = false;
+    }
+
+    // Before a tag the board reads (an image too).
+    void tag(bool opening)
+    {
+        if (opening)
+            showBlank();
+        put();
+        m_lineStart = false;
+    }
+
+private:
+    void showBlank()
+    {
+        if (!m_blank || m_lineStart)
+            return;
+        m_blank = false;
+        m_sink.text(" ");
+    }
+
+    // The line breaks that something follows.
+    void put()
+    {
+        for (; m_breaks > 0; --m_breaks)
+            m_sink.lineBreak();
+    }
+
+    BoardSink& m_sink;
+    bool m_lineStart = true;  // nothing on the line yet
+    bool m_blank = false;     // a blank not yet shown
+    std::size_t m_breaks = 0;  // line breaks not yet passed on
+};
+
 // A reference's characters as the board shows them. One to a line feed or a carriage return
 // is a blank to the browser like a space, never a break of the line: it is read as a space, so
 // that a post read and written again shows as it did.
@@ -85,8 +219,10 @@ std::string shownCharacters(CharacterReference reference)
 
 class Reading final {
 public:
-    Reading(std::string_view post, Dialect dialect, BoardSink& sink)
-        : m_post(post), m_dialect(dialect), m_syntax(syntaxOf(dialect)), m_sink(sink)
+    // layout: the post is a copied page, read as the span board reads what a browser shows of
+    // it, laid out there.
+    Reading(std::string_view post, Dialect dialect, BoardSink& sink, BrowserLayout* layout = nullptr)
+        : m_post(post), m_dialect(dialect), m_syntax(syntaxOf(dialect)), m_sink(sink), m_layout(layout)
     {
         m_open.reserve(kMostOpen);
     }
@@ -102,10 +238,13 @@ public:
                 else
                     plain(token);
         } else {
-            HtmlScanner scanner(m_post, m_syntax.family == MarkupFamily::Html, m_syntax.references);
+            const HtmlScanner::Tags tags = m_layout ? HtmlScanner::Tags::Browser
+                                           : m_syntax.family == MarkupFamily::Html ? HtmlScanner::Tags::Board
+                                                                                   : HtmlScanner::Tags::None;
+            HtmlScanner scanner(m_post, tags, m_syntax.references);
             while (scanner.next(token))
                 if (token.kind == MarkupToken::Kind::Tag)
-                    htmlTag(token);
+                    htmlTag(token, scanner);
                 else
                     plain(token);
         }
@@ -115,6 +254,13 @@ public:
 private:
     void plain(const MarkupToken& token)
     {
+        if (m_layout) {
+            if (token.kind == MarkupToken::Kind::Reference)
+                m_layout->shown(shownCharacters(token.reference));
+            else
+                m_layout->typed(token.raw);  // a line end too is a blank to a browser
+            return;
+        }
         switch (token.kind) {
         case MarkupToken::Kind::LineBreak:
             m_sink.lineBreak();
@@ -133,13 +279,29 @@ private:
         m_sink.text(token.raw);
     }
 
-    void htmlTag(const MarkupToken& token)
+    void htmlTag(const MarkupToken& token, HtmlScanner& scanner)
     {
-        const ElementName* element = readElement(m_syntax, token.name);
-        if (!element)
-            return asTyped(token);
+        std::string_view name = token.name;
+        if (m_layout) {
+            if (listed(kUnshown, name)) {
+                if (!token.closing)
+                    scanner.skipPastClosing(name);
+                return;
+            }
+            if (listed(kBlocks, name))
+                return m_layout->blockEdge();
+            name = boardNameOf(name);
+        }
+        const ElementName* element = readElement(m_syntax, name);
+        if (!element) {
+            if (!m_layout)  // a browser shows no tag
+                asTyped(token);
+            return;
+        }
         if (element->effect == Effect::LineBreak)
-            return m_sink.lineBreak();
+            return m_layout ? m_layout->lineBreak() : m_sink.lineBreak();
+        if (m_layout)
+            m_layout->tag(!token.closing);
         if (token.closing) {
             if (element->effect != Effect::Image)
                 close(element);
@@ -162,8 +324,14 @@ private:
                 opened.size = readLevel(*size);
             break;
         case Effect::Style:
-            if (const auto style = decoded("style"))
+            if (m_layout && equalsIgnoringCase(token.name, "font")) {
+                // A copied page's font gives its colour; its face and its size (of a scale
+                // of its own) are left out.
+                if (const auto colour = decoded("color"))
+                    opened.colour = readColour(*colour);
+            } else if (const auto style = decoded("style")) {
                 readStyle(*style, opened);
+            }
             break;
         case Effect::Link:
             close(element);  // a link inside a link ends the first one
@@ -316,6 +484,7 @@ private:
     Dialect m_dialect;
     const TagSyntax& m_syntax;
     BoardSink& m_sink;
+    BrowserLayout* m_layout;
     std::vector<Open> m_open;
     std::array<int, 16> m_leftOut{};  // tags left out beyond kMostOpen, by element read
     int m_keptAsText = 0;
@@ -330,6 +499,12 @@ private:
 int readAsBoard(std::string_view post, Dialect dialect, BoardSink& sink)
 {
     return Reading(post, dialect, sink).run();
+}
+
+void readCopiedHtml(std::string_view html, BoardSink& sink)
+{
+    BrowserLayout layout(sink);
+    Reading(copiedPart(html), Dialect::SpanHtml, sink, &layout).run();
 }
 
 }  // namespace tags

@@ -64,4 +64,25 @@ public:
 //    reads.
 int readAsBoard(std::string_view post, Dialect dialect, BoardSink& sink);
 
+// HTML that another program copied (a browser's or an office program's copy, as the clipboard
+// holds it), read as a browser shows it and reported as the span board reads what shows, by
+// the reading above: attributes, styles, references, crossed and unclosed elements as there.
+//  - only the copied part: between "<!--StartFragment-->" and "<!--EndFragment-->" (any case),
+//    else the body's content, else the whole;
+//  - comments ("<!--" to "-->"), and the content of head, style, script, title and template,
+//    left out;
+//  - the span board's elements by the other names HTML gives them, each read as the board's
+//    own element (a closing tag of either name closes it): strong as b, em as i, ins as u,
+//    strike and del as s, and font as a span of its colour (its face and its size, of a scale
+//    of its own, left out);
+//  - p, div, li, tr, h1 to h6, blockquote, pre, table, ul, ol, dt, dd and hr, at either end,
+//    break the line unless a line starts there already; br breaks it; every other tag is left
+//    out and its text kept;
+//  - a run of blanks and line ends in the text is one space, shown only after something on
+//    its line (text, or a tag the board reads) and before something more; a reference shows
+//    as it is, a blank of its own included; the line breaks at the end are left out;
+//  - a tag ends at the first ">" outside quotes; one cut off by the end is left out.
+// Linear in the HTML's length.
+void readCopiedHtml(std::string_view html, BoardSink& sink);
+
 }  // namespace tags

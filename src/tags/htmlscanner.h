@@ -1,7 +1,7 @@
 #pragma once
 // The scanner of the HTML family: a text cut into texts, line breaks, character references
-// and tags, as a board that lets a few tags through reads it. Which tags mean something is
-// the reader's to say (tags/boardreading.h). Pure C++, no Qt.
+// and tags, as a board that lets a few tags through reads it, or as a browser reads a page.
+// Which tags mean something is the reader's to say (tags/boardreading.h). Pure C++, no Qt.
 
 #include "tags/markuptoken.h"
 
@@ -13,18 +13,35 @@ namespace tags {
 
 class HtmlScanner final {
 public:
-    // references: "&" begins a character reference. tags: "<" begins a tag (the no-tags
-    // board has references and no tags).
-    explicit HtmlScanner(std::string_view text, bool tags = true, bool references = true);
+    // How "<" is read. A tag is "<" or "</" and an ASCII letter in both ways but where it ends.
+    enum class Tags {
+        None,   // "<" is text (the no-tags board)
+        Board,  // a tag ends at the first ">" after it; a "<" with no ">" after it is text
+        // A tag ends at the first ">" outside quotes, and one cut off by the end is left out
+        // with it; a comment ("<!--" up to "-->", or to the end) is no token at all.
+        Browser,
+    };
 
-    // The next token; false at the end. A tag is "<" or "</" and an ASCII letter, up to the
-    // first ">" after it; a "<" with no ">" after it is text. Each character is looked at a
-    // bounded number of times: the scan is linear in the text.
+    // references: "&" begins a character reference (the no-tags board has them too).
+    explicit HtmlScanner(std::string_view text, Tags tags = Tags::Board, bool references = true);
+
+    // The next token; false at the end. Each character is looked at a bounded number of times:
+    // the scan is linear in the text.
     bool next(MarkupToken& token);
 
+    // Goes on past the next closing tag of that name (any case, "</name" begun), or to the end
+    // when there is none: the content of an element a browser does not show. Browser only.
+    void skipPastClosing(std::string_view name);
+
 private:
+    // The tag token's name and rest from what follows its "<" or "</" up to its ">"; on past it.
+    bool tag(MarkupToken& token, std::string_view inside);
+    void skipComments();
+    // Where the ">" that ends the tag at at stands in a browser's reading; npos for none.
+    std::size_t browserTagCloser(std::size_t at) const;
+
     std::string_view m_text;
-    bool m_tags;
+    Tags m_tags;
     bool m_references;
     std::size_t m_at = 0;
     TagEnds m_tagEnds{'>'};

@@ -44,6 +44,14 @@ inline TokenStart startToken(std::string_view text, std::size_t& at, MarkupToken
     return TokenStart::LineBreak;
 }
 
+// Where the name of a tag begun by the opener at text[at] starts: past an optional "/", at an
+// ASCII letter. npos when no letter stands there, and the opener begins no tag.
+inline std::size_t tagNameAt(std::string_view text, std::size_t at)
+{
+    const std::size_t nameAt = at + (at + 1 < text.size() && text[at + 1] == '/' ? 2 : 1);
+    return nameAt < text.size() && ascii::isLetter(text[nameAt]) ? nameAt : std::string_view::npos;
+}
+
 // Where the tags of one markup family end. The search for a closer starts past the end of the
 // one before: no character is looked at twice, however many openers have no closer.
 class TagEnds {
@@ -55,8 +63,8 @@ public:
     // name's "/" up to the closer returned. Nothing otherwise.
     std::optional<std::string_view> read(std::string_view text, std::size_t at, MarkupToken& token)
     {
-        const std::size_t nameAt = at + (at + 1 < text.size() && text[at + 1] == '/' ? 2 : 1);
-        if (nameAt >= text.size() || !ascii::isLetter(text[nameAt]))
+        const std::size_t nameAt = tagNameAt(text, at);
+        if (nameAt == std::string_view::npos)
             return std::nullopt;
         if (!m_searched || m_nextClose < at) {
             m_nextClose = text.find(m_closer, at);

@@ -91,4 +91,11 @@ ReadPost readComposedPost(std::string_view markup, Dialect dialect)
     return {builder.take(), keptAsText};
 }
 
+ReadPost readClipboardHtml(std::string_view html)
+{
+    PostBuilder builder;
+    readCopiedHtml(html, builder);
+    return {builder.take(), 0};
+}
+
 }  // namespace tags

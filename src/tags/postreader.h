@@ -26,4 +26,9 @@ struct ReadPost {
 // anything it could not express, reading the text gives the post again.
 ReadPost readComposedPost(std::string_view markup, Dialect dialect);
 
+// Reads HTML that another program copied (UTF-8) as a browser shows it, into what the span
+// board reads of it (tags/boardreading.h, readCopiedHtml). A browser shows no tag as typed:
+// none is kept as text. Linear in the HTML's length.
+ReadPost readClipboardHtml(std::string_view html);
+
 }  // namespace tags

@@ -72,6 +72,14 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b)
     return true;
 }
 
+std::size_t findIgnoringCase(std::string_view text, std::string_view needle, std::size_t from)
+{
+    for (std::size_t at = from; at <= text.size() && needle.size() <= text.size() - at; ++at)
+        if (equalsIgnoringCase(text.substr(at, needle.size()), needle))
+            return at;
+    return std::string_view::npos;
+}
+
 const ElementName* readElement(const TagSyntax& syntax, std::string_view name)
 {
     for (const ElementName& element : syntax.reads)

@@ -79,5 +79,8 @@ std::string imageTag(const TagSyntax& syntax, std::string_view address);
 
 // ASCII-only case folding, as tag and attribute names are compared.
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
+// Where needle next stands in text at or after from, compared as above; npos for none. It
+// looks at each place once a character of the needle: for a short one, linear in the text.
+std::size_t findIgnoringCase(std::string_view text, std::string_view needle, std::size_t from = 0);
 
 }  // namespace tags

@@ -4,7 +4,6 @@
 #include "forms/post/postdocument.h"
 #include "tags/postreader.h"
 #include "tags/postwriter.h"
-#include "text/htmlfragment.h"
 #include "widgets/eventhook.h"
 #include "widgets/platform.h"
 #include "widgets/textarea.h"
@@ -93,7 +92,7 @@ void PostEdit::readPaste(const QMimeData& data, bool asTyped)
     } else if (ownForm) {
         read.post = postOfKeptForm(QString::fromUtf8(data.data(QLatin1String(kPostMimeType))));
     } else if (data.hasHtml()) {
-        read = tags::readComposedPost(text::spanMarkupOfHtml(data.html()).toStdString(), tags::Dialect::SpanHtml);
+        read = tags::readClipboardHtml(data.html().toStdString());
     } else {
         read = tags::readComposedPost(data.text().toStdString(), m_pastedDialect);
     }
