@@ -1090,9 +1090,11 @@ QString Walk::run(int events)
         // has posted to itself; most of the time the event loop turns in between.
         if (chance(70))
             QCoreApplication::processEvents();
-        // A long paste into the edit area goes on over the next turns of the event loop; the
-        // walk waits for it, as a user watching it come in, so that it belongs to this event.
-        while (m_memo->pasting())
+        // A long paste into a text area (the edit area, or Edit1 by Ctrl+V) goes on over the
+        // next turns of the event loop; the walk waits for it, as a user watching it come in,
+        // so that it belongs to this event.
+        const QList<widgets::TextArea*> areas = m_form->findChildren<widgets::TextArea*>();
+        while (std::any_of(areas.begin(), areas.end(), [](const widgets::TextArea* area) { return area->pasting(); }))
             QCoreApplication::processEvents();
 
         m_recent.push_back(QStringLiteral("%1: %2").arg(m_eventNumber).arg(m_current));
