@@ -1,6 +1,7 @@
 // The post page's figures: a key press in a post of 20,000 and of 60,000 characters (a forum's
-// limit) with mixed formats and the preview open, to its count, markup and preview brought up
-// to date (median of 100), with how many times the markup was written a key; and a paste of a
+// limit) with mixed formats and the preview open, to its count and markup brought up to date
+// (median of 100; the preview shows a post this long once the typing pauses), with how many
+// times the markup was written a key; and a paste of a
 // BBCode post of 20,000 and of 10,000 characters, read as the board reads it and shown
 // formatted (a linear cost takes about twice as long for twice the post), with the pastes of
 // 1 MB and of 10 MB of BBCode besides, and the longest the window kept its user waiting during

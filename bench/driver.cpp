@@ -503,12 +503,12 @@ int main(int argc, char* argv[])
         {"bench_compose",
          {"post key", "ms", "median", "", 16,
           "key press in a 20,000-character post with mixed formats and the preview open, to its "
-          "count, markup and preview up to date; median of 100"},
+          "count and markup up to date (the preview shows a post this long once typing pauses); "
+          "median of 100"},
          "key_in_20000_ms", nullptr},
         {"bench_compose",
          {"post key 60k", "ms", "median", "", 16,
-          "key press in a 60,000-character post (a forum's limit) with mixed formats and the "
-          "preview open, to its count, markup and preview up to date; median of 100"},
+          "the same in a 60,000-character post, a forum's limit; median of 100"},
          "key_in_60000_ms", nullptr},
         {"bench_compose",
          {"post writes", "", "per key", "", 1,
