@@ -163,7 +163,7 @@ PreviewWindow::~PreviewWindow() = default;
 QWidget* PreviewWindow::buildSection(Section& section, const QString& caption, const QString& name)
 {
     auto* box = new QWidget(this);
-    section.view = new forms::BoardView(box);
+    section.view = new BoardView(box);
     section.view->setObjectName(name);
     section.view->setAccessibleName(caption);
     // The board's normal size (3) in the program's font.
@@ -256,7 +256,7 @@ void PreviewWindow::watchEditArea(QPlainTextEdit* area)
         updateEditArea(kSliceLength);
 }
 
-void PreviewWindow::showPost(const forms::PostPicturePtr& picture)
+void PreviewWindow::showPost(const PostPicturePtr& picture)
 {
     m_postPicture = picture;
     m_post.stale = true;
@@ -410,7 +410,7 @@ void PreviewWindow::showFigures(Section& section)
     section.count->setText(text);
     widgets::showOverLimit(section.count, excess.any() || figures.lost > 0, kOverLimit);
 
-    const QString lacking = forms::lackingCharactersText(figures, m_board.encoding);
+    const QString lacking = lackingCharactersText(figures, m_board.encoding);
     section.unmappable->setVisible(!lacking.isEmpty());
     section.unmappable->setText(lacking);
 }
@@ -447,7 +447,7 @@ void PreviewWindow::placeBeside(QWidget* mainWindow)
     const QRect main = mainWindow->frameGeometry();
     QScreen* screen = mainWindow->screen();
     // The frame's size once shown; before the first show only the inside is known.
-    const forms::PlaceBeside place =
+    const PlaceBeside place =
         forms::placeBeside(main, isVisible() ? frameGeometry().size() : size(), screen ? screen->availableGeometry() : main);
     if (place.mainLeft)
         mainWindow->move(*place.mainLeft, main.top());

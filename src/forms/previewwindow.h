@@ -48,7 +48,7 @@ public:
     void watchEditArea(QPlainTextEdit* area);
     // The post page's post, in its markup for the board in use, with its figures. A new one
     // shows at once in a short post, and after the same pause in a long one.
-    void showPost(const forms::PostPicturePtr& picture);
+    void showPost(const PostPicturePtr& picture);
     // Brings every section up to date now, after putting in the rest of a paste under way in
     // the edit area, as the export would. Does nothing while the window is hidden.
     void updateNow();
@@ -80,7 +80,7 @@ protected:
 private:
     struct Count;  // the edit area being read, a slice of it a turn
     struct Section {
-        forms::BoardView* view = nullptr;
+        BoardView* view = nullptr;
         QLabel* cut = nullptr;         // says how much of a long text shows
         QLabel* count = nullptr;
         QLabel* unmappable = nullptr;  // the characters the board's encoding lacks
@@ -116,7 +116,7 @@ private:
     QString m_clipText;
     QPointer<QPlainTextEdit> m_watched;
     QTimer* m_pause = nullptr;  // the edit area's update after typing stops
-    forms::PostPicturePtr m_postPicture;
+    PostPicturePtr m_postPicture;
     QTimer* m_postPause = nullptr;  // the post's update after typing stops
     std::unique_ptr<Count> m_count;
     quint64 m_countNumber = 0;  // tells a slice whether its count is still the one under way
