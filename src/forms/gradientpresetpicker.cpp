@@ -6,7 +6,6 @@
 
 #include <QColor>
 #include <QComboBox>
-#include <QInputDialog>
 #include <QPushButton>
 
 #include <algorithm>
@@ -95,16 +94,13 @@ void GradientPresetPicker::showFirst()
 void GradientPresetPicker::saveAsked(QWidget* parent, const std::vector<std::uint32_t>& stops,
                                 tags::BlendMode blend, const QString& offeredName)
 {
-    QInputDialog dialog(parent);
-    dialog.setWindowTitle(QString::fromUtf8(widgets::kApplicationTitle));
-    dialog.setLabelText(tr("プリセットの名前:"));
-    if (!offeredName.isEmpty())
-        dialog.setTextValue(offeredName);
-    else if (isUsers(m_list->currentIndex()))
-        dialog.setTextValue(m_list->currentText());
-    if (widgets::execModal(dialog) != QDialog::Accepted)
+    const QString offered = !offeredName.isEmpty()                ? offeredName
+                            : isUsers(m_list->currentIndex()) ? m_list->currentText()
+                                                              : QString();
+    const std::optional<QString> asked = widgets::askText(parent, tr("プリセットの名前:"), offered);
+    if (!asked)
         return;
-    const QString name = dialog.textValue().trimmed();
+    const QString name = asked->trimmed();
     if (!config::isKeptName(name)) {
         widgets::showMessage(parent, tr("プリセットの名前を入れてください。"));
         return;

@@ -233,11 +233,12 @@ void ComposePage::showSource(bool source)
         m_source->show();
         m_source->setFocus(Qt::OtherFocusReason);
     } else {
-        tags::ReadPost read = m_postSource->read();
-        m_tagsKeptAsText = read.tagsKeptAsText;
+        // The source as read for the picture of its last change.
+        const PostPicturePtr read = m_picture;
+        m_tagsKeptAsText = read->tagsKeptAsText;
         m_sourceShown = false;
-        if (read.post != postOf(*m_edit->document()))
-            replacePost(read.post);
+        if (read->post != postOf(*m_edit->document()))
+            replacePost(read->post);
         m_source->hide();
         m_edit->show();
         m_edit->setFocus(Qt::OtherFocusReason);

@@ -18,6 +18,7 @@ struct PostPicture {
     tags::ComposedPost post;
     QString markup;            // for the board
     unsigned unexpressed = 0;  // what the board could not write (tags::Unexpressed)
+    int tagsKeptAsText = 0;    // of markup read: the tags the board shows as typed
     text::PostFigures figures;
     tags::Board board;
 

@@ -24,11 +24,12 @@ public:
     // A post in place of what the field holds, as one edit.
     void replace(const tags::ComposedPost& post);
 
-    tags::ReadPost read() const;
     // The field's text as the board it was written for reads it, counted for `board`.
     PostPicture picture(const tags::Board& board) const;
 
 private:
+    tags::ReadPost read() const;
+
     QPlainTextEdit* m_field;
     tags::Board m_board;  // the one the markup is written for
 };
