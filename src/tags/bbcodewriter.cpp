@@ -5,9 +5,6 @@
 
 namespace tags {
 
-namespace {
-
-// Both BBCode dialects: they differ only in how a size is written.
 std::string writeBBCode(const Piece& piece, Dialect dialect, int largestPercent)
 {
     const TagSyntax& syntax = syntaxOf(dialect);
@@ -28,8 +25,6 @@ std::string writeBBCode(const Piece& piece, Dialect dialect, int largestPercent)
         },
         piece);
 }
-
-}  // namespace
 
 std::string writeBBCodePercent(const Piece& piece, int largestPercent)
 {

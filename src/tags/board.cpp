@@ -16,6 +16,23 @@ const EncodingNames& encodingNames(Encoding encoding)
     return kEncodingNames[0];
 }
 
+LimitCount limitCountOf(Dialect dialect)
+{
+    switch (dialect) {
+    case Dialect::PhpBB:
+        return LimitCount::EscapedCharacters;
+    case Dialect::Smf:
+        return LimitCount::Characters;
+    default:
+        return LimitCount::Bytes;
+    }
+}
+
+int shortestPostOf(Dialect dialect)
+{
+    return dialect == Dialect::MyBB ? 5 : 0;
+}
+
 Board Board::withLimitsInRange() const
 {
     Board board = *this;
@@ -25,14 +42,18 @@ Board Board::withLimitsInRange() const
     return board;
 }
 
-const std::array<Board, 5>& builtInBoards()
+const std::array<Board, 8>& builtInBoards()
 {
-    static const std::array<Board, 5> boards{{
+    static const std::array<Board, 8> boards{{
         {QT_TRANSLATE_NOOP("Board", "HTML（font タグ）"), Dialect::FontHtml, Encoding::Cp932, 2048, 32},
         {QT_TRANSLATE_NOOP("Board", "HTML（span タグ）"), Dialect::SpanHtml, Encoding::Utf8, 0, 0},
         {QT_TRANSLATE_NOOP("Board", "BBCode（サイズは %）"), Dialect::BBCodePercent, Encoding::Utf8, 0, 0},
         {QT_TRANSLATE_NOOP("Board", "BBCode（サイズは 1〜7）"), Dialect::BBCodeLevel, Encoding::Utf8, 0, 0},
         {QT_TRANSLATE_NOOP("Board", "タグなし（2ちゃんねる型）"), Dialect::Plain, Encoding::Cp932, 2048, 32},
+        // The forums as their packages come: each counts its limit its own way (limitCountOf).
+        {"phpBB", Dialect::PhpBB, Encoding::Utf8, 60'000, 0},
+        {"MyBB", Dialect::MyBB, Encoding::Utf8, 65'535, 0},
+        {"SMF", Dialect::Smf, Encoding::Utf8, 20'000, 0},
     }};
     return boards;
 }

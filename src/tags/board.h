@@ -40,9 +40,10 @@ struct Board {
     std::string name;  // UTF-8
     Dialect dialect = Dialect::FontHtml;
     Encoding encoding = Encoding::Cp932;
-    int byteLimit = 0;  // 0: no limit
+    int byteLimit = 0;  // 0: no limit; counted as limitCountOf(dialect) says
     int lineLimit = 0;  // 0: no limit
-    // The largest [size=P] of BBCode in percent, within kLargestPercentRange (tags/sizes.h).
+    // The largest [size=P] of BBCode in percent (phpBB's too), within kLargestPercentRange
+    // (tags/sizes.h).
     int largestPercent = kLargestPercentRange.normal;
     bool unicodeKept = true;   // a character the encoding lacks: a reference, else "?"
 
@@ -52,8 +53,18 @@ struct Board {
     bool operator==(const Board&) const = default;
 };
 
-// The five boards the program knows, in the order of the menu, each with its first-run
-// limits; the first is the default.
-const std::array<Board, 5>& builtInBoards();
+// How a board counts its post against its limit.
+enum class LimitCount {
+    Bytes,              // bytes in the board's encoding (MyBB: of UTF-8)
+    Characters,         // characters of the post as typed (SMF)
+    EscapedCharacters,  // characters after the forum escapes "&" (5), "<" and ">" (4), '"' (6) (phpBB)
+};
+LimitCount limitCountOf(Dialect dialect);
+// The fewest characters a post of the dialect may have (MyBB: 5), 0 for none.
+int shortestPostOf(Dialect dialect);
+
+// The eight boards the program knows, in the order of the menu, each with its first-run
+// limits: the five generic dialects, then the forums. The first is the default.
+const std::array<Board, 8>& builtInBoards();
 
 }  // namespace tags

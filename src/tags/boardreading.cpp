@@ -1,6 +1,7 @@
 #include "tags/boardreading.h"
 
 #include "tags/ascii.h"
+#include "tags/boardsizes.h"
 #include "tags/bbcodescanner.h"
 #include "tags/charref.h"
 #include "tags/composedpost.h"
@@ -217,6 +218,103 @@ std::string shownCharacters(CharacterReference reference)
     return charactersOf(reference);
 }
 
+// A [color=] or [size=] value as the board reads it into what the element gives; false when the
+// board does not take it (a forum then shows the tag as typed).
+bool readValue(Dialect dialect, Effect effect, std::string_view value, Open& opened)
+{
+    if (effect == Effect::Size) {
+        opened.size = readBoardSize(dialect, value);
+        return opened.size.has_value();
+    }
+    const bool hex = !value.empty() && std::all_of(value.begin() + (value[0] == '#'), value.end(),
+                                                   [](char c) { return ascii::hexValue(c) >= 0; });
+    const std::size_t digits = value.size() - (!value.empty() && value[0] == '#');
+    switch (dialect) {
+    case Dialect::MyBB:
+        // A word of letters, or 3 or 6 hex digits with or without "#"; a word no browser knows
+        // takes the tag and gives no colour.
+        if (hex && (digits == 3 || digits == 6)) {
+            opened.colour = readColour(value[0] == '#' ? value : "#" + std::string(value));
+            return true;
+        }
+        if (value.empty() || !std::all_of(value.begin(), value.end(), ascii::isLetter))
+            return false;
+        opened.colour = readColour(value);
+        return true;
+    case Dialect::PhpBB:
+    case Dialect::Smf:
+        // "#RGB", "#RRGGBB", a name or rgb(), not the digits alone.
+        if (hex && value[0] != '#')
+            return false;
+        break;
+    default:
+        break;
+    }
+    opened.colour = readColour(value);
+    return opened.colour.has_value();
+}
+
+// The tags MyBB pairs, by the starts of both, in order. An opening tag is read only with a
+// closing tag of its name after it. [color] and [size] pair as MyBB's repeated replacing pairs
+// them: each closing tag with the first opening tag before it not yet paired. The other tags
+// are replaced once from the left: an opening tag takes the first closing tag after it, and an
+// opening tag of its name between them is text.
+std::vector<std::size_t> pairedTags(std::string_view post, Dialect dialect)
+{
+    const TagSyntax& syntax = syntaxOf(dialect);
+    struct Tag {
+        std::size_t start;
+        bool closing;
+    };
+    std::array<std::vector<Tag>, 16> byElement;
+    BBCodeScanner scanner(post);
+    MarkupToken token;
+    for (std::size_t start = 0; scanner.next(token); start = scanner.position()) {
+        if (token.kind != MarkupToken::Kind::Tag)
+            continue;
+        const ElementName* element = readElement(syntax, token.name);
+        if (!element || element->effect == Effect::Image || (token.closing && token.hasValue))
+            continue;
+        Open opened{};
+        if (!token.closing && (element->effect == Effect::Colour || element->effect == Effect::Size) &&
+            !readValue(dialect, element->effect, token.value, opened))
+            continue;
+        byElement[std::size_t(element - syntax.reads.data())].push_back({start, token.closing});
+    }
+    std::vector<std::size_t> paired;
+    for (std::size_t index = 0; index < syntax.reads.size() && index < byElement.size(); ++index) {
+        const std::vector<Tag>& tags = byElement[index];
+        const Effect effect = syntax.reads[index].effect;
+        if (effect == Effect::Colour || effect == Effect::Size) {
+            std::size_t waiting = 0;  // the first opening tag not yet paired
+            std::vector<std::size_t> openings;
+            for (const Tag& tag : tags) {
+                if (!tag.closing) {
+                    openings.push_back(tag.start);
+                } else if (waiting < openings.size()) {
+                    paired.push_back(openings[waiting++]);
+                    paired.push_back(tag.start);
+                }
+            }
+            continue;
+        }
+        for (std::size_t at = 0; at < tags.size(); ++at) {
+            if (tags[at].closing)
+                continue;
+            std::size_t closer = at + 1;
+            while (closer < tags.size() && !tags[closer].closing)
+                ++closer;
+            if (closer == tags.size())
+                break;
+            paired.push_back(tags[at].start);
+            paired.push_back(tags[closer].start);
+            at = closer;
+        }
+    }
+    std::sort(paired.begin(), paired.end());
+    return paired;
+}
+
 class Reading final {
 public:
     // layout: the post is a copied page, read as the span board reads what a browser shows of
@@ -231,10 +329,12 @@ public:
     {
         MarkupToken token;
         if (m_syntax.family == MarkupFamily::BBCode) {
+            if (m_syntax.closerNeeded)
+                m_paired = pairedTags(m_post, m_dialect);
             BBCodeScanner scanner(m_post);
-            while (scanner.next(token))
+            for (std::size_t start = 0; scanner.next(token); start = scanner.position())
                 if (token.kind == MarkupToken::Kind::Tag)
-                    bbcodeTag(token, scanner);
+                    bbcodeTag(token, scanner, start);
                 else
                     plain(token);
         } else {
@@ -321,7 +421,7 @@ private:
             if (const auto colour = decoded("color"))
                 opened.colour = readColour(*colour);
             if (const auto size = decoded("size"))
-                opened.size = readLevel(*size);
+                opened.size = readBoardSize(Dialect::FontHtml, *size);
             break;
         case Effect::Style:
             if (m_layout && equalsIgnoringCase(token.name, "font")) {
@@ -346,10 +446,12 @@ private:
         open(std::move(opened));
     }
 
-    void bbcodeTag(const MarkupToken& token, BBCodeScanner& scanner)
+    void bbcodeTag(const MarkupToken& token, BBCodeScanner& scanner, std::size_t start)
     {
         const ElementName* element = readElement(m_syntax, token.name);
         if (!element || (token.closing && (token.hasValue || element->effect == Effect::Image)))
+            return asTyped(token);
+        if (m_syntax.closerNeeded && element->effect != Effect::Image && !paired(start))
             return asTyped(token);
         if (token.closing) {
             if (!close(element))
@@ -376,10 +478,9 @@ private:
             return;
         }
         case Effect::Colour:
-            opened.colour = readColour(token.value);
-            break;
         case Effect::Size:
-            opened.size = m_dialect == Dialect::BBCodeLevel ? readLevel(token.value) : readPercent(token.value);
+            if (!readValue(m_dialect, element->effect, token.value, opened) && m_syntax.valuesChecked)
+                return asTyped(token);
             break;
         case Effect::Link:
         case Effect::MailLink: {
@@ -400,6 +501,14 @@ private:
             styleOf(opened);
         }
         open(std::move(opened));
+    }
+
+    // Whether the tag that starts there is one of those MyBB pairs.
+    bool paired(std::size_t start)
+    {
+        while (m_nextPaired < m_paired.size() && m_paired[m_nextPaired] < start)
+            ++m_nextPaired;
+        return m_nextPaired < m_paired.size() && m_paired[m_nextPaired] == start;
     }
 
     static void styleOf(Open& opened)
@@ -489,6 +598,8 @@ private:
     std::array<int, 16> m_leftOut{};  // tags left out beyond kMostOpen, by element read
     int m_keptAsText = 0;
     std::size_t m_links = 0;  // links opened
+    std::vector<std::size_t> m_paired;  // MyBB: the starts of the tags it pairs, in order
+    std::size_t m_nextPaired = 0;
     BBCodeScanner::CloserSearch m_urlEnd{"url"};
     BBCodeScanner::CloserSearch m_emailEnd{"email"};
     BBCodeScanner::CloserSearch m_imageEnd{"img"};

@@ -1,5 +1,8 @@
 #include "tags/composedpost.h"
 
+#include <iomanip>
+#include <utility>
+
 #include "tags/overloaded.h"
 #include "tags/tagsyntax.h"
 
@@ -30,7 +33,7 @@ std::string linkedAddress(const Link& link)
     return link.mail ? std::string(kMailto) + link.address : link.address;
 }
 
-void ComposedPost::appendText(std::string_view text, const Style& style, const std::optional<Link>& link)
+void ComposedPost::appendText(std::string_view text, const RunStyle& style, const std::optional<Link>& link)
 {
     while (!text.empty()) {
         const std::size_t end = text.find_first_of("\r\n");
@@ -43,7 +46,7 @@ void ComposedPost::appendText(std::string_view text, const Style& style, const s
     }
 }
 
-void ComposedPost::appendRun(std::string_view text, const Style& style, const std::optional<Link>& link)
+void ComposedPost::appendRun(std::string_view text, const RunStyle& style, const std::optional<Link>& link)
 {
     if (text.empty())
         return;
@@ -63,6 +66,23 @@ void ComposedPost::appendImage(std::string_view address, const std::optional<Lin
 void ComposedPost::appendBreak()
 {
     m_items.emplace_back(PostBreak{});
+}
+
+std::ostream& operator<<(std::ostream& out, const RunStyle& style)
+{
+    constexpr const char* kUnits[] = {"level", "%", "px", "pt", "/100 em", "keyword", "smf level"};
+    out << "RunStyle{";
+    if (style.color)
+        out << '#' << std::uppercase << std::hex << std::setw(6) << std::setfill('0') << *style.color << std::dec;
+    else
+        out << "no colour";
+    if (style.size)
+        out << ", " << style.size->number << ' ' << kUnits[int(style.size->unit)];
+    for (const auto& [chosen, name] : {std::pair{style.bold, ", b"}, std::pair{style.italic, ", i"},
+                                       std::pair{style.underline, ", u"}, std::pair{style.strike, ", s"}})
+        if (chosen)
+            out << name;
+    return out << '}';
 }
 
 std::ostream& operator<<(std::ostream& out, const ComposedPost& post)

@@ -33,10 +33,23 @@ Link linkOfTypedAddress(std::string_view address);
 // The address a board links to: a mail address with "mailto:" before it.
 std::string linkedAddress(const Link& link);
 
+// How a stretch of a composed post looks: a colour (0xRRGGBB) or none, a size as the board
+// gave it (tags/sizes.h) or none for the normal size, and four styles.
+struct RunStyle {
+    std::optional<std::uint32_t> color;
+    std::optional<SizeValue> size;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike = false;
+
+    bool operator==(const RunStyle&) const = default;
+};
+
 // A stretch of text of one look, with no line break in it.
 struct TextRun {
     std::string text;  // UTF-8
-    Style style;
+    RunStyle style;
     std::optional<Link> link;
     bool operator==(const TextRun&) const = default;
 };
@@ -59,7 +72,7 @@ using PostItem = std::variant<TextRun, PostImage, PostBreak>;
 class ComposedPost final {
 public:
     // Text in a look; its line breaks (LF, CR LF, CR) become breaks of the post.
-    void appendText(std::string_view text, const Style& style = {},
+    void appendText(std::string_view text, const RunStyle& style = {},
                     const std::optional<Link>& link = std::nullopt);
     void appendImage(std::string_view address, const std::optional<Link>& link = std::nullopt);
     void appendBreak();
@@ -69,12 +82,13 @@ public:
     bool operator==(const ComposedPost&) const = default;
 
 private:
-    void appendRun(std::string_view text, const Style& style, const std::optional<Link>& link);
+    void appendRun(std::string_view text, const RunStyle& style, const std::optional<Link>& link);
 
     std::vector<PostItem> m_items;
 };
 
-// For test failures and logs: the post as a short readable text.
+// For test failures and logs: the style and the post as short readable texts.
+std::ostream& operator<<(std::ostream& out, const RunStyle& style);
 std::ostream& operator<<(std::ostream& out, const ComposedPost& post);
 
 }  // namespace tags

@@ -22,6 +22,10 @@ std::string writeSpanHtml(const Piece& piece);
 // and a line break.
 std::string writeBBCodePercent(const Piece& piece, int largestPercent = kLargestPercentRange.normal);
 
+// Any BBCode dialect, the forums' too: they differ in how a size is written (tags/boardsizes.h)
+// and in the styles they have.
+std::string writeBBCode(const Piece& piece, Dialect dialect, int largestPercent);
+
 // As writeBBCodePercent with [size=1] to [size=7] (3 is the normal size).
 std::string writeBBCodeLevel(const Piece& piece);
 

@@ -1,5 +1,6 @@
 #include "tags/markup.h"
 
+#include "tags/boardsizes.h"
 #include "tags/tags.h"
 #include "tags/tagsyntax.h"
 
@@ -35,64 +36,64 @@ std::string hexColour(std::uint32_t rgb)
     return '#' + colorHexText(rgb);
 }
 
-Markup styleMarkup(const Style& style, Dialect dialect, int largestPercent)
+Markup lookMarkup(const RunStyle& look, Dialect dialect)
 {
     Markup markup;
     if (dialect == Dialect::Plain)
         return markup;
-    const std::optional<int> relative = relativeSizeOf(style.pointSize);
-    const std::optional<std::string> colour =
-        style.color ? std::optional(hexColour(*style.color)) : std::nullopt;
-
-    switch (dialect) {
-    case Dialect::FontHtml: {
-        std::string attributes;
-        if (colour)
-            attributes += " color=\"" + *colour + '"';
-        if (relative)
-            attributes += " size=\"" + relativeSize(style.pointSize) + '"';
-        if (!attributes.empty())
-            markup = element(dialect, syntaxOf(dialect).colourElement, attributes);
-        break;
-    }
-    case Dialect::SpanHtml: {
-        std::string properties;
-        if (colour)
-            properties += "color:" + *colour;
-        if (relative)
-            properties += (properties.empty() ? "" : ";") + std::string("font-size:") +
-                          std::to_string(percentOf(style.pointSize)) + '%';
-        if (!properties.empty())
-            markup = element(dialect, syntaxOf(dialect).colourElement, " style=\"" + properties + '"');
-        break;
-    }
-    case Dialect::BBCodePercent:
-    case Dialect::BBCodeLevel: {
-        if (colour)
-            markup = element(dialect, syntaxOf(dialect).colourElement, "=" + *colour);
-        std::optional<int> size;
-        if (relative && dialect == Dialect::BBCodeLevel)
-            size = 3 + *relative;
-        if (relative && dialect == Dialect::BBCodePercent && largestPercent >= 1)
-            if (const int percent = std::min(percentOf(style.pointSize), largestPercent);
-                percent != 100)
-                size = percent;
-        if (size)
-            wrap(markup, element(dialect, syntaxOf(dialect).sizeElement, "=" + std::to_string(*size)));
-        break;
-    }
-    case Dialect::Plain:
-        break;
-    }
-
     const TagSyntax& syntax = syntaxOf(dialect);
-    for (const auto& [chosen, name] : {std::pair{style.bold, syntax.bold},
-                                       std::pair{style.italic, syntax.italic},
-                                       std::pair{style.underline, syntax.underline},
-                                       std::pair{style.strike, syntax.strike}})
-        if (chosen)
+    const std::optional<std::string> colour = look.color ? std::optional(hexColour(*look.color)) : std::nullopt;
+    const std::optional<std::string> size = look.size ? std::optional(sizeText(*look.size, dialect)) : std::nullopt;
+
+    switch (syntax.family) {
+    case MarkupFamily::Html: {
+        std::string attributes;
+        if (dialect == Dialect::FontHtml) {
+            if (colour)
+                attributes += " color=\"" + *colour + '"';
+            if (size)
+                attributes += " size=\"" + *size + '"';
+        } else {
+            std::string properties;
+            if (colour)
+                properties += "color:" + *colour;
+            if (size)
+                properties += (properties.empty() ? "" : ";") + std::string("font-size:") + *size;
+            if (!properties.empty())
+                attributes = " style=\"" + properties + '"';
+        }
+        if (!attributes.empty())
+            markup = element(dialect, syntax.colourElement, attributes);
+        break;
+    }
+    case MarkupFamily::BBCode:
+        if (colour)
+            markup = element(dialect, syntax.colourElement, "=" + *colour);
+        if (size)
+            wrap(markup, element(dialect, syntax.sizeElement, "=" + *size));
+        break;
+    case MarkupFamily::None:
+        break;
+    }
+
+    for (const auto& [chosen, name] : {std::pair{look.bold, syntax.bold},
+                                       std::pair{look.italic, syntax.italic},
+                                       std::pair{look.underline, syntax.underline},
+                                       std::pair{look.strike, syntax.strike}})
+        if (chosen && !name.empty())
             wrap(markup, element(dialect, name));
     return markup;
+}
+
+Markup styleMarkup(const Style& style, Dialect dialect, int largestPercent)
+{
+    return lookMarkup({.color = style.color,
+                       .size = sizeOfPoints(style.pointSize, dialect, largestPercent),
+                       .bold = style.bold,
+                       .italic = style.italic,
+                       .underline = style.underline,
+                       .strike = style.strike},
+                      dialect);
 }
 
 }  // namespace tags

@@ -14,21 +14,18 @@ namespace tags {
 
 namespace {
 
-// Pixel sizes of the font tag's sizes 1 to 7, as browsers show them, and of the CSS keywords.
+// Pixel sizes of the font tag's sizes 1 to 7, as browsers show them, of the CSS keywords and
+// of SMF's sizes 1 to 7 (in hundredths of an em).
 constexpr std::array kLevelPixels{10, 13, 16, 18, 24, 32, 48};
+constexpr std::array kKeywordPixels{9, 10, 13, 16, 18, 24, 32, 48};
+constexpr std::array<std::string_view, 8> kKeywordNames{
+    "xx-small", "x-small", "small", "medium", "large", "x-large", "xx-large", "xxx-large",
+};
+constexpr std::array kSmfLevelEms{70, 100, 135, 145, 200, 265, 395};
 constexpr int kNormalLevel = 3;
+constexpr int kNormalPixels = 16;
 constexpr int kSmallestPixels = 6;
 constexpr int kLargestPixels = 96;
-
-struct SizeKeyword {
-    std::string_view name;
-    int pixels;
-};
-constexpr std::array kSizeKeywords{
-    SizeKeyword{"xx-small", 9}, SizeKeyword{"x-small", 10}, SizeKeyword{"small", 13},
-    SizeKeyword{"medium", 16},  SizeKeyword{"large", 18},   SizeKeyword{"x-large", 24},
-    SizeKeyword{"xx-large", 32}, SizeKeyword{"xxx-large", 48},
-};
 
 bool allOf(std::string_view text, auto predicate)
 {
@@ -133,6 +130,41 @@ std::optional<SizeValue> readPercent(std::string_view value)
     return digitsWithSuffix(value, "", SizeValue::Unit::Percent);
 }
 
+std::optional<SizeValue> readSizeKeyword(std::string_view value)
+{
+    value = trimmed(value);
+    for (std::size_t i = 0; i < kKeywordNames.size(); ++i)
+        if (equalsIgnoringCase(kKeywordNames[i], value))
+            return SizeValue{SizeValue::Unit::Keyword, int(i) + 1};
+    return std::nullopt;
+}
+
+std::string_view sizeKeywordName(int number)
+{
+    return number >= 1 && number <= int(kKeywordNames.size()) ? kKeywordNames[std::size_t(number - 1)]
+                                                               : std::string_view();
+}
+
+std::optional<SizeValue> readEm(std::string_view value)
+{
+    value = trimmed(value);
+    if (!endsWithIgnoringCase(value, "em"))
+        return std::nullopt;
+    value.remove_suffix(2);
+    const std::size_t point = value.find('.');
+    const std::string_view whole = value.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : value.substr(point + 1);
+    if (whole.size() > 4 || fraction.size() > 2 || (whole.empty() && fraction.empty()) ||
+        !std::all_of(whole.begin(), whole.end(), ascii::isDigit) ||
+        !std::all_of(fraction.begin(), fraction.end(), ascii::isDigit) ||
+        (point != std::string_view::npos && fraction.empty()))
+        return std::nullopt;
+    int hundredths = whole.empty() ? 0 : std::stoi(std::string(whole)) * 100;
+    if (!fraction.empty())
+        hundredths += std::stoi(std::string(fraction)) * (fraction.size() == 1 ? 10 : 1);
+    return SizeValue{SizeValue::Unit::Em, hundredths};
+}
+
 std::optional<SizeValue> readCssSize(std::string_view value)
 {
     value = trimmed(value);
@@ -142,54 +174,39 @@ std::optional<SizeValue> readCssSize(std::string_view value)
         return pixels;
     if (const auto points = digitsWithSuffix(value, "pt", SizeValue::Unit::Points))
         return points;
-    for (const SizeKeyword& keyword : kSizeKeywords)
-        if (equalsIgnoringCase(keyword.name, value))
-            return SizeValue{SizeValue::Unit::Pixels, keyword.pixels};
-    return std::nullopt;
+    if (const auto em = readEm(value))
+        return em;
+    return readSizeKeyword(value);
+}
+
+long long centipixelsOf(SizeValue size)
+{
+    const long long number = size.number;
+    const auto listed = [](const auto& table, int number) {
+        return table[std::size_t(std::clamp(number, 1, int(table.size())) - 1)];
+    };
+    switch (size.unit) {
+    case SizeValue::Unit::Level:
+        return 100LL * listed(kLevelPixels, size.number);
+    case SizeValue::Unit::Keyword:
+        return 100LL * listed(kKeywordPixels, size.number);
+    case SizeValue::Unit::SmfLevel:
+        return kNormalPixels * listed(kSmfLevelEms, size.number);
+    case SizeValue::Unit::Percent:
+    case SizeValue::Unit::Em:
+        return kNormalPixels * number;
+    case SizeValue::Unit::Pixels:
+        return 100 * number;
+    case SizeValue::Unit::Points:
+        return (400 * number + 1) / 3;
+    }
+    return 100LL * kNormalPixels;
 }
 
 int pixelsOf(SizeValue size)
 {
-    const long long number = size.number;
-    long long pixels = 0;
-    switch (size.unit) {
-    case SizeValue::Unit::Level:
-        return kLevelPixels[std::size_t(std::clamp(size.number, 1, 7) - 1)];
-    case SizeValue::Unit::Percent:
-        pixels = (kLevelPixels[kNormalLevel - 1] * number + 50) / 100;
-        break;
-    case SizeValue::Unit::Pixels:
-        pixels = number;
-        break;
-    case SizeValue::Unit::Points:
-        pixels = (number * 4 + 1) / 3;
-        break;
-    }
+    const long long pixels = (centipixelsOf(size) + 50) / 100;
     return int(std::clamp<long long>(pixels, kSmallestPixels, kLargestPixels));
-}
-
-std::int32_t pointsOf(SizeValue size)
-{
-    // In hundredths of a point: 1 px is 0.75 pt, the normal size 12 pt is 100 % and level 3.
-    long long centipoints = 0;
-    switch (size.unit) {
-    case SizeValue::Unit::Level:
-        return kSizeSteps[std::size_t(std::clamp(size.number, 1, 7) - 1)].points;
-    case SizeValue::Unit::Percent:
-        centipoints = 12LL * size.number;
-        break;
-    case SizeValue::Unit::Pixels:
-        centipoints = 75LL * size.number;
-        break;
-    case SizeValue::Unit::Points:
-        centipoints = 100LL * size.number;
-        break;
-    }
-    std::int32_t nearest = kSizeSteps.front().points;
-    for (const SizeStep& step : kSizeSteps)
-        if (std::llabs(100LL * step.points - centipoints) < std::llabs(100LL * nearest - centipoints))
-            nearest = step.points;
-    return nearest;
 }
 
 }  // namespace tags

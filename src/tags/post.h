@@ -72,6 +72,10 @@ enum class Dialect {
     BBCodePercent,  // [color][size=150], [b][i][u][s]
     BBCodeLevel,    // [color][size=1..7]
     Plain,          // no markup: the texts and addresses alone
+    // The forums, each as its package reads and shows BBCode.
+    PhpBB,  // phpBB 3.3: [size=P] in percent, no [s]
+    MyBB,   // MyBB 1.8: [size=large] or points; a tag without its closing tag shows as typed
+    Smf,    // SMF 2.1: [size=1..7] of its own, or pt, px, em
 };
 
 // For test failures and logs: the piece as a short readable text.

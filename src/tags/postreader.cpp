@@ -1,6 +1,7 @@
 #include "tags/postreader.h"
 
 #include "tags/boardreading.h"
+#include "tags/boardsizes.h"
 
 namespace tags {
 
@@ -11,12 +12,21 @@ namespace {
 // a long address costs its length once.
 class PostBuilder final : public BoardSink {
 public:
+    // Sizes are kept as the board of the dialect gives them, its normal size as none; with
+    // nearestOf, each becomes the nearest of that board's listed sizes.
+    explicit PostBuilder(Dialect dialect, const Board* nearestOf = nullptr)
+        : m_dialect(dialect), m_nearestOf(nearestOf)
+    {
+    }
+
     void look(const BoardLook& look) override
     {
-        m_style = Style{};
+        m_style = RunStyle{};
         m_style.color = look.colour;
-        if (look.size)
-            m_style.pointSize = pointsOf(*look.size);
+        if (look.size && m_nearestOf)
+            m_style.size = nearestListedSize(*look.size, m_nearestOf->dialect, m_nearestOf->largestPercent);
+        else if (look.size && !isNormalSize(m_dialect, *look.size))
+            m_style.size = look.size;
         m_style.bold = look.bold;
         m_style.italic = look.italic;
         m_style.underline = look.underline;
@@ -72,13 +82,15 @@ private:
         m_pending.clear();
     }
 
+    Dialect m_dialect;
+    const Board* m_nearestOf;
     ComposedPost m_post;
-    Style m_style;
+    RunStyle m_style;
     std::size_t m_linkNumber = 0;  // 0: not in a link
     Link m_readLink;               // the link last read
     std::size_t m_readLinkNumber = 0;
     std::string m_pending;  // text of one look not yet in the post
-    Style m_pendingStyle;
+    RunStyle m_pendingStyle;
     std::size_t m_pendingLinkNumber = 0;
 };
 
@@ -86,14 +98,14 @@ private:
 
 ReadPost readComposedPost(std::string_view markup, Dialect dialect)
 {
-    PostBuilder builder;
+    PostBuilder builder(dialect);
     const int keptAsText = readAsBoard(markup, dialect, builder);
     return {builder.take(), keptAsText};
 }
 
-ReadPost readClipboardHtml(std::string_view html)
+ReadPost readClipboardHtml(std::string_view html, const Board& board)
 {
-    PostBuilder builder;
+    PostBuilder builder(Dialect::SpanHtml, &board);
     readCopiedHtml(html, builder);
     return {builder.take(), 0};
 }

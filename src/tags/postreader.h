@@ -4,6 +4,7 @@
 // nothing is dropped but what the board itself drops (an HTML closing tag of nothing open, as
 // browsers do). Pure C++, no Qt.
 
+#include "tags/board.h"
 #include "tags/composedpost.h"
 
 #include <string_view>
@@ -19,16 +20,18 @@ struct ReadPost {
 // preview follows too (tags/boardreading.h): tag and attribute names in any case; quoted,
 // single-quoted and bare values; the colours, sizes and styles markupvalues.h reads; crossed
 // elements closed as a browser closes them and unclosed ones at the end; character references
-// by the one reader (tags/charref.h). A size is read as the nearest listed point size
-// (tags/sizes.h); a link to "mailto:" an address is a mail link. Linear in the markup's length.
+// by the one reader (tags/charref.h). A size is kept as the board gives it (tags/boardsizes.h),
+// its normal size as none; a link to "mailto:" an address is a mail link. Linear in the
+// markup's length.
 //
 // For every post the writer (tags/postwriter.h) writes in a markup dialect without naming
 // anything it could not express, reading the text gives the post again.
 ReadPost readComposedPost(std::string_view markup, Dialect dialect);
 
 // Reads HTML that another program copied (UTF-8) as a browser shows it, into what the span
-// board reads of it (tags/boardreading.h, readCopiedHtml). A browser shows no tag as typed:
-// none is kept as text. Linear in the HTML's length.
-ReadPost readClipboardHtml(std::string_view html);
+// board reads of it (tags/boardreading.h, readCopiedHtml), each size the nearest of those the
+// board offers. A browser shows no tag as typed: none is kept as text. Linear in the HTML's
+// length.
+ReadPost readClipboardHtml(std::string_view html, const Board& board);
 
 }  // namespace tags

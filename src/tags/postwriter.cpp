@@ -2,10 +2,12 @@
 
 #include "tags/ascii.h"
 #include "tags/bbcodescanner.h"
+#include "tags/boardsizes.h"
 #include "tags/charref.h"
 #include "tags/markup.h"
 #include "tags/overloaded.h"
 #include "tags/tagsyntax.h"
+#include "tags/utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -88,6 +90,7 @@ public:
             at = end;
         }
         checkTypedMarkup();
+        checkForumChanges();
         return {std::move(m_out), m_unexpressed};
     }
 
@@ -145,14 +148,14 @@ private:
     }
 
     // What each of a run's attributes is written as in this dialect; none for what is not
-    // written.
-    SlotValues valuesOf(const Style& style)
+    // written. A size is held in its slot as its unit and number.
+    SlotValues valuesOf(const RunStyle& style)
     {
         SlotValues values;
         if (plain()) {
             if (style.color)
                 lack(Unexpressed::Colour);
-            if (style.pointSize != kNormalPointSize)
+            if (style.size)
                 lack(Unexpressed::Size);
             for (const auto& [chosen, what] : {std::pair{style.bold, Unexpressed::Bold},
                                                std::pair{style.italic, Unexpressed::Italic},
@@ -164,15 +167,16 @@ private:
         }
         if (style.color)
             values[kColour] = *style.color & 0xFFFFFFu;
-        if (style.pointSize != kNormalPointSize) {
-            if (!relativeSizeOf(style.pointSize))
-                lack(Unexpressed::Size);
-            else if (m_dialect == Dialect::BBCodePercent && percentOf(style.pointSize) > m_largestPercent)
+        if (style.size) {
+            const BoardSize written = sizeOnBoard(*style.size, m_dialect, m_largestPercent);
+            if (written.aboveLargest)
                 lack(Unexpressed::LargerSize);
-            else
-                values[kSize] = std::uint32_t(style.pointSize);
+            else if (written.size)
+                values[kSize] = std::uint32_t(written.size->unit) << 24 | std::uint32_t(written.size->number);
         }
-        const std::array chosen{style.bold, style.italic, style.underline, style.strike};
+        if (style.strike && m_syntax.strike.empty())
+            lack(Unexpressed::Strike);
+        const std::array chosen{style.bold, style.italic, style.underline, style.strike && !m_syntax.strike.empty()};
         for (int slot = kBold; slot < kSlotCount; ++slot)
             if (chosen[std::size_t(slot - kBold)])
                 values[std::size_t(slot)] = 1;
@@ -182,16 +186,16 @@ private:
     // The element that sets the slots given (colour and size together only in HTML) to values.
     Markup elementOf(unsigned slots, const SlotValues& values) const
     {
-        Style style;
+        RunStyle style;
         if (slots & (1u << kColour))
             style.color = values[kColour];
         if (slots & (1u << kSize))
-            style.pointSize = std::int32_t(*values[kSize]);
+            style.size = SizeValue{SizeValue::Unit(*values[kSize] >> 24), int(*values[kSize] & 0xFFFFFFu)};
         style.bold = slots & (1u << kBold);
         style.italic = slots & (1u << kItalic);
         style.underline = slots & (1u << kUnderline);
         style.strike = slots & (1u << kStrike);
-        return styleMarkup(style, m_dialect, m_largestPercent);
+        return lookMarkup(style, m_dialect);
     }
 
     void writeText(std::string_view text)
@@ -336,6 +340,59 @@ private:
                 at = close;
             }
         }
+    }
+
+    // What the forum the post goes to changes of it on its way in.
+    void checkForumChanges()
+    {
+        const std::string_view out = m_out;
+        if (m_dialect == Dialect::MyBB && !out.empty()) {
+            if (trimmedByMyBB(utf8::decode(out, 0).code) ||
+                trimmedByMyBB(utf8::decode(out, utf8::startBefore(out, out.size())).code))
+                lack(Unexpressed::Trimmed);
+            for (const auto& [start, end] : m_texts)
+                if (decimalReferenceIn(out.substr(start, end - start)))
+                    lack(Unexpressed::ReferenceShown);
+        }
+        if (m_dialect == Dialect::Smf) {
+            bool astralBefore = false;  // the character before is beyond U+FFFF
+            for (std::size_t at = 0; at < out.size();) {
+                const utf8::Decoded c = utf8::decode(out, at);
+                if (c.code > 0xFFFF)
+                    lack(Unexpressed::AstralReference);
+                if (c.code == 0x200D && astralBefore && at + c.length < out.size() &&
+                    utf8::decode(out, at + c.length).code > 0xFFFF)
+                    lack(Unexpressed::JoinerReplaced);
+                astralBefore = c.code > 0xFFFF;
+                at += c.length;
+            }
+        }
+    }
+
+    // The blanks MyBB takes off the ends of a post.
+    static bool trimmedByMyBB(char32_t c)
+    {
+        constexpr std::pair<char32_t, char32_t> kBlanks[] = {
+            {0x09, 0x0D},     {0x20, 0x20},     {0x81, 0x81},     {0x8D, 0x8D},     {0x90, 0x90},
+            {0x9D, 0x9D},     {0xA0, 0xA0},     {0xAD, 0xAD},     {0x337, 0x338},   {0x115F, 0x1160},
+            {0x1680, 0x1680}, {0x180E, 0x180E}, {0x2000, 0x200F}, {0x2028, 0x202F}, {0x205F, 0x205F},
+            {0x3000, 0x3000}, {0x3164, 0x3164}, {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF9, 0xFFFB},
+        };
+        return std::any_of(std::begin(kBlanks), std::end(kBlanks),
+                           [c](const auto& range) { return c >= range.first && c <= range.second; });
+    }
+
+    // "&#" digits ";", which MyBB lets through to the page as a reference.
+    static bool decimalReferenceIn(std::string_view text)
+    {
+        for (std::size_t at = text.find("&#"); at != std::string_view::npos; at = text.find("&#", at + 2)) {
+            std::size_t end = at + 2;
+            while (end < text.size() && ascii::isDigit(text[end]))
+                ++end;
+            if (end > at + 2 && end < text.size() && text[end] == ';')
+                return true;
+        }
+        return false;
     }
 
     static constexpr std::array<std::size_t, kSlotCount> kSlots{kColour, kSize, kBold, kItalic, kUnderline, kStrike};

@@ -13,11 +13,11 @@ namespace tags {
 // that the caller can tell the user.
 enum class Unexpressed : unsigned {
     Colour = 1u << 0,     // the no-tags board
-    Size = 1u << 1,       // the no-tags board, or a size the size lists do not offer
+    Size = 1u << 1,       // the no-tags board
     Bold = 1u << 2,       // the no-tags board, for each style
     Italic = 1u << 3,
     Underline = 1u << 4,
-    Strike = 1u << 5,
+    Strike = 1u << 5,     // also phpBB, which has no [s]
     Link = 1u << 6,       // the no-tags board (the text and its address are written), or a
                           // BBCode address that a tag cannot hold (a "]", blanks at its ends,
                           // quotes around it): its text is written without the link
@@ -27,6 +27,11 @@ enum class Unexpressed : unsigned {
     TextAsMarkup = 1u << 9,  // typed text the board would read as markup (a BBCode tag it
                              // reads, or a "[" whose tag would take in the markup after it;
                              // a character reference on the no-tags board): written as typed
+    // What a forum changes of the post on its way in, written as it is:
+    Trimmed = 1u << 10,           // MyBB takes blanks (U+3000 too) off the post's ends
+    ReferenceShown = 1u << 11,    // MyBB shows a typed "&#12354;" as its character
+    AstralReference = 1u << 12,   // SMF on MySQL keeps characters beyond U+FFFF as references
+    JoinerReplaced = 1u << 13,    // and a U+200D between two of them becomes U+FFFD there
 };
 
 struct WrittenPost {
@@ -43,6 +48,7 @@ struct WrittenPost {
 // size="+1">, <span style="color:#RRGGBB;font-size:117%">, [color=#RRGGBB], [size=117] or
 // [size=4]; <b><i><u> and <strike> or <s>, [b][i][u][s]; <a href="...">, [url=...],
 // [email=...]; <img src="...">, [img]...[/img]. A line break is a line feed in every dialect.
+// A size is written in the board's terms (tags/boardsizes.h, sizeOnBoard).
 // In HTML the text's "<", ">" and "&" (and an address's '"' besides) are written as character
 // references, so that the board shows what was typed. The no-tags board gets the texts, a
 // link's address after its text, and an image's address.

@@ -1,7 +1,7 @@
 #pragma once
-// The sizes a text can be given: the one table of the point sizes the size lists offer, with
-// the relative size each is written in, and the normal size, which is written without a size.
-// Pure C++, no Qt.
+// The sizes a text can be given: the one table of the point sizes the pages' size lists offer,
+// with the relative size each is written in, and the size as markup gives it, in the board's
+// own terms. Pure C++, no Qt.
 
 #include <array>
 #include <cstdint>
@@ -17,7 +17,7 @@ struct SizeStep {
     int relative;  // to the normal size, as the HTML font tag counts: -2 to +4
 };
 
-// The sizes every size list offers, in the order it offers them.
+// The sizes every size list of the pages offers, in the order it offers them.
 inline constexpr std::array<SizeStep, 7> kSizeSteps{{
     {7, -2}, {9, -1}, {kNormalPointSize, 0}, {14, 1}, {18, 2}, {24, 3}, {36, 4},
 }};
@@ -40,5 +40,22 @@ constexpr std::optional<int> relativeSizeOf(std::int32_t pointSize)
             return step.relative;
     return std::nullopt;
 }
+
+// A size as a board's markup gives it, kept in that board's terms so that it is written again
+// as it came.
+struct SizeValue {
+    enum class Unit : std::uint8_t {
+        Level,     // the font tag's and the 1-7 BBCode board's 1 to 7 (3 is the normal size)
+        Percent,   // of the normal size
+        Pixels,
+        Points,
+        Em,        // hundredths of the normal size's em
+        Keyword,   // CSS's xx-small (1) to xxx-large (8)
+        SmfLevel,  // SMF's [size=1] to [size=7], each an em size of its own
+    };
+    Unit unit;
+    int number;
+    bool operator==(const SizeValue&) const = default;
+};
 
 }  // namespace tags

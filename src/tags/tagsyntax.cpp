@@ -35,12 +35,26 @@ constexpr std::array kBBCodeReads{
     ElementName{"img", Effect::Image},
 };
 
+// phpBB has no [s]: a struck word's tags show as typed there.
+constexpr std::array kPhpBBReads{
+    ElementName{"b", Effect::Bold},         ElementName{"i", Effect::Italic},
+    ElementName{"u", Effect::Underline},    ElementName{"color", Effect::Colour},
+    ElementName{"size", Effect::Size},      ElementName{"url", Effect::Link},
+    ElementName{"email", Effect::MailLink}, ElementName{"img", Effect::Image},
+};
+
 constexpr TagSyntax kFontHtml{MarkupFamily::Html, '<', '>', true, "font", "font", "b", "i", "u",
                               "strike", "a", "a", "img", "<br>", kFontHtmlReads};
 constexpr TagSyntax kSpanHtml{MarkupFamily::Html, '<', '>', true, "span", "span", "b", "i", "u",
                               "s", "a", "a", "img", "<br>", kSpanHtmlReads};
 constexpr TagSyntax kBBCode{MarkupFamily::BBCode, '[', ']', false, "color", "size", "b", "i", "u",
                             "s", "url", "email", "img", "\n", kBBCodeReads};
+constexpr TagSyntax kPhpBB{MarkupFamily::BBCode, '[', ']', false, "color", "size", "b", "i", "u",
+                           "", "url", "email", "img", "\n", kPhpBBReads, true};
+constexpr TagSyntax kMyBB{MarkupFamily::BBCode, '[', ']', false, "color", "size", "b", "i", "u",
+                          "s", "url", "email", "img", "\n", kBBCodeReads, true, true};
+constexpr TagSyntax kSmf{MarkupFamily::BBCode, '[', ']', false, "color", "size", "b", "i", "u",
+                         "s", "url", "email", "img", "\n", kBBCodeReads, true};
 constexpr TagSyntax kPlain{MarkupFamily::None, 0, 0, true, {}, {}, {}, {}, {}, {}, {}, {}, {},
                            "\n", {}};
 
@@ -56,6 +70,12 @@ const TagSyntax& syntaxOf(Dialect dialect)
     case Dialect::BBCodePercent:
     case Dialect::BBCodeLevel:
         return kBBCode;
+    case Dialect::PhpBB:
+        return kPhpBB;
+    case Dialect::MyBB:
+        return kMyBB;
+    case Dialect::Smf:
+        return kSmf;
     case Dialect::Plain:
         break;
     }

@@ -50,7 +50,7 @@ struct TagSyntax {
     std::string_view bold;
     std::string_view italic;
     std::string_view underline;
-    std::string_view strike;
+    std::string_view strike;    // empty where the dialect has none (phpBB)
     std::string_view link;      // "a" (href="address"), "url" (=address)
     std::string_view mailLink;  // "a" (href="mailto:address"), "email" (=address)
     std::string_view image;     // "img" (src="address"), "img" (the address inside)
@@ -58,6 +58,12 @@ struct TagSyntax {
     std::string_view lineBreak;
     // The elements read: the written ones and their common other spellings.
     std::span<const ElementName> reads;
+    // A forum's reading: a tag whose value the forum does not take ([size=8] on SMF, a colour
+    // it does not know) shows as typed, and so does its closing tag.
+    bool valuesChecked = false;
+    // MyBB's: a tag shows as typed unless a closing tag of its name follows it (tags/boardreading.h
+    // says which of them pair).
+    bool closerNeeded = false;
 };
 
 const TagSyntax& syntaxOf(Dialect dialect);

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace tags::utf8 {
 
@@ -48,6 +49,33 @@ inline void append(std::string& out, char32_t code)
 constexpr bool isContinuation(char c)
 {
     return (static_cast<unsigned char>(c) & 0xC0u) == 0x80u;
+}
+
+// The character that starts at text[at] and its length in bytes, in UTF-8 as the program
+// writes it; a byte that starts no character is U+FFFD of one byte.
+struct Decoded {
+    char32_t code;
+    std::size_t length;
+};
+constexpr Decoded decode(std::string_view text, std::size_t at)
+{
+    const auto byte = static_cast<unsigned char>(text[at]);
+    const std::size_t length = byte < 0x80 ? 1 : byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 0;
+    if (length == 0 || at + length > text.size())
+        return {U'\uFFFD', 1};
+    char32_t code = length == 1 ? byte : byte & (0x7Fu >> length);
+    for (std::size_t i = 1; i < length; ++i)
+        code = code << 6 | (static_cast<unsigned char>(text[at + i]) & 0x3Fu);
+    return {code, length};
+}
+
+// Where the character that ends just before text[end] starts.
+constexpr std::size_t startBefore(std::string_view text, std::size_t end)
+{
+    std::size_t at = end;
+    while (at > 0 && isContinuation(text[--at]) && end - at < 4) {
+    }
+    return at;
 }
 
 }  // namespace tags::utf8

@@ -17,6 +17,10 @@ std::string writePiece(const Piece& piece, Dialect dialect)
         return writeBBCodeLevel(piece);
     case Dialect::Plain:
         return writePlain(piece);
+    case Dialect::PhpBB:
+    case Dialect::MyBB:
+    case Dialect::Smf:
+        return writeBBCode(piece, dialect, kLargestPercentRange.normal);
     }
     return writeFontHtml(piece);
 }
@@ -31,8 +35,8 @@ std::string writePost(const Post& post, Dialect dialect)
 
 std::string writePiece(const Piece& piece, const Board& board)
 {
-    if (board.dialect == Dialect::BBCodePercent)
-        return writeBBCodePercent(piece, board.largestPercent);
+    if (board.dialect == Dialect::BBCodePercent || board.dialect == Dialect::PhpBB)
+        return writeBBCode(piece, board.dialect, board.largestPercent);
     return writePiece(piece, board.dialect);
 }
 

@@ -1,5 +1,7 @@
 #include "forms/post/composepage.h"
 
+#include "tags/boardsizes.h"
+
 #include "forms/layouts.h"
 #include "forms/post/insertprogress.h"
 #include "forms/post/postcount.h"
@@ -54,7 +56,7 @@ void ComposePage::build()
     m_edit->setFocusPolicy(Qt::StrongFocus);
     m_edit->setAccessibleName(tr("投稿文"));
     widgets::setFieldNumber(m_edit, 19);
-    m_edit->setPastedDialect(board().dialect);
+    m_edit->setPastedBoard(board());
     m_source->hide();
     new InsertProgress(m_edit, m_count);
     QWidget::setTabOrder(m_copyButton, m_edit);
@@ -77,8 +79,8 @@ void ComposePage::build()
 
     widgets::connectGuarded(m_colorButton, &QPushButton::clicked, this, &ComposePage::chooseColor);
     connect(m_sizeCombo, &QComboBox::activated, this, widgets::guarded(this, [this](int index) {
-                const int points = m_sizeCombo->itemText(index).toInt();
-                format([points](QTextCursor& cursor) { setPointSize(cursor, points); });
+                const std::optional<tags::SizeValue> size = sizeOfItem(m_sizeCombo->itemData(index));
+                format([size](QTextCursor& cursor) { setSize(cursor, size); });
             }));
     for (std::size_t which = 0; which < m_styleButtons.size(); ++which)
         connect(m_styleButtons[which], &QPushButton::clicked, this, widgets::guarded(this, [this, which](bool on) {
@@ -112,7 +114,7 @@ void ComposePage::build()
         const QByteArray kept = *std::exchange(m_pendingKept, std::nullopt);
         restoreKept(kept);
     }
-    showCaretFormat();
+    showBoardSizes();
     // The first picture comes with the board, which the page is told of next.
 }
 
@@ -120,7 +122,8 @@ void ComposePage::build()
 // written again for the new one.
 void ComposePage::boardChanged()
 {
-    m_edit->setPastedDialect(board().dialect);
+    m_edit->setPastedBoard(board());
+    showBoardSizes();
     if (m_sourceShown)
         m_postSource->follow(board());
     updatePicture();
@@ -177,7 +180,7 @@ void ComposePage::format(Command command)
 void ComposePage::chooseColor()
 {
     finishInsert();
-    const tags::Style now = styleOf(m_edit->currentCharFormat());
+    const tags::RunStyle now = styleOf(m_edit->currentCharFormat());
     const std::optional<QColor> chosen = m_chooseColor(now.color ? QColor::fromRgb(QRgb(*now.color)) : QColor(Qt::black));
     if (!chosen)
         return;
@@ -300,14 +303,51 @@ void ComposePage::openHistoryEntry(int index)
 // The format at the caret, or of a selection's first character.
 void ComposePage::showCaretFormat()
 {
-    const tags::Style style = styleOf(shownFormat(m_edit->textCursor()));
+    const tags::RunStyle style = styleOf(shownFormat(m_edit->textCursor()));
     const bool styles[] = {style.bold, style.italic, style.underline, style.strike};
     for (std::size_t i = 0; i < m_styleButtons.size(); ++i) {
         const QSignalBlocker blocker(m_styleButtons[i]);
         m_styleButtons[i]->setChecked(styles[i]);
     }
     const QSignalBlocker blocker(m_sizeCombo);
-    m_sizeCombo->setCurrentIndex(m_sizeCombo->findText(QString::number(style.pointSize)));
+    m_sizeCombo->setCurrentIndex(sizeItemOf(style.size));
+}
+
+// The board's own sizes, none above its largest.
+void ComposePage::showBoardSizes()
+{
+    const tags::Board& shown = board();
+    const QSignalBlocker blocker(m_sizeCombo);
+    m_sizeCombo->clear();
+    for (const tags::ListedSize& listed : tags::listedSizes(shown.dialect))
+        if (tags::offered(listed, shown.dialect, shown.largestPercent))
+            m_sizeCombo->addItem(QString::fromUtf8(listed.caption.data(), qsizetype(listed.caption.size())),
+                                 itemOfSize(listed.size));
+    showCaretFormat();
+}
+
+// The item of the size at the caret: its own, else the one that shows nearest to it.
+int ComposePage::sizeItemOf(const std::optional<tags::SizeValue>& size) const
+{
+    if (const int exact = m_sizeCombo->findData(itemOfSize(size)); exact >= 0)
+        return exact;
+    const tags::Board& shown = board();
+    const std::optional<tags::SizeValue> nearest = tags::nearestListedSize(
+        size.value_or(tags::SizeValue{tags::SizeValue::Unit::Percent, 100}), shown.dialect, shown.largestPercent);
+    return m_sizeCombo->findData(itemOfSize(nearest));
+}
+
+QVariant ComposePage::itemOfSize(const std::optional<tags::SizeValue>& size)
+{
+    return size ? QVariant(int(size->unit) << 24 | size->number) : QVariant(-1);
+}
+
+std::optional<tags::SizeValue> ComposePage::sizeOfItem(const QVariant& item)
+{
+    const int value = item.toInt();
+    if (value < 0)
+        return std::nullopt;
+    return tags::SizeValue{tags::SizeValue::Unit(value >> 24), value & 0xFFFFFF};
 }
 
 void ComposePage::postEdited()

@@ -74,6 +74,11 @@ signals:
 protected:
     void build() override;
     void boardChanged() override;
+    void showBoardSizes();
+    int sizeItemOf(const std::optional<tags::SizeValue>& size) const;
+    // A size as a size item's data, and back: its unit and number, -1 for the normal size.
+    static QVariant itemOfSize(const std::optional<tags::SizeValue>& size);
+    static std::optional<tags::SizeValue> sizeOfItem(const QVariant& item);
 
 private:
     // Runs a formatting command on the editor's cursor and gives the cursor back.

@@ -1,5 +1,7 @@
 #include "forms/post/postdocument.h"
 
+#include "tags/markupvalues.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QFont>
@@ -22,7 +24,8 @@ namespace {
 // What the post says, beside what the format shows.
 enum PostProperty {
     kColour = QTextFormat::UserProperty + 1,  // 0xRRGGBB; none for the board's own colour
-    kPointSize,
+    kSizeUnit,    // the size as the board gave it; none for the normal size
+    kSizeNumber,
     kUnderline,
     kMail,
     kImageAddress,
@@ -53,7 +56,7 @@ QImage placeholder(const QString& address)
     return image;
 }
 
-void applyLook(QTextCharFormat& format, const tags::Style& style, const std::optional<tags::Link>& link)
+void applyLook(QTextCharFormat& format, const tags::RunStyle& style, const std::optional<tags::Link>& link)
 {
     if (style.color) {
         format.setProperty(kColour, uint(*style.color));
@@ -62,8 +65,11 @@ void applyLook(QTextCharFormat& format, const tags::Style& style, const std::opt
         format.setForeground(link ? QGuiApplication::palette().color(QPalette::Link)
                                   : QGuiApplication::palette().color(QPalette::Text));
     }
-    format.setProperty(kPointSize, style.pointSize);
-    format.setFontPointSize(style.pointSize);
+    if (style.size) {
+        format.setProperty(kSizeUnit, int(style.size->unit));
+        format.setProperty(kSizeNumber, style.size->number);
+    }
+    format.setFontPointSize(shownPoints(style.size));
     format.setFontWeight(style.bold ? QFont::Bold : QFont::Normal);
     format.setFontItalic(style.italic);
     format.setFontStrikeOut(style.strike);
@@ -78,20 +84,25 @@ void applyLook(QTextCharFormat& format, const tags::Style& style, const std::opt
 
 }  // namespace
 
-QTextCharFormat postCharFormat(const tags::Style& style, const std::optional<tags::Link>& link)
+qreal shownPoints(const std::optional<tags::SizeValue>& size)
+{
+    return size ? tags::pixelsOf(*size) * 0.75 : tags::kNormalPointSize;
+}
+
+QTextCharFormat postCharFormat(const tags::RunStyle& style, const std::optional<tags::Link>& link)
 {
     QTextCharFormat format;
     applyLook(format, style, link);
     return format;
 }
 
-tags::Style styleOf(const QTextCharFormat& format)
+tags::RunStyle styleOf(const QTextCharFormat& format)
 {
-    tags::Style style;
+    tags::RunStyle style;
     if (format.hasProperty(kColour))
         style.color = std::uint32_t(format.property(kColour).toUInt());
-    if (format.hasProperty(kPointSize))
-        style.pointSize = format.intProperty(kPointSize);
+    if (format.hasProperty(kSizeUnit))
+        style.size = tags::SizeValue{tags::SizeValue::Unit(format.intProperty(kSizeUnit)), format.intProperty(kSizeNumber)};
     style.bold = format.fontWeight() >= QFont::Bold;
     style.italic = format.fontItalic();
     style.underline = format.boolProperty(kUnderline);

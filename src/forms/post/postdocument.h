@@ -17,8 +17,10 @@ class QTextDocument;
 namespace forms {
 
 // The format of text in a look and link, as it is shown and as the post reads it back.
-QTextCharFormat postCharFormat(const tags::Style& style, const std::optional<tags::Link>& link);
-tags::Style styleOf(const QTextCharFormat& format);
+QTextCharFormat postCharFormat(const tags::RunStyle& style, const std::optional<tags::Link>& link);
+tags::RunStyle styleOf(const QTextCharFormat& format);
+// The points a size is shown in on the page, as a browser shows it beside the normal 12.
+qreal shownPoints(const std::optional<tags::SizeValue>& size);
 std::optional<tags::Link> linkOf(const QTextCharFormat& format);
 
 // Inserts items of a post at the cursor, in no edit block of its own.

@@ -92,9 +92,9 @@ void PostEdit::readPaste(const QMimeData& data, bool asTyped)
     } else if (ownForm) {
         read.post = postOfKeptForm(QString::fromUtf8(data.data(QLatin1String(kPostMimeType))));
     } else if (data.hasHtml()) {
-        read = tags::readClipboardHtml(data.html().toStdString());
+        read = tags::readClipboardHtml(data.html().toStdString(), m_pastedBoard);
     } else {
-        read = tags::readComposedPost(data.text().toStdString(), m_pastedDialect);
+        read = tags::readComposedPost(data.text().toStdString(), m_pastedBoard.dialect);
     }
     if (!asTyped)  // text as typed reads no tags
         emit pasteRead(read.tagsKeptAsText);

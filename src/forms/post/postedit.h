@@ -10,6 +10,7 @@
 // drop, the context menu) first puts the rest in, so that it behaves as if it had gone in at
 // once; the program calls finishInsert() before it reads or edits the post.
 
+#include "tags/board.h"
 #include "tags/composedpost.h"
 #include "widgets/slicedinsertion.h"
 
@@ -29,7 +30,8 @@ public:
     explicit PostEdit(QWidget* parent = nullptr);
 
     // The markup dialect a pasted text is read in: the board's in use.
-    void setPastedDialect(tags::Dialect dialect) { m_pastedDialect = dialect; }
+    // The board text pasted is read as, and whose sizes a browser's copy is given.
+    void setPastedBoard(const tags::Board& board) { m_pastedBoard = board; }
 
     // Ctrl+Shift+V: the clipboard's text as typed, in the format at the caret.
     void pasteAsTyped();
@@ -68,7 +70,7 @@ private:
     qsizetype insertItems(QTextCursor& cursor, qsizetype from, bool all);
     void readPaste(const QMimeData& data, bool asTyped);
 
-    tags::Dialect m_pastedDialect = tags::Dialect::FontHtml;
+    tags::Board m_pastedBoard = tags::builtInBoards()[0];
     tags::ComposedPost m_post;  // going in
     qint64 m_doneLength = 0;    // of the text gone in, in bytes of UTF-8
     qint64 m_totalLength = 0;

@@ -26,7 +26,7 @@ std::optional<int> firstCharacterOf(const QTextCursor& selection)
 
 // An image keeps its picture; only its link, and the style the controls show, change. No
 // board writes a style for an image, but a selection that starts with one shows what was chosen.
-QTextCharFormat restyledImage(const QTextCharFormat& image, const tags::Style& style,
+QTextCharFormat restyledImage(const QTextCharFormat& image, const tags::RunStyle& style,
                               const std::optional<tags::Link>& link)
 {
     QTextCharFormat restyled = image;
@@ -47,7 +47,7 @@ void restyle(QTextCursor& cursor, const LookChange& change)
 {
     // Line ends alone take no look of their own: the look goes on what is typed next.
     if (!cursor.hasSelection() || !firstCharacterOf(cursor)) {
-        tags::Style style = styleOf(cursor.charFormat());
+        tags::RunStyle style = styleOf(cursor.charFormat());
         std::optional<tags::Link> link = linkOf(cursor.charFormat());
         change(style, link);
         // On line ends alone the format goes on them too, so that the caret shows it.
@@ -57,7 +57,7 @@ void restyle(QTextCursor& cursor, const LookChange& change)
     QTextCursor edit(cursor.document());
     edit.beginEditBlock();
     for (const FormatStretch& stretch : formatStretches(cursor)) {
-        tags::Style style = styleOf(stretch.format);
+        tags::RunStyle style = styleOf(stretch.format);
         std::optional<tags::Link> link = linkOf(stretch.format);
         change(style, link);
         edit.setPosition(stretch.position);
@@ -70,17 +70,17 @@ void restyle(QTextCursor& cursor, const LookChange& change)
 
 void setColour(QTextCursor& cursor, std::uint32_t colour)
 {
-    restyle(cursor, [colour](tags::Style& style, std::optional<tags::Link>&) { style.color = colour; });
+    restyle(cursor, [colour](tags::RunStyle& style, std::optional<tags::Link>&) { style.color = colour; });
 }
 
-void setPointSize(QTextCursor& cursor, int points)
+void setSize(QTextCursor& cursor, const std::optional<tags::SizeValue>& size)
 {
-    restyle(cursor, [points](tags::Style& style, std::optional<tags::Link>&) { style.pointSize = points; });
+    restyle(cursor, [size](tags::RunStyle& style, std::optional<tags::Link>&) { style.size = size; });
 }
 
 void setTextStyle(QTextCursor& cursor, TextStyle which, bool on)
 {
-    restyle(cursor, [which, on](tags::Style& style, std::optional<tags::Link>&) {
+    restyle(cursor, [which, on](tags::RunStyle& style, std::optional<tags::Link>&) {
         bool* const styles[] = {&style.bold, &style.italic, &style.underline, &style.strike};
         *styles[int(which)] = on;
     });
@@ -88,7 +88,7 @@ void setTextStyle(QTextCursor& cursor, TextStyle which, bool on)
 
 void removeFormats(QTextCursor& cursor)
 {
-    restyle(cursor, [](tags::Style& style, std::optional<tags::Link>& link) {
+    restyle(cursor, [](tags::RunStyle& style, std::optional<tags::Link>& link) {
         style = {};
         link.reset();
     });
@@ -100,7 +100,7 @@ void setLink(QTextCursor& cursor, const std::optional<tags::Link>& link)
         cursor.insertText(QString::fromStdString(link->address), postCharFormat(styleOf(cursor.charFormat()), link));
         return;
     }
-    restyle(cursor, [&link](tags::Style&, std::optional<tags::Link>& target) { target = link; });
+    restyle(cursor, [&link](tags::RunStyle&, std::optional<tags::Link>& target) { target = link; });
 }
 
 void insertImage(QTextCursor& cursor, const std::string& address)
@@ -144,7 +144,7 @@ void colourAsGradient(const QTextCursor& selection, tags::GradientInput settings
     for (const FormatStretch& stretch : stretches) {
         if (stretch.format.isImageFormat())
             continue;
-        const tags::Style style = styleOf(stretch.format);
+        const tags::RunStyle style = styleOf(stretch.format);
         const std::optional<tags::Link> link = linkOf(stretch.format);
         int start = 0;
         while (start < stretch.length) {
@@ -153,7 +153,7 @@ void colourAsGradient(const QTextCursor& selection, tags::GradientInput settings
             while (end < stretch.length && unitColours[unitIndex + std::size_t(end)] == colour)
                 ++end;
             if (colour) {
-                tags::Style coloured = style;
+                tags::RunStyle coloured = style;
                 coloured.color = colour;
                 cursor.setPosition(stretch.position + start);
                 cursor.setPosition(stretch.position + end, QTextCursor::KeepAnchor);

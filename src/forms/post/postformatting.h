@@ -18,14 +18,14 @@ class QTextCursor;
 namespace forms {
 
 // A change of look: the text's style, and the link it is in.
-using LookChange = std::function<void(tags::Style& style, std::optional<tags::Link>& link)>;
+using LookChange = std::function<void(tags::RunStyle& style, std::optional<tags::Link>& link)>;
 
 void restyle(QTextCursor& cursor, const LookChange& change);
 
 enum class TextStyle { Bold, Italic, Underline, Strike };
 
 void setColour(QTextCursor& cursor, std::uint32_t colour);  // 0xRRGGBB
-void setPointSize(QTextCursor& cursor, int points);
+void setSize(QTextCursor& cursor, const std::optional<tags::SizeValue>& size);
 void setTextStyle(QTextCursor& cursor, TextStyle style, bool on);
 // Takes every look and link away.
 void removeFormats(QTextCursor& cursor);
