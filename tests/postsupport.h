@@ -11,25 +11,34 @@
 
 namespace postsupport {
 
-inline tags::Style colour(std::uint32_t rgb)
+inline tags::RunStyle colour(std::uint32_t rgb)
 {
-    tags::Style style;
+    tags::RunStyle style;
     style.color = rgb;
     return style;
 }
 
-inline tags::Style points(std::int32_t size, std::optional<std::uint32_t> rgb = std::nullopt)
+// Sizes as the boards give them.
+inline tags::SizeValue atLevel(int level) { return {tags::SizeValue::Unit::Level, level}; }
+inline tags::SizeValue inPercent(int percent) { return {tags::SizeValue::Unit::Percent, percent}; }
+inline tags::SizeValue inPixels(int pixels) { return {tags::SizeValue::Unit::Pixels, pixels}; }
+inline tags::SizeValue inPoints(int points) { return {tags::SizeValue::Unit::Points, points}; }
+inline tags::SizeValue inEm(int hundredths) { return {tags::SizeValue::Unit::Em, hundredths}; }
+inline tags::SizeValue keyword(int number) { return {tags::SizeValue::Unit::Keyword, number}; }
+inline tags::SizeValue smfLevel(int level) { return {tags::SizeValue::Unit::SmfLevel, level}; }
+
+inline tags::RunStyle sized(tags::SizeValue size, std::optional<std::uint32_t> rgb = std::nullopt)
 {
-    tags::Style style;
-    style.pointSize = size;
+    tags::RunStyle style;
+    style.size = size;
     style.color = rgb;
     return style;
 }
 
-inline tags::Style styled(bool bold, bool italic = false, bool underline = false, bool strike = false,
-                          std::optional<std::uint32_t> rgb = std::nullopt)
+inline tags::RunStyle styled(bool bold, bool italic = false, bool underline = false, bool strike = false,
+                             std::optional<std::uint32_t> rgb = std::nullopt)
 {
-    tags::Style style;
+    tags::RunStyle style;
     style.bold = bold;
     style.italic = italic;
     style.underline = underline;
@@ -66,11 +75,11 @@ inline tags::ComposedPost redSentence()
     return post;
 }
 
-// "大きい青" (blue, 24 pt) + "ここ" (a link to http://example.com/), a line break, "次".
+// "大きい青" (blue, 200 %) + "ここ" (a link to http://example.com/), a line break, "次".
 inline tags::ComposedPost bigBlueAndLink()
 {
     tags::ComposedPost post;
-    post.appendText("大きい青", points(24, 0x0000FF));
+    post.appendText("大きい青", sized(inPercent(200), 0x0000FF));
     post.appendText("ここ", {}, url("http://example.com/"));
     post.appendBreak();
     post.appendText("次");
@@ -81,3 +90,5 @@ inline tags::ComposedPost bigBlueAndLink()
 
 Q_DECLARE_METATYPE(tags::ComposedPost)
 Q_DECLARE_METATYPE(tags::Dialect)
+Q_DECLARE_METATYPE(tags::RunStyle)
+Q_DECLARE_METATYPE(tags::SizeValue)

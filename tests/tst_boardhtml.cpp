@@ -149,8 +149,7 @@ void BoardHtmlTest::previewShowsWhatIsRead()
                                                 : QString();
         QCOMPARE(testsupport::colorOf(format), colour);
         const int pixels = format.intProperty(QTextFormat::FontPixelSize);
-        QCOMPARE(pixels ? tags::pointsOf({tags::SizeValue::Unit::Pixels, pixels}) : tags::kNormalPointSize,
-                 run->style.pointSize);
+        QCOMPARE(pixels ? pixels : 16, run->style.size ? tags::pixelsOf(*run->style.size) : 16);
         QCOMPARE(format.fontWeight() >= QFont::Bold, run->style.bold);
         QCOMPARE(format.fontItalic(), run->style.italic);
         QCOMPARE(format.fontUnderline(), run->style.underline || run->link.has_value());

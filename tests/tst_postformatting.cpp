@@ -17,7 +17,9 @@ Q_DECLARE_METATYPE(tags::ComposedPost)
 
 namespace {
 
-tags::ComposedPost postOfRuns(std::initializer_list<std::pair<const char*, tags::Style>> runs,
+constexpr tags::SizeValue kLevel6{tags::SizeValue::Unit::Level, 6};
+
+tags::ComposedPost postOfRuns(std::initializer_list<std::pair<const char*, tags::RunStyle>> runs,
                               const std::optional<tags::Link>& link = std::nullopt)
 {
     tags::ComposedPost post;
@@ -59,7 +61,7 @@ void PostFormattingTest::onASelection_data()
 {
     QTest::addColumn<Command>("command");
     QTest::addColumn<tags::ComposedPost>("post");
-    const auto around = [](const tags::Style& middle, const std::optional<tags::Link>& link = std::nullopt) {
+    const auto around = [](const tags::RunStyle& middle, const std::optional<tags::Link>& link = std::nullopt) {
         tags::ComposedPost post;
         post.appendText("a");
         post.appendText("b", middle, link);
@@ -72,8 +74,8 @@ void PostFormattingTest::onASelection_data()
                             << around({.strike = true});
     QTest::newRow("colour") << Command([](QTextCursor& c) { forms::setColour(c, 0x00AA00); })
                             << around({.color = 0x00AA00});
-    QTest::newRow("size") << Command([](QTextCursor& c) { forms::setPointSize(c, 24); })
-                          << around({.pointSize = 24});
+    QTest::newRow("size, as the board gives it")
+        << Command([](QTextCursor& c) { forms::setSize(c, kLevel6); }) << around({.size = kLevel6});
     QTest::newRow("link") << Command([](QTextCursor& c) { forms::setLink(c, kWeb); }) << around({}, kWeb);
     QTest::newRow("bold then plain") << Command([](QTextCursor& c) {
         forms::setTextStyle(c, forms::TextStyle::Bold, true);
@@ -159,13 +161,13 @@ void PostFormattingTest::lineEndsAloneTakeNoLook()
     forms::insertPostItems(cursor, post.items());
     cursor.setPosition(1);
     cursor.setPosition(2, QTextCursor::KeepAnchor);
-    forms::setPointSize(cursor, 18);
+    forms::setSize(cursor, kLevel6);
     QCOMPARE(forms::postOf(document), post);
-    QCOMPARE(forms::styleOf(forms::shownFormat(cursor)).pointSize, 18);
+    QCOMPARE(forms::styleOf(forms::shownFormat(cursor)).size, kLevel6);
     // With text selected the first character's look shows, not a line end's.
     cursor.setPosition(0);
     cursor.setPosition(2, QTextCursor::KeepAnchor);
-    QCOMPARE(forms::styleOf(forms::shownFormat(cursor)).pointSize, tags::kNormalPointSize);
+    QCOMPARE(forms::styleOf(forms::shownFormat(cursor)).size, std::nullopt);
 }
 
 // Each grapheme cluster takes one colour: a letter with its combining mark, an emoji with its
@@ -180,7 +182,7 @@ void PostFormattingTest::gradientColoursEachCluster()
     tags::GradientInput settings;
     settings.stops = {0xFF0000, 0x0000FF};
     forms::colourAsGradient(cursor, settings);
-    const tags::Style red{.color = 0xFF0000, .bold = true}, blue{.color = 0x0000FF, .bold = true};
+    const tags::RunStyle red{.color = 0xFF0000, .bold = true}, blue{.color = 0x0000FF, .bold = true};
     const tags::ComposedPost coloured = forms::postOf(document);
     std::vector<const tags::TextRun*> runs;
     for (const tags::PostItem& item : coloured.items())
@@ -189,7 +191,7 @@ void PostFormattingTest::gradientColoursEachCluster()
     QCOMPARE(runs[0]->text, std::string("e\u0301"));
     QCOMPARE(runs[0]->style, red);
     QCOMPARE(runs[1]->text, std::string(" "));
-    QCOMPARE(runs[1]->style, (tags::Style{.bold = true}));
+    QCOMPARE(runs[1]->style, (tags::RunStyle{.bold = true}));
     QCOMPARE(runs[2]->text, std::string("\U0001F44D\U0001F3FD"));
     QVERIFY(runs[2]->style.color && *runs[2]->style.color != 0xFF0000 && *runs[2]->style.color != 0x0000FF);
     QCOMPARE(runs[3]->text, std::string("z"));

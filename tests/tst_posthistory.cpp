@@ -12,7 +12,7 @@ namespace {
 
 const QDateTime kMorning(QDate(2027, 1, 4), QTime(9, 30));
 
-QString kept(const char* text, const tags::Style& style = {})
+QString kept(const char* text, const tags::RunStyle& style = {})
 {
     tags::ComposedPost post;
     post.appendText(text, style);
@@ -67,7 +67,7 @@ void PostHistoryTest::openingKeepsThePostBeingWritten_data()
     QTest::newRow("as last copied") << kept("second") << false;
     QTest::newRow("the entry opened") << kept("first") << false;
     QTest::newRow("empty") << QString() << false;
-    QTest::newRow("only its look changed") << kept("second", tags::Style{.bold = true}) << true;
+    QTest::newRow("only its look changed") << kept("second", tags::RunStyle{.bold = true}) << true;
 }
 
 void PostHistoryTest::openingKeepsThePostBeingWritten()
@@ -103,7 +103,7 @@ void PostHistoryTest::namesShowTimeAndStart()
 {
     PostHistory history;
     tags::ComposedPost post;
-    post.appendText("一行目", tags::Style{.bold = true});
+    post.appendText("一行目", tags::RunStyle{.bold = true});
     post.appendBreak();
     post.appendText("二行目はとても長くて二十文字を超えてしまう文です");
     history.add(forms::keptForm(post), kMorning);
@@ -114,7 +114,7 @@ void PostHistoryTest::keptHistoryRoundTrip()
 {
     PostHistory history;
     history.add(kept("first"), kMorning);
-    history.add(kept("<&>\"", tags::Style{.color = 0xFF0000}), kMorning.addSecs(61));
+    history.add(kept("<&>\"", tags::RunStyle{.color = 0xFF0000}), kMorning.addSecs(61));
     PostHistory again;
     QVERIFY(again.restore(history.kept()));
     QCOMPARE(again.entries(), history.entries());
@@ -149,7 +149,7 @@ void PostHistoryTest::keptPostFile_data()
     QTest::addColumn<bool>("readable");
     QTest::addColumn<bool>("sourceView");
     QTest::addColumn<QString>("content");
-    const forms::KeptPostContent visual{false, kept("投稿", tags::Style{.italic = true})};
+    const forms::KeptPostContent visual{false, kept("投稿", tags::RunStyle{.italic = true})};
     const forms::KeptPostContent source{true, QStringLiteral("[b]typed[/b")};
     QTest::newRow("visual") << forms::keptPostFile(visual) << true << false << visual.content;
     QTest::newRow("source") << forms::keptPostFile(source) << true << true << source.content;

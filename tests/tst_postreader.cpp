@@ -30,13 +30,15 @@ private slots:
     void anyBytesReadAsTheyStand();
     void readClipboardHtml_data();
     void readClipboardHtml();
+    void clipboardSizes_data();
+    void clipboardSizes();
     void linkOfAddress_data();
     void linkOfAddress();
 };
 
 namespace {
 
-ComposedPost text(std::string_view text, const Style& style = {}, const std::optional<Link>& link = {})
+ComposedPost text(std::string_view text, const RunStyle& style = {}, const std::optional<Link>& link = {})
 {
     ComposedPost post;
     post.appendText(text, style, link);
@@ -46,7 +48,7 @@ ComposedPost text(std::string_view text, const Style& style = {}, const std::opt
 // Pieces one after the other.
 struct Build {
     ComposedPost post;
-    Build& add(std::string_view text, const Style& style = {}, const std::optional<Link>& link = {})
+    Build& add(std::string_view text, const RunStyle& style = {}, const std::optional<Link>& link = {})
     {
         post.appendText(text, style, link);
         return *this;
@@ -74,20 +76,20 @@ void PostReaderTest::read_data()
     QTest::addColumn<int>("keptAsText");
     const auto row = [](const char* name, Dialect dialect, const char* markup, const ComposedPost& post,
                         int kept = 0) { QTest::newRow(name) << dialect << QByteArray(markup) << post << kept; };
-    const Style red = colour(0xFF0000);
-    const Style bold = styled(true);
+    const RunStyle red = colour(0xFF0000);
+    const RunStyle bold = styled(true);
 
     // <font> HTML
     const Dialect font = Dialect::FontHtml;
     row("font: the red sentence", font, "今日は<font color=\"#FF0000\">赤い<b>太字</b></font>です", redSentence());
     row("font: any case, single quotes, bare values", font, "<FONT Color='red' SIZE=+1>x</FONT>",
-        text("x", points(14, 0xFF0000)));
+        text("x", sized(atLevel(4), 0xFF0000)));
     row("font: #RGB", font, "<font color=#f80>x</font>", text("x", colour(0xFF8800)));
     row("font: RRGGBB without #", font, "<font color=\"00ff00\">x</font>", text("x", colour(0x00FF00)));
     row("font: rgb()", font, "<font color=\"rgb(184, 49, 47)\">x</font>", text("x", colour(0xB8312F)));
     row("font: a colour that is none", font, "<font color=\"#GG0000\">x</font>", text("x"));
-    row("font: size 5 is 18 pt", font, "<font size=5>x</font>", text("x", points(18)));
-    row("font: size -1 is 9 pt", font, "<font size=\"-1\">x</font>", text("x", points(9)));
+    row("font: size 5 kept as its level", font, "<font size=5>x</font>", text("x", sized(atLevel(5))));
+    row("font: size -1 is level 2", font, "<font size=\"-1\">x</font>", text("x", sized(atLevel(2))));
     row("font: size 3 is the normal size", font, "<font size=3>x</font>", text("x"));
     row("font: inner colour wins, outer again after", font,
         "<font color=red>a<font color=blue>b</font>c</font>",
@@ -131,11 +133,13 @@ void PostReaderTest::read_data()
     const Dialect span = Dialect::SpanHtml;
     row("span: the red sentence", span, "今日は<span style=\"color:#FF0000\">赤い<b>太字</b></span>です",
         redSentence());
-    row("span: 117 % is 14 pt", span, "<span style=\"font-size:117%\">x</span>", text("x", points(14)));
-    row("span: 150 % is 18 pt", span, "<span style=\"font-size: 150%\">x</span>", text("x", points(18)));
-    row("span: 24 px is 18 pt", span, "<span style=\"font-size:24px\">x</span>", text("x", points(18)));
-    row("span: points", span, "<span style=\"font-size:36pt\">x</span>", text("x", points(36)));
-    row("span: a keyword", span, "<span style=\"font-size:x-large\">x</span>", text("x", points(18)));
+    row("span: percent", span, "<span style=\"font-size: 85%\">x</span>", text("x", sized(inPercent(85))));
+    row("span: 100 % is the normal size", span, "<span style=\"font-size:100%\">x</span>", text("x"));
+    row("span: pixels", span, "<span style=\"font-size:13px\">x</span>", text("x", sized(inPixels(13))));
+    row("span: points", span, "<span style=\"font-size:36pt\">x</span>", text("x", sized(inPoints(36))));
+    row("span: em", span, "<span style=\"font-size:1.5em\">x</span>", text("x", sized(inEm(150))));
+    row("span: a keyword", span, "<span style=\"font-size:X-Large\">x</span>", text("x", sized(keyword(6))));
+    row("span: a size no browser takes", span, "<span style=\"font-size:1.555em\">x</span>", text("x"));
     row("span: weight, style and decorations", span,
         "<SPAN STYLE='font-weight:bold; font-style:italic; text-decoration:underline line-through'>x</SPAN>"
         "<span style=\"font-weight:700\">y</span>",
@@ -155,7 +159,10 @@ void PostReaderTest::read_data()
     row("bbcode %: the red sentence", percent, "今日は[color=#FF0000]赤い[b]太字[/b][/color]です", redSentence());
     row("bbcode %: colours", percent, "[color=red]r[/color][COLOR=rgb(184, 49, 47)]c[/COLOR]",
         Build{}.add("r", red).add("c", colour(0xB8312F)));
-    row("bbcode %: quoted size", percent, "[size=\"150\"]x[/size]", text("x", points(18)));
+    row("bbcode %: quoted size", percent, "[size=\"150\"]x[/size]", text("x", sized(inPercent(150))));
+    row("bbcode %: a size no list offers, kept", percent, "[size=85]x[/size][size=5]y[/size]",
+        Build{}.add("x", sized(inPercent(85))).add("y", sized(inPercent(5))));
+    row("bbcode %: a size not read opens with none", percent, "[size=big]x[/size]", text("x"));
     row("bbcode %: url with its text as the address", percent, "[url]http://x/[/url]",
         text("http://x/", {}, url("http://x/")));
     row("bbcode %: url with an address", percent, "[url=http://x/]t[/url]", text("t", {}, url("http://x/")));
@@ -175,10 +182,59 @@ void PostReaderTest::read_data()
 
     // BBCode, sizes 1 to 7
     const Dialect level = Dialect::BBCodeLevel;
-    row("bbcode 1-7: size 5 is 18 pt", level, "[size=5]x[/size]", text("x", points(18)));
-    row("bbcode 1-7: quoted size 1 is 7 pt", level, "[size=\"1\"]x[/size]", text("x", points(7)));
+    row("bbcode 1-7: size 5", level, "[size=5]x[/size]", text("x", sized(atLevel(5))));
+    row("bbcode 1-7: quoted size 1", level, "[size=\"1\"]x[/size]", text("x", sized(atLevel(1))));
     row("bbcode 1-7: the big blue link", level,
-        "[color=#0000FF][size=6]大きい青[/size][/color][url=http://example.com/]ここ[/url]\n次", bigBlueAndLink());
+        "[color=#0000FF][size=6]大きい青[/size][/color][url=http://example.com/]ここ[/url]\n次",
+        Build{}.add("大きい青", sized(atLevel(6), 0x0000FF)).add("ここ", {}, url("http://example.com/")).lineBreak().add("次"));
+
+    // phpBB
+    const Dialect phpBB = Dialect::PhpBB;
+    row("phpBB: sizes in percent, kept", phpBB, "[size=85]x[/size][size=5]y[/size][size=100]z[/size]",
+        Build{}.add("x", sized(inPercent(85))).add("y", sized(inPercent(5))).add("z"));
+    row("phpBB: a size it does not take is text, and its end", phpBB, "[size=150%]x[/size][size=0]y[/size]",
+        text("[size=150%]x[/size][size=0]y[/size]"), 4);
+    row("phpBB: no [s]", phpBB, "[s]x[/s]", text("[s]x[/s]"), 2);
+    row("phpBB: an open tag holds to the end", phpBB, "[b]x", text("x", bold));
+    row("phpBB: url, img and email without their ends are text", phpBB, "[url]a [img]b [email]c",
+        text("[url]a [img]b [email]c"), 3);
+    row("phpBB: colours", phpBB, "[color=#f80]a[/color][color=rgb(0,0,255)]b[/color][color=red]c[/color]",
+        Build{}.add("a", colour(0xFF8800)).add("b", colour(0x0000FF)).add("c", red));
+    row("phpBB: hex digits without # are text", phpBB, "[color=ff0000]x[/color]", text("[color=ff0000]x[/color]"), 2);
+
+    // MyBB
+    const Dialect myBB = Dialect::MyBB;
+    row("MyBB: a tag without its end is text", myBB, "[b]x [url=http://x/]y", text("[b]x [url=http://x/]y"), 2);
+    row("MyBB: an inner bold of the same name is text", myBB, "[b]a[b]b[/b]c[/b]",
+        Build{}.add("a[b]b", bold).add("c[/b]"), 2);
+    row("MyBB: colours nest", myBB, "[color=red]a[color=blue]b[/color]c[/color]",
+        Build{}.add("a", red).add("b", colour(0x0000FF)).add("c", red));
+    row("MyBB: the first colour takes the end", myBB, "[color=red]a[color=blue]b[/color]",
+        Build{}.add("a[color=blue]b", red), 1);
+    row("MyBB: a number is points, held within 1 to 50", myBB,
+        "[size=5]a[/size][size=+2]b[/size][size=80]c[/size][size=-3]d[/size]",
+        Build{}.add("a", sized(inPoints(5))).add("b", sized(inPoints(2))).add("c", sized(inPoints(50)))
+            .add("d", sized(inPoints(1))));
+    row("MyBB: keywords", myBB, "[size=large]a[/size][size=XX-SMALL]b[/size]",
+        Build{}.add("a", sized(keyword(5))).add("b", sized(keyword(1))));
+    row("MyBB: a size it does not take is text", myBB, "[size=150%]x[/size][size=xxx-large]y[/size]",
+        text("[size=150%]x[/size][size=xxx-large]y[/size]"), 4);
+    row("MyBB: hex with or without #, and any word", myBB,
+        "[color=ff0000]a[/color][color=#00f]b[/color][color=foo]c[/color]",
+        Build{}.add("a", red).add("b", colour(0x0000FF)).add("c"));
+    row("MyBB: rgb() is text", myBB, "[color=rgb(0,0,255)]x[/color]", text("[color=rgb(0,0,255)]x[/color]"), 2);
+
+    // SMF
+    const Dialect smf = Dialect::Smf;
+    row("SMF: its own 1 to 7", smf, "[size=3]x[/size]", text("x", sized(smfLevel(3))));
+    row("SMF: points, pixels, em and keywords", smf,
+        "[size=12pt]a[/size][size=13px]b[/size][size=1.35em]c[/size][size=0.5em]d[/size][size=large]e[/size]",
+        Build{}.add("a", sized(inPoints(12))).add("b", sized(inPixels(13))).add("c", sized(inEm(135)))
+            .add("d", sized(inEm(50))).add("e", sized(keyword(5))));
+    row("SMF: a size it does not take is text", smf, "[size=8]a[/size][size=100pt]b[/size][size=0.55em]c[/size]",
+        text("[size=8]a[/size][size=100pt]b[/size][size=0.55em]c[/size]"), 6);
+    row("SMF: an open tag holds to the end", smf, "[size=2]x", text("x", sized(smfLevel(2))));
+    row("SMF: hex digits without # are text", smf, "[color=ff0000]x[/color]", text("[color=ff0000]x[/color]"), 2);
 
     // No tags
     row("no tags: markup is text, references read", Dialect::Plain, "<b>x</b>[b]y[/b]&hearts;",
@@ -214,9 +270,9 @@ void PostReaderTest::readClipboardHtml_data()
     const auto row = [](const char* name, const QByteArray& html, const ComposedPost& post) {
         QTest::newRow(name) << html << post;
     };
-    const Style bold = styled(true);
-    const Style italic = styled(false, true);
-    const Style red = colour(0xFF0000);
+    const RunStyle bold = styled(true);
+    const RunStyle italic = styled(false, true);
+    const RunStyle red = colour(0xFF0000);
 
     // The copied part
     row("only the copied fragment", "<html><body>before<!--StartFragment-->in<!--EndFragment-->after</body></html>",
@@ -315,9 +371,39 @@ void PostReaderTest::readClipboardHtml()
 {
     QFETCH(QByteArray, html);
     QFETCH(ComposedPost, expected);
-    const ReadPost read = tags::readClipboardHtml(html.toStdString());
+    const ReadPost read = tags::readClipboardHtml(html.toStdString(), builtInBoards()[1]);
     QVERIFY2(read.post == expected, qPrintable(shown(read.post) + QStringLiteral(" != ") + shown(expected)));
     QCOMPARE(read.tagsKeptAsText, 0);
+}
+
+// A browser's copy takes, for each size, the nearest of those the board offers.
+void PostReaderTest::clipboardSizes_data()
+{
+    QTest::addColumn<QByteArray>("html");
+    QTest::addColumn<int>("board");  // of the built-in boards
+    QTest::addColumn<RunStyle>("style");
+    QTest::newRow("13 px on the font board") << QByteArray("font-size:13px") << 0 << sized(atLevel(2));
+    QTest::newRow("13 px on the span board") << QByteArray("font-size:13px") << 1 << sized(inPercent(75));
+    QTest::newRow("36 pt on the percent board, none above its largest")
+        << QByteArray("font-size:36pt") << 2 << sized(inPercent(200));
+    QTest::newRow("13 px on phpBB") << QByteArray("font-size:13px") << 5 << sized(inPercent(85));
+    QTest::newRow("13 px on MyBB") << QByteArray("font-size:13px") << 6 << sized(keyword(3));
+    QTest::newRow("the normal size on MyBB takes none") << QByteArray("font-size:100%") << 6 << RunStyle{};
+    QTest::newRow("SMF's 2 shows as the normal size: none") << QByteArray("font-size:16px") << 7 << RunStyle{};
+    QTest::newRow("as near large as normal on MyBB: none") << QByteArray("font-size:17px") << 6 << RunStyle{};
+    QTest::newRow("large on MyBB") << QByteArray("font-size:18px") << 6 << sized(keyword(5));
+    QTest::newRow("1.35 em on SMF") << QByteArray("font-size:1.35em") << 7 << sized(smfLevel(3));
+    QTest::newRow("the normal size on the font board") << QByteArray("font-size:medium") << 0 << RunStyle{};
+}
+
+void PostReaderTest::clipboardSizes()
+{
+    QFETCH(QByteArray, html);
+    QFETCH(int, board);
+    QFETCH(RunStyle, style);
+    const ReadPost read =
+        tags::readClipboardHtml(("<span style=\"" + html + "\">x</span>").toStdString(), builtInBoards()[std::size_t(board)]);
+    QVERIFY2(read.post == text("x", style), qPrintable(shown(read.post)));
 }
 
 // What an address means to a board, and what it means typed for a link on the post page.

@@ -5,6 +5,7 @@
 #include "postsupport.h"
 #include "tags/postreader.h"
 #include "tags/postwriter.h"
+#include "tags/boardsizes.h"
 #include "tags/sizes.h"
 
 #include <QRandomGenerator>
@@ -23,8 +24,15 @@ private slots:
     void exactTexts();
     void unexpressed_data();
     void unexpressed();
+    void forumTexts_data();
+    void forumTexts();
+    void sizesAcrossBoards_data();
+    void sizesAcrossBoards();
+    void forumChanges_data();
+    void forumChanges();
     void roundTrip_data();
     void roundTrip();
+    void keptFormKeepsEverySize();
 };
 
 void PostWriterTest::exactTexts_data()
@@ -75,7 +83,7 @@ void PostWriterTest::exactTexts_data()
     QTest::newRow("the longer stretch outside")
         << post << Dialect::SpanHtml << "<b>a<span style=\"color:#FF0000\">b</span></b><span style=\"color:#FF0000\">cd</span>";
     post = {};
-    post.appendText("ab", points(24, 0xFF0000));
+    post.appendText("ab", sized(atLevel(6), 0xFF0000));
     post.appendText("c", colour(0xFF0000));
     QTest::newRow("colour and size apart when their stretches differ")
         << post << Dialect::FontHtml << "<font color=\"#FF0000\"><font size=\"+3\">ab</font>c</font>";
@@ -126,13 +134,14 @@ void PostWriterTest::unexpressed_data()
         << bigBlueAndLink() << Dialect::Plain << 200 << "大きい青ここ http://example.com/\n次"
         << flags({Unexpressed::Colour, Unexpressed::Size, Unexpressed::Link});
     ComposedPost post;
-    post.appendText("大", points(36));
+    post.appendText("大", sized(inPercent(300)));
     QTest::newRow("a size above the largest percentage is left out")
         << post << Dialect::BBCodePercent << 200 << "大" << flags({Unexpressed::LargerSize});
     QTest::newRow("within the largest percentage") << post << Dialect::BBCodePercent << 300 << "[size=300]大[/size]" << 0u;
     post = {};
-    post.appendText("x", points(20));
-    QTest::newRow("a size no list offers") << post << Dialect::FontHtml << 200 << "x" << flags({Unexpressed::Size});
+    post.appendText("x", sized(inPoints(36)));
+    QTest::newRow("another board's size above the largest: its nearest, left out")
+        << post << Dialect::BBCodePercent << 200 << "x" << flags({Unexpressed::LargerSize});
     post = {};
     post.appendText("t", {}, url("http://x/]"));
     QTest::newRow("an address BBCode cannot hold: the text alone")
@@ -152,13 +161,13 @@ void PostWriterTest::unexpressed_data()
     {
         // A "[" ending one run and "/b]" starting the next, with nothing written between
         // them: together they close the bold early.
-        Style bold13 = styled(true);
-        bold13.pointSize = 13;
+        RunStyle bold13 = styled(true);
+        bold13.size = inPercent(100);  // a look of its own, written as the normal size
         post = {};
         post.appendText("x[", styled(true));
         post.appendText("/b]y", bold13);
         QTest::newRow("typed BBCode across two runs") << post << Dialect::BBCodePercent << 200 << "[b]x[/b]y[/b]"
-            << flags({Unexpressed::Size, Unexpressed::TextAsMarkup});
+            << flags({Unexpressed::TextAsMarkup});
     }
     post = {};
     post.appendText("[quote] [x");
@@ -183,13 +192,167 @@ void PostWriterTest::unexpressed()
     QCOMPARE(written.unexpressed, unexpressed);
 }
 
+// On each forum, a post with every size of its list, a strike, a link, a mail link and an
+// image, as it goes on the clipboard.
+void PostWriterTest::forumTexts_data()
+{
+    QTest::addColumn<Dialect>("dialect");
+    QTest::addColumn<QString>("sizes");
+    QTest::addColumn<QString>("rest");
+    QTest::addColumn<unsigned>("unexpressed");
+    QTest::newRow("phpBB") << Dialect::PhpBB
+                           << "[size=50]50%[/size][size=85]85%[/size]100%[size=150]150%[/size][size=200]200%[/size]"
+                           << "s" << unsigned(Unexpressed::Strike);
+    QTest::newRow("MyBB") << Dialect::MyBB
+                          << "[size=xx-small]xx-small[/size][size=x-small]x-small[/size][size=small]small[/size]"
+                             "[size=medium]medium[/size][size=large]large[/size][size=x-large]x-large[/size]"
+                             "[size=xx-large]xx-large[/size]"
+                          << "[s]s[/s]" << 0u;
+    QTest::newRow("SMF") << Dialect::Smf
+                         << "[size=1]1[/size][size=2]2[/size][size=3]3[/size][size=4]4[/size][size=5]5[/size]"
+                            "[size=6]6[/size][size=7]7[/size]"
+                         << "[s]s[/s]" << 0u;
+}
+
+void PostWriterTest::forumTexts()
+{
+    QFETCH(Dialect, dialect);
+    QFETCH(QString, sizes);
+    QFETCH(QString, rest);
+    QFETCH(unsigned, unexpressed);
+    ComposedPost post;
+    RunStyle style;
+    for (const ListedSize& listed : listedSizes(dialect)) {
+        style.size = listed.size;
+        post.appendText(listed.caption, style);
+    }
+    post.appendText("s", styled(false, false, false, true));
+    post.appendText("l", {}, url("http://x/"));
+    post.appendText("m", {}, mail("me@x.jp"));
+    post.appendImage("i.png");
+    const WrittenPost written = writeComposedPost(post, Board{.dialect = dialect, .largestPercent = 200});
+    QCOMPARE(QString::fromStdString(written.text),
+             sizes + rest + "[url=http://x/]l[/url][email=me@x.jp]m[/email][img]i.png[/img]");
+    QCOMPARE(written.unexpressed, unexpressed);
+    // What the forum writes, it reads back as it was.
+    if (unexpressed == 0)
+        QVERIFY(readComposedPost(written.text, dialect).post == post);
+}
+
+// A size as one board gave it, written for each board: as it is where the board writes that
+// kind of size, else the listed size that shows nearest to it.
+void PostWriterTest::sizesAcrossBoards_data()
+{
+    QTest::addColumn<SizeValue>("size");
+    QTest::addColumn<Dialect>("dialect");
+    QTest::addColumn<QString>("text");
+    const auto row = [](const char* name, SizeValue size, Dialect dialect, const char* text) {
+        QTest::newRow(name) << size << dialect << QString::fromUtf8(text);
+    };
+    row("85 %: percent", inPercent(85), Dialect::BBCodePercent, "[size=85]x[/size]");
+    row("85 %: phpBB", inPercent(85), Dialect::PhpBB, "[size=85]x[/size]");
+    row("85 %: span", inPercent(85), Dialect::SpanHtml, "<span style=\"font-size:85%\">x</span>");
+    row("85 %: font, the nearest level", inPercent(85), Dialect::FontHtml, "<font size=\"-1\">x</font>");
+    row("85 %: 1-7", inPercent(85), Dialect::BBCodeLevel, "[size=2]x[/size]");
+    row("85 %: MyBB", inPercent(85), Dialect::MyBB, "[size=small]x[/size]");
+    row("85 %: SMF, the smaller of two as near", inPercent(85), Dialect::Smf, "[size=1]x[/size]");
+    row("5 %: percent", inPercent(5), Dialect::BBCodePercent, "[size=5]x[/size]");
+    row("5 %: MyBB", inPercent(5), Dialect::MyBB, "[size=xx-small]x[/size]");
+    row("95 %: font, nearest the normal size", inPercent(95), Dialect::FontHtml, "x");
+    row("13 px: span", inPixels(13), Dialect::SpanHtml, "<span style=\"font-size:13px\">x</span>");
+    row("13 px: SMF", inPixels(13), Dialect::Smf, "[size=13px]x[/size]");
+    row("13 px: MyBB", inPixels(13), Dialect::MyBB, "[size=small]x[/size]");
+    row("12 pt: SMF", inPoints(12), Dialect::Smf, "[size=12pt]x[/size]");
+    row("12 pt: MyBB's number is points", inPoints(12), Dialect::MyBB, "[size=12]x[/size]");
+    row("5 pt: MyBB", inPoints(5), Dialect::MyBB, "[size=5]x[/size]");
+    row("5 pt: percent", inPoints(5), Dialect::BBCodePercent, "[size=58]x[/size]");
+    row("60 pt: MyBB, above its 50", inPoints(60), Dialect::MyBB, "[size=xx-large]x[/size]");
+    row("large: font", keyword(5), Dialect::FontHtml, "<font size=\"+1\">x</font>");
+    row("large: 1-7", keyword(5), Dialect::BBCodeLevel, "[size=4]x[/size]");
+    row("large: SMF", keyword(5), Dialect::Smf, "[size=large]x[/size]");
+    row("large: span", keyword(5), Dialect::SpanHtml, "<span style=\"font-size:large\">x</span>");
+    row("xxx-large: SMF, beyond its keywords", keyword(8), Dialect::Smf, "[size=6]x[/size]");
+    row("SMF 3: phpBB", smfLevel(3), Dialect::PhpBB, "[size=150]x[/size]");
+    row("SMF 3: MyBB", smfLevel(3), Dialect::MyBB, "[size=x-large]x[/size]");
+    row("SMF 3: span", smfLevel(3), Dialect::SpanHtml, "<span style=\"font-size:150%\">x</span>");
+    row("font +1: SMF", atLevel(4), Dialect::Smf, "[size=2]x[/size]");
+    row("font +1: MyBB", atLevel(4), Dialect::MyBB, "[size=large]x[/size]");
+    row("1.5 em: SMF", inEm(150), Dialect::Smf, "[size=1.5em]x[/size]");
+    row("0.5 em: span", inEm(50), Dialect::SpanHtml, "<span style=\"font-size:0.5em\">x</span>");
+    row("0.55 em: SMF, which takes no such em", inEm(55), Dialect::Smf, "[size=1]x[/size]");
+}
+
+void PostWriterTest::sizesAcrossBoards()
+{
+    QFETCH(SizeValue, size);
+    QFETCH(Dialect, dialect);
+    QFETCH(QString, text);
+    ComposedPost post;
+    post.appendText("x", sized(size));
+    const WrittenPost written = writeComposedPost(post, dialect);
+    QCOMPARE(QString::fromStdString(written.text), text);
+    QCOMPARE(written.unexpressed, 0u);
+}
+
+// What a forum changes of a post on its way in, named beside the markup, which is written as
+// typed.
+void PostWriterTest::forumChanges_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Dialect>("dialect");
+    QTest::addColumn<unsigned>("unexpressed");
+    const unsigned trimmed = unsigned(Unexpressed::Trimmed);
+    const unsigned astral = unsigned(Unexpressed::AstralReference);
+    QTest::newRow("MyBB: an ideographic space first") << "\u3000x" << Dialect::MyBB << trimmed;
+    QTest::newRow("MyBB: a blank last") << "x " << Dialect::MyBB << trimmed;
+    QTest::newRow("MyBB: a line break last") << "x\n" << Dialect::MyBB << trimmed;
+    QTest::newRow("MyBB: blanks inside") << "x\u3000 y" << Dialect::MyBB << 0u;
+    QTest::newRow("phpBB trims nothing it shows") << " x " << Dialect::PhpBB << 0u;
+    QTest::newRow("MyBB: a decimal reference") << "&#12354;" << Dialect::MyBB << unsigned(Unexpressed::ReferenceShown);
+    QTest::newRow("MyBB: a hex reference shows as typed") << "&#x3042; &#; &#12" << Dialect::MyBB << 0u;
+    QTest::newRow("SMF: beyond U+FFFF") << "😀" << Dialect::Smf << astral;
+    QTest::newRow("SMF: a joiner between two")
+        << "👨\u200d👩" << Dialect::Smf << (astral | unsigned(Unexpressed::JoinerReplaced));
+    QTest::newRow("SMF: a joiner elsewhere") << "a\u200db😀" << Dialect::Smf << astral;
+    QTest::newRow("MyBB keeps emoji") << "👨\u200d👩" << Dialect::MyBB << 0u;
+}
+
+void PostWriterTest::forumChanges()
+{
+    QFETCH(QString, typed);
+    QFETCH(Dialect, dialect);
+    QFETCH(unsigned, unexpressed);
+    ComposedPost post;
+    post.appendText(typed.toStdString());
+    const WrittenPost written = writeComposedPost(post, dialect);
+    QCOMPARE(QString::fromStdString(written.text), typed);
+    QCOMPARE(written.unexpressed, unexpressed);
+}
+
 namespace {
+
+// Sizes of every kind a board gives.
+const std::vector<SizeValue>& everyKindOfSize()
+{
+    static const std::vector<SizeValue> sizes{
+        atLevel(1),  atLevel(2),   atLevel(4),  atLevel(7),  inPercent(5), inPercent(58), inPercent(85),
+        inPercent(150), inPercent(300), inPixels(13), inPixels(40), inPoints(5), inPoints(12), inPoints(72),
+        inEm(50),    inEm(135),    keyword(1),  keyword(4),  keyword(8),   smfLevel(1),   smfLevel(3),
+        smfLevel(7),
+    };
+    return sizes;
+}
 
 // A random post of everything the model holds: texts of Japanese, ASCII, emoji and the
 // characters markup is made of; every colour, size and style; links, mail links, images and
 // line breaks.
-ComposedPost randomPost(std::mt19937& random)
+// Its sizes are those the dialect writes as they are; of every kind for no dialect.
+ComposedPost randomPost(std::mt19937& random, std::optional<Dialect> dialect)
 {
+    std::vector<SizeValue> sizes;
+    for (const SizeValue& size : everyKindOfSize())
+        if (!dialect || sizeOnBoard(size, *dialect, 300).size == size)
+            sizes.push_back(size);
     static const std::vector<std::string> pieces{
         "今日は", "赤い", "a", "Z", " ", "　", "😀", "👍🏽", "<", ">", "&", "&amp;", "\"", "'", "=",
         "[", "]", "[b]", "[/i]", "[quote]", "x]", "漢字", "ｶﾅ", "\t", "#", ";", "/"};
@@ -208,11 +371,11 @@ ComposedPost randomPost(std::mt19937& random)
         } else if (chance(10)) {
             post.appendImage(pick(addresses), link);
         } else {
-            Style style;
+            RunStyle style;
             if (chance(50))
                 style.color = random() % 0x1000000;
-            if (chance(40))
-                style.pointSize = pick(kSizeSteps).points;
+            if (chance(40) && !sizes.empty())
+                style.size = pick(sizes);
             style.bold = chance(30);
             style.italic = chance(20);
             style.underline = chance(20);
@@ -248,8 +411,9 @@ void PostWriterTest::roundTrip()
     QFETCH(quint32, seed);
     std::mt19937 random(seed);
     for (int i = 0; i < 2000; ++i) {
-        const ComposedPost post = randomPost(random);
-        for (const Dialect dialect : {Dialect::FontHtml, Dialect::SpanHtml, Dialect::BBCodePercent, Dialect::BBCodeLevel}) {
+        for (const Dialect dialect : {Dialect::FontHtml, Dialect::SpanHtml, Dialect::BBCodePercent, Dialect::BBCodeLevel,
+                                      Dialect::PhpBB, Dialect::MyBB, Dialect::Smf}) {
+            const ComposedPost post = randomPost(random, dialect);
             const WrittenPost written = writeComposedPost(post, dialect, 300);
             if (written.unexpressed != 0)
                 continue;
@@ -262,6 +426,25 @@ void PostWriterTest::roundTrip()
             QCOMPARE(writeComposedPost(read.post, dialect, 300).text, written.text);
         }
     }
+}
+
+// The kept form holds every size as the post holds it, a level too, which no CSS size holds.
+void PostWriterTest::keptFormKeepsEverySize()
+{
+    std::mt19937 random(20270104);
+    for (int i = 0; i < 2000; ++i) {
+        const ComposedPost post = randomPost(random, std::nullopt);
+        const std::string kept = writeKeptForm(post);
+        QVERIFY2(readKeptForm(kept) == post, qPrintable(shown(post) + "\nkept: " + QString::fromStdString(kept)));
+    }
+    ComposedPost levels;
+    levels.appendText("a", sized(atLevel(4), 0xFF0000));
+    levels.appendText("b", sized(smfLevel(3)));
+    QCOMPARE(QString::fromStdString(writeKeptForm(levels)),
+             "<span style=\"color:#FF0000;font-size:18px\" data-size=\"level 4\">a</span>"
+             "<span style=\"font-size:22px\" data-size=\"smf 3\">b</span>");
+    // Read as the span board reads it, a level is its pixels.
+    QVERIFY(readComposedPost(writeKeptForm(levels), Dialect::SpanHtml).post.items().size() == 2);
 }
 
 QTEST_GUILESS_MAIN(PostWriterTest)

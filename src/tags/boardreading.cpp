@@ -315,12 +315,25 @@ std::vector<std::size_t> pairedTags(std::string_view post, Dialect dialect)
     return paired;
 }
 
+// data-size="level 4", "smf 3".
+std::optional<SizeValue> readKeptSize(std::string_view kept)
+{
+    for (const auto& [name, unit] : {std::pair{"level ", SizeValue::Unit::Level}, std::pair{"smf ", SizeValue::Unit::SmfLevel}})
+        if (kept.size() == std::string_view(name).size() + 1 && kept.substr(0, kept.size() - 1) == name &&
+            kept.back() >= '1' && kept.back() <= '7')
+            return SizeValue{unit, kept.back() - '0'};
+    return std::nullopt;
+}
+
 class Reading final {
 public:
     // layout: the post is a copied page, read as the span board reads what a browser shows of
     // it, laid out there.
-    Reading(std::string_view post, Dialect dialect, BoardSink& sink, BrowserLayout* layout = nullptr)
-        : m_post(post), m_dialect(dialect), m_syntax(syntaxOf(dialect)), m_sink(sink), m_layout(layout)
+    // keptSizes: the program's kept form, whose spans give a size no CSS holds in data-size.
+    Reading(std::string_view post, Dialect dialect, BoardSink& sink, BrowserLayout* layout = nullptr,
+            bool keptSizes = false)
+        : m_post(post), m_dialect(dialect), m_syntax(syntaxOf(dialect)), m_sink(sink), m_layout(layout),
+          m_keptSizes(keptSizes)
     {
         m_open.reserve(kMostOpen);
     }
@@ -432,6 +445,10 @@ private:
             } else if (const auto style = decoded("style")) {
                 readStyle(*style, opened);
             }
+            if (m_keptSizes)
+                if (const auto kept = decoded(kKeptSizeAttribute))
+                    if (const std::optional<SizeValue> size = readKeptSize(*kept))
+                        opened.size = size;
             break;
         case Effect::Link:
             close(element);  // a link inside a link ends the first one
@@ -594,6 +611,7 @@ private:
     const TagSyntax& m_syntax;
     BoardSink& m_sink;
     BrowserLayout* m_layout;
+    bool m_keptSizes;
     std::vector<Open> m_open;
     std::array<int, 16> m_leftOut{};  // tags left out beyond kMostOpen, by element read
     int m_keptAsText = 0;
@@ -610,6 +628,11 @@ private:
 int readAsBoard(std::string_view post, Dialect dialect, BoardSink& sink)
 {
     return Reading(post, dialect, sink).run();
+}
+
+int readKeptForm(std::string_view post, BoardSink& sink)
+{
+    return Reading(post, Dialect::SpanHtml, sink, nullptr, true).run();
 }
 
 void readCopiedHtml(std::string_view html, BoardSink& sink)

@@ -64,6 +64,12 @@ public:
 //    reads.
 int readAsBoard(std::string_view post, Dialect dialect, BoardSink& sink);
 
+// The program's own kept form of a post: span HTML, read as the span board reads it, where a
+// span's data-size gives a size that no CSS size holds as the board gave it ("level 4",
+// "smf 3"; tags/postwriter.h, writeKeptForm).
+inline constexpr std::string_view kKeptSizeAttribute = "data-size";
+int readKeptForm(std::string_view post, BoardSink& sink);
+
 // HTML that another program copied (a browser's or an office program's copy, as the clipboard
 // holds it), read as a browser shows it and reported as the span board reads what shows, by
 // the reading above: attributes, styles, references, crossed and unclosed elements as there.

@@ -96,21 +96,25 @@ bool writesAsItIs(SizeValue size, Dialect dialect)
     return false;
 }
 
-std::optional<SizeValue> nearestOf(SizeValue size, Dialect dialect, int largestPercent, bool offeredOnly)
+// The listed size nearest to a size, the smaller of two as near. pasted: only those offered,
+// and the normal size besides on every board, which wins a tie: a pasted text of the normal
+// size takes no size of its own.
+std::optional<SizeValue> nearestOf(SizeValue size, Dialect dialect, int largestPercent, bool pasted)
 {
+    constexpr long long kNormal = 1600;  // centipixels
     const long long shown = centipixelsOf(size);
-    const ListedSize* nearest = nullptr;
-    long long nearestDistance = 0;
+    std::optional<SizeValue> nearest;
+    long long nearestDistance = pasted ? std::llabs(kNormal - shown) : -1;
     for (const ListedSize& listed : listedSizes(dialect)) {
-        if (offeredOnly && !offered(listed, dialect, largestPercent))
+        if (pasted && !offered(listed, dialect, largestPercent))
             continue;
-        const long long distance = std::llabs(centipixelsOf(listed.size.value_or(percent(100))) - shown);
-        if (!nearest || distance < nearestDistance) {
-            nearest = &listed;
+        const long long distance = std::llabs((listed.size ? centipixelsOf(*listed.size) : kNormal) - shown);
+        if (nearestDistance < 0 || distance < nearestDistance) {
+            nearest = listed.size;
             nearestDistance = distance;
         }
     }
-    return nearest ? nearest->size : std::nullopt;
+    return nearest;
 }
 
 // PHP's (int) of a text: an optional sign and the digits after it, 0 for none.

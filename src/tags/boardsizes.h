@@ -44,8 +44,8 @@ struct BoardSize {
     bool aboveLargest = false;
 };
 BoardSize sizeOnBoard(SizeValue size, Dialect dialect, int largestPercent);
-// The listed size nearest to a size, as above; for a size that comes from elsewhere (a
-// browser's copy), so that a post holds only sizes its board offers.
+// For a size that comes from elsewhere (a browser's copy), so that a post holds only sizes its
+// board offers: the nearest of those offered, or none where the normal size is as near.
 std::optional<SizeValue> nearestListedSize(SizeValue size, Dialect dialect, int largestPercent);
 
 // The size one of the pages' listed point sizes is written in: as the five boards have always

@@ -103,6 +103,13 @@ ReadPost readComposedPost(std::string_view markup, Dialect dialect)
     return {builder.take(), keptAsText};
 }
 
+ComposedPost readKeptForm(std::string_view kept)
+{
+    PostBuilder builder(Dialect::SpanHtml);
+    readKeptForm(kept, builder);
+    return builder.take();
+}
+
 ReadPost readClipboardHtml(std::string_view html, const Board& board)
 {
     PostBuilder builder(Dialect::SpanHtml, &board);

@@ -28,6 +28,9 @@ struct ReadPost {
 // anything it could not express, reading the text gives the post again.
 ReadPost readComposedPost(std::string_view markup, Dialect dialect);
 
+// Reads the program's own kept form (tags/postwriter.h, writeKeptForm) back into the post.
+ComposedPost readKeptForm(std::string_view kept);
+
 // Reads HTML that another program copied (UTF-8) as a browser shows it, into what the span
 // board reads of it (tags/boardreading.h, readCopiedHtml), each size the nearest of those the
 // board offers. A browser shows no tag as typed: none is kept as text. Linear in the HTML's

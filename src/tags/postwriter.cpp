@@ -2,7 +2,9 @@
 
 #include "tags/ascii.h"
 #include "tags/bbcodescanner.h"
+#include "tags/boardreading.h"
 #include "tags/boardsizes.h"
+#include "tags/markupvalues.h"
 #include "tags/charref.h"
 #include "tags/markup.h"
 #include "tags/overloaded.h"
@@ -61,9 +63,10 @@ bool bbcodeValueKept(std::string_view value)
 
 class Writer final {
 public:
-    Writer(const ComposedPost& post, Dialect dialect, int largestPercent)
+    // kept: the kept form, span HTML with every size as the post holds it.
+    Writer(const ComposedPost& post, Dialect dialect, int largestPercent, bool kept = false)
         : m_items(post.items()), m_dialect(dialect), m_syntax(syntaxOf(dialect)),
-          m_largestPercent(largestPercent)
+          m_largestPercent(largestPercent), m_kept(kept)
     {
     }
 
@@ -167,7 +170,9 @@ private:
         }
         if (style.color)
             values[kColour] = *style.color & 0xFFFFFFu;
-        if (style.size) {
+        if (style.size && m_kept) {
+            values[kSize] = std::uint32_t(style.size->unit) << 24 | std::uint32_t(style.size->number);
+        } else if (style.size) {
             const BoardSize written = sizeOnBoard(*style.size, m_dialect, m_largestPercent);
             if (written.aboveLargest)
                 lack(Unexpressed::LargerSize);
@@ -195,7 +200,23 @@ private:
         style.italic = slots & (1u << kItalic);
         style.underline = slots & (1u << kUnderline);
         style.strike = slots & (1u << kStrike);
+        if (m_kept && style.size &&
+            (style.size->unit == SizeValue::Unit::Level || style.size->unit == SizeValue::Unit::SmfLevel))
+            return keptSizeMarkup(style);
         return lookMarkup(style, m_dialect);
+    }
+
+    // A span of a size no CSS size holds: its pixels, and the size itself in data-size.
+    Markup keptSizeMarkup(RunStyle style) const
+    {
+        const SizeValue size = *style.size;
+        style.size = SizeValue{SizeValue::Unit::Pixels, pixelsOf(size)};
+        Markup markup = lookMarkup(style, m_dialect);
+        const std::string kept = std::string(" ") + std::string(kKeptSizeAttribute) + "=\"" +
+                                 (size.unit == SizeValue::Unit::SmfLevel ? "smf " : "level ") +
+                                 std::to_string(size.number) + '"';
+        markup.open.insert(markup.open.find('>'), kept);
+        return markup;
     }
 
     void writeText(std::string_view text)
@@ -401,6 +422,7 @@ private:
     Dialect m_dialect;
     const TagSyntax& m_syntax;
     int m_largestPercent;
+    bool m_kept;
     std::string m_out;
     unsigned m_unexpressed = 0;
     std::vector<std::pair<std::size_t, std::size_t>> m_texts;  // where the runs' texts stand in m_out
@@ -411,6 +433,11 @@ private:
 WrittenPost writeComposedPost(const ComposedPost& post, Dialect dialect, int largestPercent)
 {
     return Writer(post, dialect, largestPercent).write();
+}
+
+std::string writeKeptForm(const ComposedPost& post)
+{
+    return Writer(post, Dialect::SpanHtml, kLargestPercentRange.highest, true).write().text;
 }
 
 WrittenPost writeComposedPost(const ComposedPost& post, const Board& board)

@@ -56,4 +56,9 @@ WrittenPost writeComposedPost(const ComposedPost& post, Dialect dialect, int lar
 // The same in the board's dialect, with its largest BBCode percentage.
 WrittenPost writeComposedPost(const ComposedPost& post, const Board& board);
 
+// The program's own kept form of a post (its kept file and its own clipboard form): span HTML
+// with every size as the post holds it, one that no CSS size holds (a level) as its pixels
+// with a data-size beside (tags/boardreading.h). readKeptForm (tags/postreader.h) reads it back.
+std::string writeKeptForm(const ComposedPost& post);
+
 }  // namespace tags

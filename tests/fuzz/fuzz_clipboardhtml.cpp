@@ -36,7 +36,7 @@ std::string words(std::string_view text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view html(reinterpret_cast<const char*>(data), size);
-    const tags::ReadPost read = tags::readClipboardHtml(html);
+    const tags::ReadPost read = tags::readClipboardHtml(html, tags::builtInBoards()[1]);
     FUZZ_CHECK(read.tagsKeptAsText == 0);
     const tags::WrittenPost written = tags::writeComposedPost(read.post, tags::Dialect::SpanHtml, 1000);
     FUZZ_CHECK(written.unexpressed == 0);

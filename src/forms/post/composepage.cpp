@@ -1,7 +1,5 @@
 #include "forms/post/composepage.h"
 
-#include "tags/boardsizes.h"
-
 #include "forms/layouts.h"
 #include "forms/post/insertprogress.h"
 #include "forms/post/postcount.h"
@@ -9,9 +7,13 @@
 #include "forms/post/postdocument.h"
 #include "forms/post/postformatting.h"
 
+#include "tags/boardsizes.h"
+#include "tags/markupvalues.h"
 #include "widgets/builder.h"
 #include "widgets/platform.h"
 #include "widgets/themecolors.h"
+
+#include <cstdlib>
 
 #include <QComboBox>
 #include <QLabel>
@@ -331,10 +333,15 @@ int ComposePage::sizeItemOf(const std::optional<tags::SizeValue>& size) const
 {
     if (const int exact = m_sizeCombo->findData(itemOfSize(size)); exact >= 0)
         return exact;
-    const tags::Board& shown = board();
-    const std::optional<tags::SizeValue> nearest = tags::nearestListedSize(
-        size.value_or(tags::SizeValue{tags::SizeValue::Unit::Percent, 100}), shown.dialect, shown.largestPercent);
-    return m_sizeCombo->findData(itemOfSize(nearest));
+    const auto shown = [](const std::optional<tags::SizeValue>& size) {
+        return tags::centipixelsOf(size.value_or(tags::SizeValue{tags::SizeValue::Unit::Percent, 100}));
+    };
+    int nearest = -1;
+    for (int item = 0; item < m_sizeCombo->count(); ++item)
+        if (nearest < 0 || std::llabs(shown(sizeOfItem(m_sizeCombo->itemData(item))) - shown(size)) <
+                               std::llabs(shown(sizeOfItem(m_sizeCombo->itemData(nearest))) - shown(size)))
+            nearest = item;
+    return nearest;
 }
 
 QVariant ComposePage::itemOfSize(const std::optional<tags::SizeValue>& size)

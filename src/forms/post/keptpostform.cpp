@@ -10,9 +10,6 @@ namespace forms {
 
 namespace {
 
-constexpr tags::Dialect kKeptDialect = tags::Dialect::SpanHtml;
-constexpr int kLargestKeptPercent = tags::kLargestPercentRange.highest;
-
 constexpr const char* kKind = "quorrel-post";
 constexpr int kVersion = 1;
 
@@ -20,12 +17,12 @@ constexpr int kVersion = 1;
 
 QString keptForm(const tags::ComposedPost& post)
 {
-    return QString::fromStdString(tags::writeComposedPost(post, kKeptDialect, kLargestKeptPercent).text);
+    return QString::fromStdString(tags::writeKeptForm(post));
 }
 
 tags::ComposedPost postOfKeptForm(const QString& kept)
 {
-    return tags::readComposedPost(kept.toStdString(), kKeptDialect).post;
+    return tags::readKeptForm(kept.toStdString());
 }
 
 QByteArray keptPostFile(const KeptPostContent& kept)
