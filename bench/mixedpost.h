@@ -16,10 +16,13 @@ inline tags::ComposedPost mixedPost(int count)
     tags::ComposedPost post;
     int characters = 0;
     for (int i = 0; characters < count; ++i) {
-        tags::Style style;
+        tags::RunStyle style;
         if (i % 4 != 0)
             style.color = 0x102030u * std::uint32_t(i % 5);
-        style.pointSize = (i % 6 == 0) ? 18 : (i % 7 == 0) ? 9 : 12;
+        if (i % 6 == 0)
+            style.size = tags::SizeValue{tags::SizeValue::Unit::Percent, 150};
+        else if (i % 7 == 0)
+            style.size = tags::SizeValue{tags::SizeValue::Unit::Percent, 75};
         style.bold = i % 3 == 0;
         style.italic = i % 8 < 2;
         style.underline = i % 11 == 0;

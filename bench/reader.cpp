@@ -1,6 +1,6 @@
 // The reader figure: a composed post of 20,000 and of 10,000 characters (mixed colours, sizes
 // and styles, links, mail links, images, line breaks, Japanese and emoji) written for each
-// markup dialect with the least markup and read back. A linear cost takes about twice as long
+// markup dialect (the forums' too) with the least markup and read back. A linear cost takes about twice as long
 // for twice the post. The same bytes joined with std::string::append show what writing and
 // reading cost beyond that.
 
@@ -14,8 +14,10 @@
 
 namespace {
 
-constexpr tags::Dialect kDialects[] = {tags::Dialect::FontHtml, tags::Dialect::SpanHtml,
-                                       tags::Dialect::BBCodePercent, tags::Dialect::BBCodeLevel};
+constexpr tags::Dialect kDialects[] = {tags::Dialect::FontHtml,      tags::Dialect::SpanHtml,
+                                       tags::Dialect::BBCodePercent, tags::Dialect::BBCodeLevel,
+                                       tags::Dialect::PhpBB,         tags::Dialect::MyBB,
+                                       tags::Dialect::Smf};
 
 }  // namespace
 

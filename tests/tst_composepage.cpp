@@ -52,7 +52,7 @@ void typeText(QWidget* field, const QString& text)
 }
 
 // The built-in boards by their dialect, in the menu's order.
-enum BoardIndex { FontHtml, SpanHtml, BBCodePercent, BBCodeLevel, Plain };
+enum BoardIndex { FontHtml, SpanHtml, BBCodePercent, BBCodeLevel, Plain, PhpBB, MyBB, Smf };
 
 struct Page {
     forms::MainWindow form;
@@ -160,6 +160,10 @@ private slots:
     void history();
     void keptFormsRoundTrip();
     void sizeOnALineEndAloneIsShown();
+    void forumBoards_data();
+    void forumBoards();
+    void sizesReadBackExactly_data();
+    void sizesReadBackExactly();
 };
 
 void ComposePageTest::controlsAndCaptions_data()
@@ -733,6 +737,91 @@ void ComposePageTest::sizeOnALineEndAloneIsShown()
     command(p, modals, QStringLiteral("size 18"));
     QCOMPARE(find<QComboBox>(&p.form, "ComposeSize")->currentText(), QStringLiteral("18"));
     QCOMPARE(p.copied(FontHtml), QStringLiteral("a\n"));
+}
+
+// On each forum, every size of its list typed in turn, a strike, an image, a link and a mail
+// link: the clipboard text as the forum reads it, and what it will not show named.
+void ComposePageTest::forumBoards_data()
+{
+    QTest::addColumn<int>("board");
+    QTest::addColumn<QStringList>("sizes");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("strikeNamed");
+    const QString rest = QStringLiteral("[img]i.png[/img][url=http://x/]http://x/[/url][email=me@x.jp]me@x.jp[/email]");
+    QTest::newRow("phpBB") << int(PhpBB) << QStringList{"50%", "85%", "100%", "150%", "200%"}
+                           << "[size=50]50%[/size][size=85]85%[/size]100%[size=150]150%[/size][size=200]200%[/size]s" + rest
+                           << true;
+    QTest::newRow("MyBB") << int(MyBB)
+                          << QStringList{"xx-small", "x-small", "small", "medium", "large", "x-large", "xx-large"}
+                          << "[size=xx-small]xx-small[/size][size=x-small]x-small[/size][size=small]small[/size]"
+                             "[size=medium]medium[/size][size=large]large[/size][size=x-large]x-large[/size]"
+                             "[size=xx-large]xx-large[/size][s]s[/s]" + rest
+                          << false;
+    QTest::newRow("SMF") << int(Smf) << QStringList{"1", "2", "3", "4", "5", "6", "7"}
+                         << "[size=1]1[/size][size=2]2[/size][size=3]3[/size][size=4]4[/size][size=5]5[/size]"
+                            "[size=6]6[/size][size=7]7[/size][s]s[/s]" + rest
+                         << false;
+}
+
+void ComposePageTest::forumBoards()
+{
+    QFETCH(int, board);
+    QFETCH(QStringList, sizes);
+    QFETCH(QString, written);
+    QFETCH(bool, strikeNamed);
+    Page p;
+    testsupport::ModalScript modals;
+    p.board(board);
+    auto* sizeList = find<QComboBox>(&p.form, "ComposeSize");
+    QStringList listed;
+    for (int item = 0; item < sizeList->count(); ++item)
+        listed << sizeList->itemText(item);
+    QCOMPARE(listed, sizes);
+    for (const QString& size : sizes) {
+        command(p, modals, "size " + size);
+        typeText(p.edit, size);
+    }
+    command(p, modals, QStringLiteral("plain"));
+    p.click("ComposeStrike");
+    typeText(p.edit, QStringLiteral("s"));
+    p.click("ComposeStrike");
+    command(p, modals, QStringLiteral("image i.png"));
+    command(p, modals, QStringLiteral("link http://x/"));
+    command(p, modals, QStringLiteral("link me@x.jp"));
+    QCOMPARE(p.copied(board), written);
+    QCOMPARE(p.count().contains(QStringLiteral("取消線")), strikeNamed);
+    // The style buttons stay on for every board: the board decides what is written.
+    QVERIFY(find<QPushButton>(&p.form, "ComposeStrike")->isEnabled());
+}
+
+// A size pasted as a board's markup is kept as that board gave it, and shown on the size list
+// where the list has it.
+void ComposePageTest::sizesReadBackExactly_data()
+{
+    QTest::addColumn<int>("board");
+    QTest::addColumn<QString>("markup");
+    QTest::addColumn<QString>("shownSize");
+    QTest::newRow("85 % on phpBB") << int(PhpBB) << "[size=85]x[/size]" << "85%";
+    QTest::newRow("85 % on the percent board") << int(BBCodePercent) << "[size=85]x[/size]" << "9";
+    QTest::newRow("5 % on the percent board") << int(BBCodePercent) << "[size=5]x[/size]" << "7";
+    QTest::newRow("13 px on the span board") << int(SpanHtml) << "<span style=\"font-size:13px\">x</span>" << "9";
+    QTest::newRow("5 pt on MyBB") << int(MyBB) << "[size=5]x[/size]" << "xx-small";
+    QTest::newRow("12 pt on SMF") << int(Smf) << "[size=12pt]x[/size]" << "2";
+}
+
+void ComposePageTest::sizesReadBackExactly()
+{
+    QFETCH(int, board);
+    QFETCH(QString, markup);
+    QFETCH(QString, shownSize);
+    Page p;
+    p.board(board);
+    QApplication::clipboard()->setText(markup);
+    QTest::keyClick(p.edit, Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(p.copied(board), markup);
+    QTest::keyClick(p.edit, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(p.edit, Qt::Key_Right);
+    QCOMPARE(find<QComboBox>(&p.form, "ComposeSize")->currentText(), shownSize);
 }
 
 QTEST_MAIN(ComposePageTest)

@@ -384,8 +384,9 @@ void PostReaderTest::clipboardSizes_data()
     QTest::addColumn<RunStyle>("style");
     QTest::newRow("13 px on the font board") << QByteArray("font-size:13px") << 0 << sized(atLevel(2));
     QTest::newRow("13 px on the span board") << QByteArray("font-size:13px") << 1 << sized(inPercent(75));
-    QTest::newRow("36 pt on the percent board, none above its largest")
-        << QByteArray("font-size:36pt") << 2 << sized(inPercent(200));
+    QTest::newRow("36 pt on the percent board, its whole list")
+        << QByteArray("font-size:36pt") << 2 << sized(inPercent(300));
+    QTest::newRow("72 pt on phpBB, none above its largest") << QByteArray("font-size:72pt") << 5 << sized(inPercent(200));
     QTest::newRow("13 px on phpBB") << QByteArray("font-size:13px") << 5 << sized(inPercent(85));
     QTest::newRow("13 px on MyBB") << QByteArray("font-size:13px") << 6 << sized(keyword(3));
     QTest::newRow("the normal size on MyBB takes none") << QByteArray("font-size:100%") << 6 << RunStyle{};

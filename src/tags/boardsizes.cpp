@@ -196,7 +196,8 @@ std::span<const ListedSize> listedSizes(Dialect dialect)
 
 bool offered(const ListedSize& listed, Dialect dialect, int largestPercent)
 {
-    return !percentBoard(dialect) || !listed.size || listed.size->number <= largestPercent;
+    // The percent board keeps the pages' list whole: a size above its largest is named.
+    return dialect != Dialect::PhpBB || !listed.size || listed.size->number <= largestPercent;
 }
 
 std::optional<SizeValue> readBoardSize(Dialect dialect, std::string_view value)

@@ -24,8 +24,8 @@ struct ListedSize {
 // The sizes the board's size list offers, in order: for the five generic boards the pages'
 // point sizes (tags/sizes.h) in the board's terms, for a forum its own menu's sizes.
 std::span<const ListedSize> listedSizes(Dialect dialect);
-// Whether a board of the dialect shows the listed size with a largest percentage of
-// largestPercent: none above it is offered.
+// Whether a board of the dialect offers the listed size with a largest percentage of
+// largestPercent: on phpBB none above it is (the percent board offers the pages' whole list).
 bool offered(const ListedSize& listed, Dialect dialect, int largestPercent);
 
 // A [size=] value (or <font size>, or a CSS font-size on the span board) as the board reads it.

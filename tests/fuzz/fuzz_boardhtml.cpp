@@ -37,6 +37,9 @@ constexpr std::array kDialects{
     DialectRules{tags::Dialect::BBCodePercent, "[", u'['},
     DialectRules{tags::Dialect::BBCodeLevel, "[", u'['},
     DialectRules{tags::Dialect::Plain, "&", QChar()},
+    DialectRules{tags::Dialect::PhpBB, "[", u'['},
+    DialectRules{tags::Dialect::MyBB, "[", u'['},
+    DialectRules{tags::Dialect::Smf, "[", u'['},
 };
 
 // A document that tells whether anything asked it for an image, a style sheet or a page.

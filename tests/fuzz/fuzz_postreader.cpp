@@ -19,7 +19,8 @@
 namespace {
 
 constexpr std::array kDialects{tags::Dialect::FontHtml, tags::Dialect::SpanHtml, tags::Dialect::BBCodePercent,
-                               tags::Dialect::BBCodeLevel, tags::Dialect::Plain};
+                               tags::Dialect::BBCodeLevel, tags::Dialect::Plain, tags::Dialect::PhpBB,
+                               tags::Dialect::MyBB, tags::Dialect::Smf};
 
 }  // namespace
 
