@@ -5,6 +5,7 @@
 #include "tags/dialects.h"
 #include "tags/gradient.h"
 #include "tags/post.h"
+#include "tags/writer.h"
 #include "text/clusters.h"
 #include "text/cp932.h"
 
@@ -139,6 +140,8 @@ private slots:
     void gradient();
     void gradientCounts_data();
     void gradientCounts();
+    void forumPieces_data();
+    void forumPieces();
     void builtInBoards();
 };
 
@@ -262,6 +265,38 @@ void DialectsTest::gradientCounts()
     }
 }
 
+// The pages' pieces on the forums: a listed point size as the nearest of the forum's sizes
+// (phpBB's percentage at most its largest), and no [s] on phpBB.
+void DialectsTest::forumPieces_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("strike");
+    QTest::addColumn<QStringList>("written");  // phpBB, MyBB, SMF
+    const auto sized = [](const char* phpBB, const char* myBB, const char* smf) {
+        return QStringList{QStringLiteral("[size=%1]x[/size]").arg(phpBB), QStringLiteral("[size=%1]x[/size]").arg(myBB),
+                           QStringLiteral("[size=%1]x[/size]").arg(smf)};
+    };
+    QTest::newRow("7 pt") << 7 << false << sized("58", "xx-small", "1");
+    QTest::newRow("9 pt") << 9 << false << sized("75", "small", "1");
+    QTest::newRow("12 pt") << 12 << false << QStringList{"x", "x", "x"};
+    QTest::newRow("14 pt") << 14 << false << sized("117", "large", "2");
+    QTest::newRow("18 pt") << 18 << false << sized("150", "x-large", "4");
+    QTest::newRow("24 pt") << 24 << false << sized("200", "xx-large", "5");
+    QTest::newRow("36 pt") << 36 << false << sized("200", "xx-large", "6");
+    QTest::newRow("strike") << 12 << true << QStringList{"x", "[s]x[/s]", "[s]x[/s]"};
+}
+
+void DialectsTest::forumPieces()
+{
+    QFETCH(int, points);
+    QFETCH(bool, strike);
+    QFETCH(QStringList, written);
+    const Piece piece = StyledText{"x", styled(std::nullopt, points, false, false, false, strike)};
+    const Dialect forums[] = {Dialect::PhpBB, Dialect::MyBB, Dialect::Smf};
+    for (std::size_t i = 0; i < std::size(forums); ++i)
+        QCOMPARE(QString::fromStdString(writePiece(piece, Board{.dialect = forums[i]})), written[qsizetype(i)]);
+}
+
 void DialectsTest::builtInBoards()
 {
     const auto& boards = tags::builtInBoards();
@@ -270,6 +305,9 @@ void DialectsTest::builtInBoards()
     QCOMPARE(boards[2], (Board{"BBCode（サイズは %）", Dialect::BBCodePercent, Encoding::Utf8, 0, 0}));
     QCOMPARE(boards[3], (Board{"BBCode（サイズは 1〜7）", Dialect::BBCodeLevel, Encoding::Utf8, 0, 0}));
     QCOMPARE(boards[4], (Board{"タグなし（2ちゃんねる型）", Dialect::Plain, Encoding::Cp932, 2048, 32}));
+    QCOMPARE(boards[5], (Board{"phpBB", Dialect::PhpBB, Encoding::Utf8, 60'000, 0}));
+    QCOMPARE(boards[6], (Board{"MyBB", Dialect::MyBB, Encoding::Utf8, 65'535, 0}));
+    QCOMPARE(boards[7], (Board{"SMF", Dialect::Smf, Encoding::Utf8, 20'000, 0}));
     QVERIFY(std::all_of(boards.begin(), boards.end(),
                         [](const Board& b) { return b.largestPercent == 200 && b.unicodeKept; }));
 }
