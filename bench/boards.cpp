@@ -1,4 +1,4 @@
-// The boards figure: a post of 20,000 and of 10,000 characters written for each of the five
+// The boards figure: a post of 20,000 and of 10,000 characters written for each of the eight
 // built-in boards and counted as each board counts it (its encoding, its escapes). A linear cost
 // takes about twice as long for twice the post. The same bytes joined with std::string::append
 // show what the writers and counters cost beyond that.

@@ -460,7 +460,7 @@ int main(int argc, char* argv[])
          "gradient_20000_ms", "gradient_10000_ms"},
         {"bench_boards",
          {"boards", "ms", "20,000", "10,000", 2.5,
-          "a post of that many characters written for each of the five boards and counted as "
+          "a post of that many characters written for each of the eight boards (the forums too) and counted as "
           "each counts it, 10 times; ratio = growth"},
          "boards_20000_ms", "boards_10000_ms"},
         {"bench_reader",
