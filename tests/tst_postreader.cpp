@@ -233,6 +233,10 @@ void PostReaderTest::read_data()
             .add("d", sized(inEm(50))).add("e", sized(keyword(5))));
     row("SMF: a size it does not take is text", smf, "[size=8]a[/size][size=100pt]b[/size][size=0.55em]c[/size]",
         text("[size=8]a[/size][size=100pt]b[/size][size=0.55em]c[/size]"), 6);
+    row("SMF: a closing tag closes what was opened inside it", smf, "[b]a[i]b[/b]c[/i]",
+        Build{}.add("a", bold).add("b", styled(true, true)).add("c[/i]"), 1);
+    row("phpBB: a crossed tag goes on after it", phpBB, "[b]a[i]b[/b]c[/i]",
+        Build{}.add("a", bold).add("b", styled(true, true)).add("c", styled(false, true)));
     row("SMF: an open tag holds to the end", smf, "[size=2]x", text("x", sized(smfLevel(2))));
     row("SMF: hex digits without # are text", smf, "[color=ff0000]x[/color]", text("[color=ff0000]x[/color]"), 2);
 

@@ -575,7 +575,9 @@ private:
         }
         for (std::size_t i = m_open.size(); i-- > 0;)
             if (m_open[i].element == element) {
-                m_open.erase(m_open.begin() + std::ptrdiff_t(i));
+                // SMF closes what was opened inside it too, and opens none of it again.
+                m_open.erase(m_open.begin() + std::ptrdiff_t(i),
+                             m_syntax.closesInner ? m_open.end() : m_open.begin() + std::ptrdiff_t(i) + 1);
                 restyle();
                 return true;
             }

@@ -57,6 +57,10 @@ public:
 //  - BBCode: b, i, u, s, color, size (percent, or 1 to 7 on the level board), url and email
 //    with an address or their text as the address, img with the address inside. A closing
 //    tag with nothing of its name open shows as typed, as forums show it.
+//  - the forums, as their packages read BBCode: a size in the forum's own terms
+//    (tags/boardsizes.h) and a colour in the forms it takes, else the tag and its closing tag
+//    show as typed; phpBB has no s; MyBB shows a tag as typed unless a closing tag pairs with
+//    it (pairedTags); SMF's closing tag closes what was opened inside its element too.
 //  - every dialect: LF, CR LF and CR break the line (a character reference to LF or CR is a
 //    space: to the browser it is a blank like any other); what is open at the end is closed there;
 //    elements open at once beyond 64 are left out (their text still shows).

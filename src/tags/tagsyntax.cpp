@@ -54,7 +54,7 @@ constexpr TagSyntax kPhpBB{MarkupFamily::BBCode, '[', ']', false, "color", "size
 constexpr TagSyntax kMyBB{MarkupFamily::BBCode, '[', ']', false, "color", "size", "b", "i", "u",
                           "s", "url", "email", "img", "\n", kBBCodeReads, true, true};
 constexpr TagSyntax kSmf{MarkupFamily::BBCode, '[', ']', false, "color", "size", "b", "i", "u",
-                         "s", "url", "email", "img", "\n", kBBCodeReads, true};
+                         "s", "url", "email", "img", "\n", kBBCodeReads, true, false, true};
 constexpr TagSyntax kPlain{MarkupFamily::None, 0, 0, true, {}, {}, {}, {}, {}, {}, {}, {}, {},
                            "\n", {}};
 

@@ -64,6 +64,8 @@ struct TagSyntax {
     // MyBB's: a tag shows as typed unless a closing tag of its name follows it (tags/boardreading.h
     // says which of them pair).
     bool closerNeeded = false;
+    // SMF's: a closing tag closes the tags opened inside its element too.
+    bool closesInner = false;
 };
 
 const TagSyntax& syntaxOf(Dialect dialect);
