@@ -48,11 +48,14 @@ PostCount postCount(const PostPicture& picture, const CountNotes& notes)
     const tags::Board& limits = picture.board;
     const bool inBytes = tags::limitCountOf(limits.dialect) == tags::LimitCount::Bytes;
     QStringList lines;
+    const QString none = Texts::tr("なし");
     QString line = figuresText(figures, limits.dialect);
-    if (limits.byteLimit > 0 || limits.lineLimit > 0)
+    if (!inBytes && limits.byteLimit > 0 && limits.lineLimit == 0)  // a forum as it comes
+        line += Texts::tr("（上限 %1 文字）").arg(limits.byteLimit);
+    else if (limits.byteLimit > 0 || limits.lineLimit > 0)
         line += (inBytes ? Texts::tr("（上限 %1 バイト / %2 行）") : Texts::tr("（上限 %1 文字 / %2 行）"))
-                    .arg(limits.byteLimit > 0 ? QString::number(limits.byteLimit) : Texts::tr("なし"))
-                    .arg(limits.lineLimit > 0 ? QString::number(limits.lineLimit) : Texts::tr("なし"));
+                    .arg(limits.byteLimit > 0 ? QString::number(limits.byteLimit) : none)
+                    .arg(limits.lineLimit > 0 ? QString::number(limits.lineLimit) : none);
     lines << line;
     const text::LimitExcess excess = text::excessOver(figures, limits);
     if (excess.size > 0)
