@@ -29,7 +29,7 @@ bool trimmedByMyBB(char32_t c)
     };
     // The last range that starts at c or before it: a few steps for each character of a post.
     const auto* after = std::upper_bound(std::begin(kBlanks), std::end(kBlanks), c,
-                                         [](char32_t c, const auto& range) { return c < range.first; });
+                                         [](char32_t value, const auto& range) { return value < range.first; });
     return after != std::begin(kBlanks) && c <= std::prev(after)->second;
 }
 

@@ -22,9 +22,9 @@ public:
     std::size_t count() const { return m_kept; }
 
 private:
-    std::size_t m_kept = 0;        // up to the last character that is no blank
-    std::size_t m_blanks = 0;      // the blanks after it, kept if more follows
-    std::size_t m_reference = 0;   // the characters of a "&#" and digits so far, 0 for none
+    std::size_t m_kept = 0;       // up to the last character that is no blank
+    std::size_t m_blanks = 0;     // the blanks after it, kept if more follows
+    std::size_t m_reference = 0;  // the characters of a "&#" and digits so far, 0 for none
 };
 
 }  // namespace tags

@@ -20,12 +20,12 @@ namespace text {
 qsizetype codePointCount(QStringView text);
 
 struct PostFigures {
-    qsizetype characters = 0;  // code points
+    qsizetype characters = 0;           // code points
     std::size_t escapedCharacters = 0;  // code points as phpBB counts them: "&" 5, "<" ">" 4, '"' 6
     std::size_t trimmedCharacters = 0;  // code points as MyBB weighs them against its shortest post
-    std::size_t bytes = 0;     // as the export writes them
-    qsizetype lines = 0;       // none in an empty text
-    qsizetype lost = 0;        // characters written as "?"
+    std::size_t bytes = 0;              // as the export writes them
+    qsizetype lines = 0;                // none in an empty text
+    qsizetype lost = 0;                 // characters written as "?"
     // Each character the encoding lacks once, in the order they first appear, with what is
     // written for it (lackingCharacters).
     QList<std::pair<QString, QString>> unmappable;
