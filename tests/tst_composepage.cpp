@@ -7,7 +7,9 @@
 #include "forms/post/composepage.h"
 #include "forms/gradientpage.h"
 #include "forms/mainwindow.h"
+#include "forms/post/postcount.h"
 #include "forms/post/postedit.h"
+#include "forms/post/postpicture.h"
 #include "settings/boardlist.h"
 #include "tags/postreader.h"
 #include "tags/postwriter.h"
@@ -154,6 +156,8 @@ private slots:
     void previewFollowsThePost_data();
     void previewFollowsThePost();
     void countNamesWhatTheBoardLacks();
+    void countIsTheBoardsCount_data();
+    void countIsTheBoardsCount();
     void resetIsUndoable();
     void editMenuActsOnThePost();
     void gradientColoursTheSelection();
@@ -567,7 +571,12 @@ void ComposePageTest::countNamesWhatTheBoardLacks()
     Page p;
     testsupport::ModalScript modals;
     typeText(p.edit, QStringLiteral("[b]x"));
+    // Too short for MyBB, which refuses it: red and named.
+    p.board(MyBB);
+    QVERIFY2(p.count().contains(QStringLiteral("5 文字より短い投稿を受け付けません")), qPrintable(p.count()));
+    QVERIFY(find<QLabel>(&p.form, "ComposeCount")->property("overLimit").toBool());
     p.board(BBCodePercent);
+    QVERIFY(!find<QLabel>(&p.form, "ComposeCount")->property("overLimit").toBool());
     QVERIFY2(p.count().contains(QStringLiteral("入力のまま")), qPrintable(p.count()));
     p.selectAll();
     command(p, modals, QStringLiteral("italic"));
@@ -584,6 +593,81 @@ void ComposePageTest::countNamesWhatTheBoardLacks()
     for (int line = 0; line < 40; ++line)
         QTest::keyClick(p.edit, Qt::Key_Return);
     QVERIFY2(p.count().contains(QStringLiteral("行数が上限を超えています")), qPrintable(p.count()));
+}
+
+void ComposePageTest::countIsTheBoardsCount_data()
+{
+    QTest::addColumn<int>("board");
+    QTest::addColumn<QString>("text");  // the post, a run of plain text
+    QTest::addColumn<bool>("strike");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<bool>("overLimit");
+
+    // 15,000 characters that phpBB counts as its 60,000.
+    const QString marks = QStringLiteral("&<>\"").repeated(3000) + QStringLiteral("a").repeated(3000);
+    QTest::newRow("phpBB: at the limit")
+        << int(PhpBB) << marks << false
+        << "15000 文字（& < > \" を数文字と数えて 60000 文字） / 15000 バイト / 1 行（上限 60000 文字）" << false;
+    QTest::newRow("phpBB: one past")
+        << int(PhpBB) << marks + "a" << false
+        << "15001 文字（& < > \" を数文字と数えて 60001 文字） / 15001 バイト / 1 行（上限 60000 文字）\n"
+           "文字数が上限を超えています" << true;
+    QTest::newRow("phpBB: a strike it cannot write")
+        << int(PhpBB) << "消した" << true
+        << "3 文字 / 9 バイト / 1 行（上限 60000 文字）\nこの掲示板で書けないもの（書かずにおきます）: 取消線"
+        << false;
+    const QString japanese = QStringLiteral("あ").repeated(21845);  // 65,535 bytes
+    QTest::newRow("MyBB: at the limit")
+        << int(MyBB) << japanese << false << "21845 文字 / 65535 バイト / 1 行（上限 65535 バイト / なし 行）" << false;
+    QTest::newRow("MyBB: one byte past")
+        << int(MyBB) << japanese + "a" << false
+        << "21846 文字 / 65536 バイト / 1 行（上限 65535 バイト / なし 行）\nバイト数が上限を超えています" << true;
+    QTest::newRow("MyBB: four characters, too short")
+        << int(MyBB) << "abcd" << false
+        << "4 文字 / 4 バイト / 1 行（上限 65535 バイト / なし 行）\n"
+           "この掲示板は 5 文字より短い投稿を受け付けません（先頭と末尾の空白は数えません）" << true;
+    QTest::newRow("MyBB: five, blanks off its ends")
+        << int(MyBB) << "\u3000abcde " << false
+        << "7 文字 / 9 バイト / 1 行（上限 65535 バイト / なし 行）\n"
+           "MyBB は投稿の先頭と末尾の空白（全角空白も）を取り除きます" << false;
+    QTest::newRow("MyBB: a reference shown as its character")
+        << int(MyBB) << "&#12354; です。" << false
+        << "12 文字 / 18 バイト / 1 行（上限 65535 バイト / なし 行）\n"
+           "MyBB は入力された「&#12354;」のような文字参照を、その文字として表示します" << false;
+    QTest::newRow("MyBB: empty, nothing to warn of")
+        << int(MyBB) << "" << false << "0 文字 / 0 バイト / 0 行（上限 65535 バイト / なし 行）" << false;
+    const QString emoji = QStringLiteral("😀").repeated(20000);  // 80,000 bytes
+    const QString astral = QStringLiteral("SMF は U+FFFF を超える文字（絵文字など）を文字参照として保存します");
+    QTest::newRow("SMF: at the limit")
+        << int(Smf) << emoji << false << "20000 文字 / 80000 バイト / 1 行（上限 20000 文字）\n" + astral << false;
+    QTest::newRow("SMF: one past")
+        << int(Smf) << emoji + "😀" << false
+        << "20001 文字 / 80004 バイト / 1 行（上限 20000 文字）\n文字数が上限を超えています\n" + astral << true;
+    QTest::newRow("SMF: a joiner between emoji")
+        << int(Smf) << "👨\u200D👩" << false
+        << "3 文字 / 11 バイト / 1 行（上限 20000 文字）\n" + astral +
+               "\nSMF では、絵文字をつなぐ結合子（U+200D）が文字化けの記号（U+FFFD）に置き換わります"
+        << false;
+    QTest::newRow("font HTML: as before")
+        << int(FontHtml) << "&abc" << false << "8 文字 / 8 バイト / 1 行（上限 2048 バイト / 32 行）" << false;
+}
+
+// The count of the post written for the board, as the post page shows it.
+void ComposePageTest::countIsTheBoardsCount()
+{
+    QFETCH(int, board);
+    QFETCH(QString, text);
+    QFETCH(bool, strike);
+    QFETCH(QString, count);
+    QFETCH(bool, overLimit);
+    tags::ComposedPost post;
+    tags::RunStyle style;
+    style.strike = strike;
+    post.appendText(text.toStdString(), style);
+    const forms::PostCount shown =
+        forms::postCount(forms::PostPicture::ofPost(std::move(post), tags::builtInBoards()[std::size_t(board)]), {});
+    QCOMPARE(shown.text, count);
+    QCOMPARE(shown.overLimit, overLimit);
 }
 
 void ComposePageTest::resetIsUndoable()

@@ -1,5 +1,6 @@
 // The gradient page as a user drives it: the text, the stops, the presets, the look of the
-// whole text, the fit to the byte limit, the copy, the reset and the Edit menu.
+// whole text, the fit to the limit (bytes, or a forum's characters), the copy, the reset and
+// the Edit menu.
 
 #include "forms/gradientpage.h"
 #include "settings/keptsettings.h"
@@ -64,6 +65,8 @@ private slots:
     void lengthCountsCodePointsAndExportBytes();
     void fitFindsTheSmallestGroup_data();
     void fitFindsTheSmallestGroup();
+    void forumBudgetIsInCharacters_data();
+    void forumBudgetIsInCharacters();
     void copyPutsTheOutputOnTheClipboard();
     void resetKeepsOnlyTheBudget();
     void editMenuActsOnTheText();
@@ -316,6 +319,56 @@ void GradientPageTest::fitFindsTheSmallestGroup()
     click("GradFit");
     QCOMPARE(find<QSpinBox>(m_form, "GradGroup")->value(), group);
     QCOMPARE(script.messages, message.isEmpty() ? QStringList() : QStringList{message});
+}
+
+void GradientPageTest::forumBudgetIsInCharacters_data()
+{
+    QTest::addColumn<int>("board");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("budget");
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<bool>("over");
+    QTest::addColumn<int>("group");  // after the fit
+    QTest::addColumn<QString>("message");
+
+    // On SMF a run costs 23 characters: "あいうえ" in one colour is 27, in two 50, in four 96
+    // (104 bytes: in bytes four would not fit 96).
+    QTest::newRow("SMF: at the budget") << 7 << "あいうえ" << 96 << "96 文字 / 104 バイト" << false << 1 << "";
+    QTest::newRow("SMF: one short") << 7 << "あいうえ" << 95 << "96 文字 / 104 バイト" << true << 2 << "";
+    QTest::newRow("SMF: nothing fits")
+        << 7 << "あいうえ" << 26 << "96 文字 / 104 バイト" << true << 1 << "26 文字に収まりません（最小 27 文字）";
+    // phpBB counts "&" as 5 and '"' as 6: 105 characters in four colours (100 bytes), 59 in two.
+    const QString marks = QStringLiteral("96 文字（& < > \" を数文字と数えて 105 文字） / 100 バイト");
+    QTest::newRow("phpBB: at the budget") << 5 << "あ&い\"" << 105 << marks << false << 1 << "";
+    QTest::newRow("phpBB: one short") << 5 << "あ&い\"" << 104 << marks << true << 2 << "";
+}
+
+void GradientPageTest::forumBudgetIsInCharacters()
+{
+    QFETCH(int, board);
+    QFETCH(QString, text);
+    QFETCH(int, budget);
+    QFETCH(QString, length);
+    QFETCH(bool, over);
+    QFETCH(int, group);
+    QFETCH(QString, message);
+
+    testsupport::ModalScript script;
+    m_form->boardList().setCurrentIndex(board);
+    commit(this->text(), text);
+    auto* budgetBox = find<QSpinBox>(m_form, "GradBudget");
+    budgetBox->setValue(budget);
+    QCOMPARE(budgetBox->text(), QStringLiteral("%1 文字").arg(budget));
+    QCOMPARE(find<QLabel>(m_form, "GradBudgetLabel")->text(), QStringLiteral("上限文字数"));
+    QCOMPARE(find<QLabel>(m_form, "GradLength")->text(), length);
+    QCOMPARE(find<QLabel>(m_form, "GradLength")->property("overLimit").toBool(), over);
+    click("GradFit");
+    QCOMPARE(find<QSpinBox>(m_form, "GradGroup")->value(), group);
+    QCOMPARE(script.messages, message.isEmpty() ? QStringList() : QStringList{message});
+    // On a board that counts bytes, the budget is in bytes again.
+    m_form->boardList().setCurrentIndex(0);
+    QCOMPARE(budgetBox->text(), QStringLiteral("%1 バイト").arg(budget));
+    QCOMPARE(find<QLabel>(m_form, "GradBudgetLabel")->text(), QStringLiteral("上限バイト数"));
 }
 
 void GradientPageTest::copyPutsTheOutputOnTheClipboard()

@@ -100,6 +100,8 @@ private slots:
     // Counters and limits
     void counters_data();
     void counters();
+    void forumCounters_data();
+    void forumCounters();
     void limitChangeRecounts();
     void followsTheBoard_data();
     void followsTheBoard();
@@ -506,6 +508,57 @@ void PreviewTest::counters()
     std::string written;
     text::appendCp932(m_area->toPlainText(), written, "\r\n");
     QVERIFY(label("PreviewEditAreaCount").contains(QStringLiteral(" / %1 バイト / ").arg(written.size())));
+}
+
+void PreviewTest::forumCounters_data()
+{
+    QTest::addColumn<int>("board");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("limit");  // the limit's box, in what the board counts
+    QTest::addColumn<QString>("counter");
+    QTest::addColumn<bool>("over");
+
+    // 15,000 characters that phpBB counts as its 60,000.
+    const QString marks = QStringLiteral("&<>\"").repeated(3000) + QStringLiteral("a").repeated(3000);
+    QTest::newRow("phpBB: at the limit")
+        << 5 << marks << "60000 文字" << "15000 文字（& < > \" を数文字と数えて 60000 文字） / 15000 バイト / 1 行" << false;
+    QTest::newRow("phpBB: one past")
+        << 5 << marks + "a" << "60000 文字"
+        << "15001 文字（& < > \" を数文字と数えて 60001 文字） / 15001 バイト / 1 行（1 文字超過）" << true;
+    const QString japanese = QStringLiteral("あ").repeated(21845);  // 65,535 bytes
+    QTest::newRow("MyBB: at the limit") << 6 << japanese << "65535 バイト" << "21845 文字 / 65535 バイト / 1 行" << false;
+    QTest::newRow("MyBB: one past")
+        << 6 << japanese + "a" << "65535 バイト" << "21846 文字 / 65536 バイト / 1 行（1 バイト超過）" << true;
+    QTest::newRow("MyBB: too short")
+        << 6 << " abcd\n" << "65535 バイト"
+        << "6 文字 / 7 バイト / 2 行\nこの掲示板は 5 文字より短い投稿を受け付けません（先頭と末尾の空白は数えません）"
+        << true;
+    QTest::newRow("MyBB: empty") << 6 << "" << "65535 バイト" << "0 文字 / 0 バイト / 0 行" << false;
+    const QString emoji = QStringLiteral("😀").repeated(20000);  // 80,000 bytes
+    QTest::newRow("SMF: at the limit") << 7 << emoji << "20000 文字" << "20000 文字 / 80000 バイト / 1 行" << false;
+    QTest::newRow("SMF: one past")
+        << 7 << emoji + "😀" << "20000 文字" << "20001 文字 / 80004 バイト / 1 行（1 文字超過）" << true;
+}
+
+// On a forum both sections count as the forum counts, against its limit in its own terms.
+void PreviewTest::forumCounters()
+{
+    QFETCH(int, board);
+    QFETCH(QString, text);
+    QFETCH(QString, limit);
+    QFETCH(QString, counter);
+    QFETCH(bool, over);
+
+    m_window->setBoard(tags::builtInBoards()[std::size_t(board)]);
+    QCOMPARE(find<QSpinBox>(m_window.get(), "PreviewByteLimit")->text(), limit);
+    m_window->setClipText(text);
+    m_area->setPlainText(text);
+    m_window->updateNow();
+    for (const char* name : {"PreviewClipCount", "PreviewEditAreaCount"}) {
+        auto* label = find<QLabel>(m_window.get(), name);
+        QCOMPARE(label->text(), counter);
+        QCOMPARE(label->property("overLimit").toBool(), over);
+    }
 }
 
 void PreviewTest::limitChangeRecounts()

@@ -533,10 +533,6 @@ Changes made now may be lost at the next start.</translation>
         <translation>Delete the preset &quot;%1&quot;?</translation>
     </message>
     <message>
-        <source>%1 文字 / %2 バイト</source>
-        <translation>%1 characters / %2 bytes</translation>
-    </message>
-    <message>
         <source>%1 バイトに収まりません（最小 %2 バイト）</source>
         <translation>Does not fit in %1 bytes (needs at least %2)</translation>
     </message>
@@ -733,6 +729,34 @@ OKLCH (vivid)</translation>
         <source>字消し線</source>
         <comment>full caption</comment>
         <translation>Strikethrough</translation>
+    </message>
+    <message>
+        <source>%1 / %2 バイト</source>
+        <translation>%1 / %2 bytes</translation>
+    </message>
+    <message>
+        <source>上限文字数</source>
+        <translation>Character limit</translation>
+    </message>
+    <message>
+        <source> 文字</source>
+        <translation> characters</translation>
+    </message>
+    <message>
+        <source>掲示板が受け付ける文字数です。0 なら上限なしです。</source>
+        <translation>The most characters the board accepts; 0 for no limit.</translation>
+    </message>
+    <message>
+        <source>文字数に合わせる</source>
+        <translation>Fit to limit</translation>
+    </message>
+    <message>
+        <source>上限文字数に収まるように、1色の文字数を最小限だけ増やします。</source>
+        <translation>Raises the characters per colour just enough to fit the character limit.</translation>
+    </message>
+    <message>
+        <source>%1 文字に収まりません（最小 %2 文字）</source>
+        <translation>Does not fit in %1 characters (needs at least %2)</translation>
     </message>
 </context>
 <context>
@@ -1011,10 +1035,6 @@ That file is kept as %2, and the history starts empty.</translation>
         <translation>a size above the board&apos;s largest</translation>
     </message>
     <message>
-        <source>%1 文字 / %2 バイト / %3 行</source>
-        <translation>%1 characters / %2 bytes / %3 lines</translation>
-    </message>
-    <message>
         <source>（上限 %1 バイト / %2 行）</source>
         <translation> (limit %1 bytes / %2 lines)</translation>
     </message>
@@ -1046,6 +1066,34 @@ That file is kept as %2, and the history starts empty.</translation>
         <source>そのまま残したタグ %1 個</source>
         <translation>Tags kept as text: %1</translation>
     </message>
+    <message>
+        <source>MyBB は投稿の先頭と末尾の空白（全角空白も）を取り除きます</source>
+        <translation>MyBB takes the blanks (full-width ones too) off the start and end of the post</translation>
+    </message>
+    <message>
+        <source>MyBB は入力された「&amp;#12354;」のような文字参照を、その文字として表示します</source>
+        <translation>MyBB shows a character reference typed as text, such as &quot;&amp;#12354;&quot;, as its character</translation>
+    </message>
+    <message>
+        <source>SMF は U+FFFF を超える文字（絵文字など）を文字参照として保存します</source>
+        <translation>SMF stores characters beyond U+FFFF (emoji and the like) as character references</translation>
+    </message>
+    <message>
+        <source>SMF では、絵文字をつなぐ結合子（U+200D）が文字化けの記号（U+FFFD）に置き換わります</source>
+        <translation>On SMF a joiner between emoji (U+200D) becomes the replacement character (U+FFFD)</translation>
+    </message>
+    <message>
+        <source>（上限 %1 文字）</source>
+        <translation> (limit %1 characters)</translation>
+    </message>
+    <message>
+        <source>（上限 %1 文字 / %2 行）</source>
+        <translation> (limit %1 characters / %2 lines)</translation>
+    </message>
+    <message>
+        <source>文字数が上限を超えています</source>
+        <translation>Over the character limit</translation>
+    </message>
 </context>
 <context>
     <name>forms::PostFigures</name>
@@ -1060,6 +1108,22 @@ That file is kept as %2, and the history starts empty.</translation>
     <message>
         <source>、</source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 文字（&amp; &lt; &gt; &quot; を数文字と数えて %2 文字）</source>
+        <translation>%1 characters (%2 with &amp; &lt; &gt; &quot; counted as several)</translation>
+    </message>
+    <message>
+        <source>%1 文字</source>
+        <translation>%1 characters</translation>
+    </message>
+    <message>
+        <source>%1 / %2 バイト / %3 行</source>
+        <translation>%1 / %2 bytes / %3 lines</translation>
+    </message>
+    <message>
+        <source>この掲示板は %1 文字より短い投稿を受け付けません（先頭と末尾の空白は数えません）</source>
+        <translation>The board refuses a post shorter than %1 characters (blanks at its start and end not counted)</translation>
     </message>
 </context>
 <context>
@@ -1113,10 +1177,6 @@ That file is kept as %2, and the history starts empty.</translation>
         <translation>Too long: showing the first %1 of %2 characters.</translation>
     </message>
     <message>
-        <source>%1 文字 / %2 バイト / %3 行</source>
-        <translation>%1 characters / %2 bytes / %3 lines</translation>
-    </message>
-    <message>
         <source>（%1 バイト超過）</source>
         <translation> (%1 bytes over)</translation>
     </message>
@@ -1127,6 +1187,18 @@ That file is kept as %2, and the history starts empty.</translation>
     <message>
         <source>（%1 文字が「?」になります）</source>
         <translation> (%1 characters become &quot;?&quot;)</translation>
+    </message>
+    <message>
+        <source>文字数上限(&amp;B):</source>
+        <translation>&amp;Character limit:</translation>
+    </message>
+    <message>
+        <source> 文字</source>
+        <translation> characters</translation>
+    </message>
+    <message>
+        <source>（%1 文字超過）</source>
+        <translation> (%1 characters over)</translation>
     </message>
 </context>
 <context>

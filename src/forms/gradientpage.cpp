@@ -1,6 +1,7 @@
 #include "forms/gradientpage.h"
 
 #include "forms/layouts.h"
+#include "forms/postfigures.h"
 #include "settings/keptsettings.h"
 #include "tags/gradient.h"
 #include "text/boardhtml.h"
@@ -85,6 +86,7 @@ void GradientPage::build()
                     controls.get<QCheckBox>("GradUnderline"), controls.get<QCheckBox>("GradStrike")};
     m_skipBlanks = controls.get<QCheckBox>("GradSkipBlanks");
     m_group = controls.get<QSpinBox>("GradGroup");
+    m_budgetLabel = controls.get<QLabel>("GradBudgetLabel");
     m_budget = controls.get<QSpinBox>("GradBudget");
     m_fitButton = controls.get<QPushButton>("GradFit");
     m_output = controls.get<QLineEdit>("GradOutput");
@@ -99,8 +101,8 @@ void GradientPage::build()
     m_budget->setRange(config::KeptSettings::kGradientBudget.lowest,
                        config::KeptSettings::kGradientBudget.highest);
     m_budget->setValue(m_settings.gradientBudget());
-    m_budget->setSuffix(tr(" バイト"));
     m_budget->setSpecialValueText(tr("上限なし"));
+    showBudgetUnit();
     m_presetPicker = std::make_unique<GradientPresetPicker>(m_presetCombo, m_deletePresetButton, m_settings);
     setBlend(m_settings.gradientBlend());
     m_preview->setTextFormat(Qt::RichText);
@@ -260,12 +262,10 @@ void GradientPage::updateOutput()
     m_output->setText(tag);
     m_output->setCursorPosition(0);
 
-    const std::size_t bytes = text::countText(tag, text::postedForm(board())).bytes;
+    const text::PostFigures figures = text::figuresOf(tag, text::postedForm(board()));
     const auto budget = std::size_t(m_budget->value());
-    const bool over = budget != 0 && bytes > budget;
-    m_length->setText(tr("%1 文字 / %2 バイト")
-                          .arg(text::codePointCount(tag))
-                          .arg(bytes));
+    const bool over = budget != 0 && text::limitCounted(figures, board().dialect) > budget;
+    m_length->setText(tr("%1 / %2 バイト").arg(charactersText(figures, board().dialect)).arg(figures.bytes));
     widgets::showOverLimit(m_length, over, QColor(Qt::red));
     m_preview->setText(tag.isEmpty() ? QString()
                                      : text::boardHtml(previewPart(tag, board().dialect), {},
@@ -275,7 +275,22 @@ void GradientPage::updateOutput()
 // The tag is written as the user types: it follows the board at once.
 void GradientPage::boardChanged()
 {
+    showBudgetUnit();
     updateOutput();
+}
+
+// The budget is in what the board counts against its limit: bytes, or a forum's characters.
+void GradientPage::showBudgetUnit()
+{
+    const bool inBytes = tags::limitCountOf(board().dialect) == tags::LimitCount::Bytes;
+    m_budgetLabel->setText(inBytes ? tr("上限バイト数") : tr("上限文字数"));
+    m_budget->setAccessibleName(m_budgetLabel->text());
+    m_budget->setSuffix(inBytes ? tr(" バイト") : tr(" 文字"));
+    m_budget->setToolTip(inBytes ? tr("掲示板が受け付けるバイト数です。0 なら上限なしです。")
+                                 : tr("掲示板が受け付ける文字数です。0 なら上限なしです。"));
+    m_fitButton->setText(inBytes ? tr("バイト数に合わせる") : tr("文字数に合わせる"));
+    m_fitButton->setToolTip(inBytes ? tr("上限バイト数に収まるように、1色の文字数を最小限だけ増やします。")
+                                    : tr("上限文字数に収まるように、1色の文字数を最小限だけ増やします。"));
 }
 
 void GradientPage::fitToBudget()
@@ -284,13 +299,13 @@ void GradientPage::fitToBudget()
     if (budget == 0)
         return;
     const tags::GradientFit fit =
-        tags::fitGradientGroup(ruleInput(), std::size_t(budget),
-                               text::byteCounter(text::postedForm(board())),
-                               kLargestGroup);
+        tags::fitGradientGroup(ruleInput(), std::size_t(budget), text::limitCounter(board()), kLargestGroup);
     if (!fit.fits) {
-        widgets::showMessage(this, tr("%1 バイトに収まりません（最小 %2 バイト）")
-                                        .arg(budget)
-                                        .arg(fit.bytes));
+        const bool inBytes = tags::limitCountOf(board().dialect) == tags::LimitCount::Bytes;
+        widgets::showMessage(this, (inBytes ? tr("%1 バイトに収まりません（最小 %2 バイト）")
+                                            : tr("%1 文字に収まりません（最小 %2 文字）"))
+                                       .arg(budget)
+                                       .arg(fit.bytes));
         return;
     }
     m_group->setValue(fit.group);

@@ -1,7 +1,7 @@
 #pragma once
 // The gradient page: a line of text coloured character by character, the colours running
 // through two to eight stops, with the size and styles of the whole text, and a button that
-// fits the finished tag into the board's byte limit. Its presets (GradientPresetPicker) and its
+// fits the finished tag into the board's limit (bytes, or a forum's characters). Its presets (GradientPresetPicker) and its
 // palette files (PaletteFiles) are classes of their own.
 
 #include "forms/colorchoice.h"
@@ -64,6 +64,7 @@ private:
     void savePreset();
     void changeSize();
     void fitToBudget();
+    void showBudgetUnit();
     void copyOutput();
     void changeBlend();
     void setBlend(tags::BlendMode blend);
@@ -86,7 +87,8 @@ private:
     std::array<QCheckBox*, 4> m_styleBoxes{};  // bold, italic, underline, strike
     QCheckBox* m_skipBlanks = nullptr;
     QSpinBox* m_group = nullptr;
-    QSpinBox* m_budget = nullptr;
+    QLabel* m_budgetLabel = nullptr;
+    QSpinBox* m_budget = nullptr;  // in what the board counts against its limit
     QPushButton* m_fitButton = nullptr;
     QLineEdit* m_output = nullptr;
     QLabel* m_length = nullptr;

@@ -19,6 +19,25 @@ class Texts {
 
 }  // namespace
 
+QString charactersText(const text::PostFigures& figures, tags::Dialect dialect)
+{
+    if (tags::limitCountOf(dialect) == tags::LimitCount::EscapedCharacters &&
+        figures.escapedCharacters != std::size_t(figures.characters))
+        return Texts::tr("%1 文字（& < > \" を数文字と数えて %2 文字）").arg(figures.characters).arg(figures.escapedCharacters);
+    return Texts::tr("%1 文字").arg(figures.characters);
+}
+
+QString figuresText(const text::PostFigures& figures, tags::Dialect dialect)
+{
+    return Texts::tr("%1 / %2 バイト / %3 行").arg(charactersText(figures, dialect)).arg(figures.bytes).arg(figures.lines);
+}
+
+QString tooShortText(tags::Dialect dialect)
+{
+    return Texts::tr("この掲示板は %1 文字より短い投稿を受け付けません（先頭と末尾の空白は数えません）")
+        .arg(tags::shortestPostOf(dialect));
+}
+
 QString lackingCharactersText(const text::PostFigures& figures, tags::Encoding encoding)
 {
     if (figures.unmappable.isEmpty())

@@ -102,17 +102,16 @@ PreviewWindow::PreviewWindow(QWidget* parent)
         limit->setSpecialValueText(tr("なし"));  // 0: the board sets no limit
         limit->setAccelerated(true);
     }
-    m_byteLimit->setSuffix(tr(" バイト"));
     m_lineLimit->setSuffix(tr(" 行"));
-    auto* byteCaption = new QLabel(tr("バイト上限(&B):"), this);
-    byteCaption->setBuddy(m_byteLimit);
+    m_byteCaption = new QLabel(this);  // in the board's terms (showBoard)
+    m_byteCaption->setBuddy(m_byteLimit);
     auto* lineCaption = new QLabel(tr("行数上限(&L):"), this);
     lineCaption->setBuddy(m_lineLimit);
 
     auto* options = new QHBoxLayout;
     options->addWidget(m_dark);
     options->addStretch();
-    options->addWidget(byteCaption);
+    options->addWidget(m_byteCaption);
     options->addWidget(m_byteLimit);
     options->addWidget(lineCaption);
     options->addWidget(m_lineLimit);
@@ -217,6 +216,9 @@ void PreviewWindow::setBoard(const tags::Board& board)
 void PreviewWindow::showBoard()
 {
     m_boardName->setText(tr("掲示板: ") + config::shownBoardName(m_board.name));
+    const bool inBytes = tags::limitCountOf(m_board.dialect) == tags::LimitCount::Bytes;
+    m_byteCaption->setText(inBytes ? tr("バイト上限(&B):") : tr("文字数上限(&B):"));
+    m_byteLimit->setSuffix(inBytes ? tr(" バイト") : tr(" 文字"));
     const QSignalBlocker bytes(m_byteLimit);
     const QSignalBlocker lines(m_lineLimit);
     m_byteLimit->setValue(m_board.byteLimit);
@@ -396,17 +398,18 @@ void PreviewWindow::render(Section& section)
 void PreviewWindow::showFigures(Section& section)
 {
     const text::PostFigures& figures = section.figures;
-    QString text = tr("%1 文字 / %2 バイト / %3 行")
-                       .arg(figures.characters)
-                       .arg(figures.bytes)
-                       .arg(figures.lines);
+    QString text = figuresText(figures, m_board.dialect);
     const text::LimitExcess excess = text::excessOver(figures, m_board);
-    if (excess.bytes > 0)
-        text += tr("（%1 バイト超過）").arg(excess.bytes);
+    if (excess.size > 0)
+        text += (tags::limitCountOf(m_board.dialect) == tags::LimitCount::Bytes ? tr("（%1 バイト超過）")
+                                                                               : tr("（%1 文字超過）"))
+                    .arg(excess.size);
     if (excess.lines > 0)
         text += tr("（%1 行超過）").arg(excess.lines);
     if (figures.lost > 0)
         text += tr("（%1 文字が「?」になります）").arg(figures.lost);
+    if (excess.tooShort)
+        text += QLatin1Char('\n') + tooShortText(m_board.dialect);
     section.count->setText(text);
     widgets::showOverLimit(section.count, excess.any() || figures.lost > 0, kOverLimit);
 

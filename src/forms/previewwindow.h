@@ -1,8 +1,8 @@
 #pragma once
 // The preview window: the last text the program put on the clipboard, the edit area and the post
 // page's post, each as the board will show it, with its size as the board counts it (the bytes
-// the export writes) against the board's limits. A window of its own beside the main window, shown and hidden by
-// the user; it does its work only while it is shown.
+// the export writes, or a forum's characters) against the board's limits. A window of its own
+// beside the main window, shown and hidden by the user; it does its work only while it is shown.
 
 #include "forms/post/postpicture.h"
 #include "tags/board.h"
@@ -108,7 +108,8 @@ private:
     tags::Board m_board = tags::builtInBoards()[0];
     QLabel* m_boardName = nullptr;
     QCheckBox* m_dark = nullptr;
-    QSpinBox* m_byteLimit = nullptr;
+    QLabel* m_byteCaption = nullptr;
+    QSpinBox* m_byteLimit = nullptr;  // in what the board counts: bytes or characters
     QSpinBox* m_lineLimit = nullptr;
     Section m_clip;
     Section m_editArea;

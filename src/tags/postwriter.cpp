@@ -6,6 +6,7 @@
 #include "tags/boardsizes.h"
 #include "tags/markupvalues.h"
 #include "tags/charref.h"
+#include "tags/forumcount.h"
 #include "tags/markup.h"
 #include "tags/overloaded.h"
 #include "tags/tagsyntax.h"
@@ -388,19 +389,6 @@ private:
                 at += c.length;
             }
         }
-    }
-
-    // The blanks MyBB takes off the ends of a post.
-    static bool trimmedByMyBB(char32_t c)
-    {
-        constexpr std::pair<char32_t, char32_t> kBlanks[] = {
-            {0x09, 0x0D},     {0x20, 0x20},     {0x81, 0x81},     {0x8D, 0x8D},     {0x90, 0x90},
-            {0x9D, 0x9D},     {0xA0, 0xA0},     {0xAD, 0xAD},     {0x337, 0x338},   {0x115F, 0x1160},
-            {0x1680, 0x1680}, {0x180E, 0x180E}, {0x2000, 0x200F}, {0x2028, 0x202F}, {0x205F, 0x205F},
-            {0x3000, 0x3000}, {0x3164, 0x3164}, {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF9, 0xFFFB},
-        };
-        return std::any_of(std::begin(kBlanks), std::end(kBlanks),
-                           [c](const auto& range) { return c >= range.first && c <= range.second; });
     }
 
     // "&#" digits ";", which MyBB lets through to the page as a reference.
