@@ -4,6 +4,7 @@
 // post reader both follow this one reading, so that what the preview shows formatted is read
 // formatted and what it shows as typed is read as text. Pure C++, no Qt.
 
+#include "tags/composedpost.h"
 #include "tags/markupvalues.h"
 #include "tags/post.h"
 
@@ -41,6 +42,10 @@ public:
     virtual void lineBreak() = 0;
     // An image at address (empty when the tag gives none).
     virtual void image(std::string_view address) = 0;
+    // The blocks the line that begins now stands in (tags/composedpost.h): told at the start
+    // of the post and after a line break, before the line's text, whenever they differ from
+    // the line before's. A rule's line is told as one with rule set, and holds nothing.
+    virtual void lineShape(const LineShape& /*shape*/) {}
 };
 
 // Reads post in the dialect's rules, reporting to sink. Returns how many tags were kept as

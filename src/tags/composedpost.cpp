@@ -1,5 +1,6 @@
 #include "tags/composedpost.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <utility>
 
@@ -66,6 +67,23 @@ void ComposedPost::appendImage(std::string_view address, const std::optional<Lin
 void ComposedPost::appendBreak()
 {
     m_items.emplace_back(PostBreak{});
+    ++m_breaks;
+}
+
+void ComposedPost::shapeLine(const LineShape& shape)
+{
+    if (!m_shapes.empty() && m_shapes.back().line == m_breaks)
+        m_shapes.pop_back();
+    if (shape != LineShape{})
+        m_shapes.push_back({m_breaks, shape});
+}
+
+const LineShape& ComposedPost::shapeOf(std::size_t line) const
+{
+    static const LineShape kNone;
+    const auto at = std::lower_bound(m_shapes.begin(), m_shapes.end(), line,
+                                     [](const ShapedLine& shaped, std::size_t wanted) { return shaped.line < wanted; });
+    return at != m_shapes.end() && at->line == line ? at->shape : kNone;
 }
 
 std::ostream& operator<<(std::ostream& out, const RunStyle& style)
@@ -105,6 +123,22 @@ std::ostream& operator<<(std::ostream& out, const ComposedPost& post)
                        [&](const PostBreak&) { out << "\n  break"; },
                    },
                    item);
+    for (const ComposedPost::ShapedLine& shaped : post.shapedLines()) {
+        const LineShape& shape = shaped.shape;
+        out << "\n  line " << shaped.line << ':';
+        for (const Quote& quote : shape.quotes)
+            out << (quote.starts ? " new" : "") << " quote \"" << quote.name << '"' << quote.kept;
+        for (const ListLevel& list : shape.lists)
+            out << (list.starts ? " new" : "") << (list.kind == ListKind::Bullet ? " bullets" : " numbers");
+        if (shape.itemGoesOn)
+            out << " (item goes on)";
+        if (shape.code)
+            out << " code" << shape.codeKept;
+        if (shape.alignment != Alignment::Left)
+            out << (shape.alignment == Alignment::Centre ? " centred" : " right");
+        if (shape.rule)
+            out << " rule";
+    }
     return out << '}';
 }
 

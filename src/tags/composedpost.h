@@ -66,6 +66,38 @@ struct PostBreak {
 
 using PostItem = std::variant<TextRun, PostImage, PostBreak>;
 
+// The blocks a line of the post stands in. Lines next to each other that stand in one block
+// make it: a quote's lines, a list's items, a code block's lines. Quotes nest, and a list or
+// code may stand in a quote.
+enum class Alignment : std::uint8_t { Left, Centre, Right };
+enum class ListKind : std::uint8_t { Bullet, Number };
+
+struct Quote {
+    std::string name;  // the quoted name (UTF-8); empty for none
+    // What the board's tag gives besides the name, which the post has no place for (MyBB's
+    // " pid=12 dateline=34"), as it came: written again on that board.
+    std::string kept;
+    bool starts = false;  // a new quote begins on this line; else the one above goes on
+    bool operator==(const Quote&) const = default;
+};
+
+struct ListLevel {
+    ListKind kind = ListKind::Bullet;
+    bool starts = false;  // a new list begins with this item
+    bool operator==(const ListLevel&) const = default;
+};
+
+struct LineShape {
+    std::vector<Quote> quotes;      // outermost first
+    std::vector<ListLevel> lists;   // outermost first: an item of the innermost
+    bool itemGoesOn = false;        // the line goes on with the item above, and is no item of its own
+    bool code = false;              // its text is code, kept exactly as typed, in no style
+    std::string codeKept;           // what the code tag gives ("=cpp"), as it came
+    Alignment alignment = Alignment::Left;
+    bool rule = false;              // a horizontal rule, the line holding nothing else
+    bool operator==(const LineShape&) const = default;
+};
+
 // The items in order. Built only through the append functions, which keep it in one form:
 // no empty run, no line break inside a run, and no two runs of one look and link side by
 // side. Two posts that look alike are therefore equal.
@@ -76,15 +108,30 @@ public:
                     const std::optional<Link>& link = std::nullopt);
     void appendImage(std::string_view address, const std::optional<Link>& link = std::nullopt);
     void appendBreak();
+    // The blocks the line being appended (the last) stands in.
+    void shapeLine(const LineShape& shape);
 
     const std::vector<PostItem>& items() const { return m_items; }
-    bool empty() const { return m_items.empty(); }
+    bool empty() const { return m_items.empty() && m_shapes.empty(); }
+    // The lines: one more than the breaks.
+    std::size_t lineCount() const { return m_breaks + 1; }
+    // The blocks a line stands in; for most lines, none.
+    const LineShape& shapeOf(std::size_t line) const;
+    // The lines that stand in a block, in order.
+    struct ShapedLine {
+        std::size_t line;
+        LineShape shape;
+        bool operator==(const ShapedLine&) const = default;
+    };
+    const std::vector<ShapedLine>& shapedLines() const { return m_shapes; }
     bool operator==(const ComposedPost&) const = default;
 
 private:
     void appendRun(std::string_view text, const RunStyle& style, const std::optional<Link>& link);
 
     std::vector<PostItem> m_items;
+    std::size_t m_breaks = 0;
+    std::vector<ShapedLine> m_shapes;  // none of them of no block
 };
 
 // For test failures and logs: the style and the post as short readable texts.
