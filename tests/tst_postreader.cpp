@@ -175,7 +175,7 @@ void PostReaderTest::read_data()
     row("bbcode %: images", percent, "[img]http://x/a.png[/img][url=http://x/][img]b.png[/img][/url]",
         Build{}.image("http://x/a.png").image("b.png", url("http://x/")));
     row("bbcode %: unknown tags, a stray closing tag and a url without its end stay text", percent,
-        "[quote]q[/quote][/b][url]v", text("[quote]q[/quote][/b][url]v"), 4);
+        "[blink]q[/blink][/b][url]v", text("[blink]q[/blink][/b][url]v"), 4);
     row("bbcode %: HTML and references are text", percent, "<b>h</b>&amp;", text("<b>h</b>&amp;"));
     row("bbcode %: crossed and unclosed", percent, "[b][i]x[/b]y",
         Build{}.add("x", styled(true, true)).add("y", styled(false, true)));

@@ -7,6 +7,7 @@
 #include "tags/postwriter.h"
 #include "tags/boardsizes.h"
 #include "tags/sizes.h"
+#include "tags/tagsyntax.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -30,6 +31,8 @@ private slots:
     void sizesAcrossBoards();
     void forumChanges_data();
     void forumChanges();
+    void blocks_data();
+    void blocks();
     void roundTrip_data();
     void roundTrip();
     void keptFormKeepsEverySize();
@@ -170,9 +173,9 @@ void PostWriterTest::unexpressed_data()
             << flags({Unexpressed::TextAsMarkup});
     }
     post = {};
-    post.appendText("[quote] [x");
+    post.appendText("[blink] [x");
     QTest::newRow("typed brackets the board shows as typed")
-        << post << Dialect::BBCodePercent << 200 << "[quote] [x" << 0u;
+        << post << Dialect::BBCodePercent << 200 << "[blink] [x" << 0u;
     post = {};
     post.appendText("&lt;");
     QTest::newRow("a reference on the no-tags board") << post << Dialect::Plain << 200 << "&lt;"
@@ -331,6 +334,128 @@ void PostWriterTest::forumChanges()
 
 namespace {
 
+// Lines one after the other, each in its blocks.
+struct Lines {
+    ComposedPost post;
+    bool first = true;
+    Lines& add(std::string_view text, const LineShape& shape = {})
+    {
+        if (!first)
+            post.appendBreak();
+        first = false;
+        post.appendText(text);
+        post.shapeLine(shape);
+        return *this;
+    }
+};
+
+LineShape quoted(const char* name, bool starts = false, LineShape shape = {})
+{
+    shape.quotes.insert(shape.quotes.begin(), Quote{.name = name, .starts = starts});
+    return shape;
+}
+
+LineShape item(ListKind kind = ListKind::Bullet, int depth = 1)
+{
+    LineShape shape;
+    shape.lists.assign(std::size_t(depth), ListLevel{kind});
+    return shape;
+}
+
+LineShape code()
+{
+    return LineShape{.code = true};
+}
+
+LineShape centred()
+{
+    return LineShape{.alignment = Alignment::Centre};
+}
+
+LineShape rule()
+{
+    return LineShape{.rule = true};
+}
+
+}  // namespace
+
+// On every board: a quote by a name holding a list, code with two spaces and a [b] in it, a
+// centred line and a rule, between lines of text; and the forms each block takes.
+void PostWriterTest::blocks_data()
+{
+    QTest::addColumn<ComposedPost>("post");
+    QTest::addColumn<QStringList>("written");  // font, span, %, 1-7, no tags, phpBB, MyBB, SMF
+    QTest::addColumn<QList<unsigned>>("unexpressed");
+    const unsigned none = 0;
+    const unsigned alignment = unsigned(Unexpressed::Alignment);
+    const unsigned both = alignment | unsigned(Unexpressed::Rule);
+    QTest::newRow("the whole post")
+        << Lines{}
+               .add("前")
+               .add("一", quoted("太郎", true, item()))
+               .add("二", quoted("太郎", false, item()))
+               .add("a  [b]b", code())
+               .add("中央", centred())
+               .add("", rule())
+               .add("後")
+               .post
+        << QStringList{
+               "前<blockquote>太郎:\n<ul><li>一</li><li>二</li></ul></blockquote><pre>a  [b]b</pre>"
+               "<div align=\"center\">中央</div><hr>後",
+               "前<blockquote>太郎:\n<ul><li>一</li><li>二</li></ul></blockquote><pre>a  [b]b</pre>"
+               "<div style=\"text-align:center\">中央</div><hr>後",
+               "前\n[quote=太郎][list][*]一[*]二[/list][/quote]\n[code]a  [b]b[/code]\n[center]中央[/center]\n[hr]\n後",
+               "前\n[quote=太郎][list][*]一[*]二[/list][/quote]\n[code]a  [b]b[/code]\n[center]中央[/center]\n[hr]\n後",
+               "前\n> 太郎:\n> \u30fb一\n> \u30fb二\na  [b]b\n中央\n後",
+               "前\n[quote=\"太郎\"][list][*]一[*]二[/list][/quote]\n[code]a  [b]b[/code]\n中央\n後",
+               "前\n[quote=\"太郎\"][list][*]一[*]二[/list][/quote]\n[code]a  [b]b[/code]\n[align=center]中央[/align]\n[hr]\n後",
+               "前\n[quote author=太郎][list][li]一[/li][li]二[/li][/list][/quote]\n[code]a  [b]b[/code]\n[center]中央[/center]\n[hr]\n後"}
+        << QList<unsigned>{none, none, none, none, both, both, none, none};
+    QTest::newRow("a quote of no name, at the start and the end")
+        << Lines{}.add("引用", quoted("")).add("二行目", quoted("")).post
+        << QStringList{"<blockquote>引用\n二行目</blockquote>", "<blockquote>引用\n二行目</blockquote>",
+                       "[quote]引用\n二行目[/quote]", "[quote]引用\n二行目[/quote]", "> 引用\n> 二行目",
+                       "[quote]引用\n二行目[/quote]", "[quote]引用\n二行目[/quote]", "[quote]引用\n二行目[/quote]"}
+        << QList<unsigned>(8, none);
+    QTest::newRow("two quotes in a row, and one inside another")
+        << Lines{}.add("a", quoted("", true)).add("b", quoted("", true)).add("c", quoted("", false, quoted("花子", true))).post
+        << QStringList{"<blockquote>a</blockquote><blockquote>b<blockquote>花子:\nc</blockquote></blockquote>",
+                       "<blockquote>a</blockquote><blockquote>b<blockquote>花子:\nc</blockquote></blockquote>",
+                       "[quote]a[/quote]\n[quote]b\n[quote=花子]c[/quote][/quote]",
+                       "[quote]a[/quote]\n[quote]b\n[quote=花子]c[/quote][/quote]",
+                       "> a\n> b\n> > 花子:\n> > c",
+                       "[quote]a[/quote]\n[quote]b\n[quote=\"花子\"]c[/quote][/quote]",
+                       "[quote]a[/quote]\n[quote]b\n[quote=\"花子\"]c[/quote][/quote]",
+                       "[quote]a[/quote]\n[quote]b\n[quote author=花子]c[/quote][/quote]"}
+        << QList<unsigned>(8, none);
+    QTest::newRow("a numbered list with a list inside an item")
+        << Lines{}.add("一", item(ListKind::Number)).add("二", item(ListKind::Number, 2)).add("三", item(ListKind::Number)).post
+        << QStringList{"<ol><li>一<ol><li>二</li></ol></li><li>三</li></ol>",
+                       "<ol><li>一<ol><li>二</li></ol></li><li>三</li></ol>",
+                       "[list=1][*]一[list=1][*]二[/list][*]三[/list]", "[list=1][*]一[list=1][*]二[/list][*]三[/list]",
+                       "1. 一\n\u30001. 二\n2. 三", "[list=1][*]一[list=1][*]二[/list][*]三[/list]",
+                       "[list=1][*]一[list=1][*]二[/list][*]三[/list]",
+                       "[list type=decimal][li]一[list type=decimal][li]二[/li][/list][/li][li]三[/li][/list]"}
+        << QList<unsigned>(8, none);
+}
+
+void PostWriterTest::blocks()
+{
+    QFETCH(ComposedPost, post);
+    QFETCH(QStringList, written);
+    QFETCH(QList<unsigned>, unexpressed);
+    const Dialect dialects[] = {Dialect::FontHtml, Dialect::SpanHtml, Dialect::BBCodePercent, Dialect::BBCodeLevel,
+                                Dialect::Plain,    Dialect::PhpBB,    Dialect::MyBB,          Dialect::Smf};
+    for (std::size_t i = 0; i < std::size(dialects); ++i) {
+        const WrittenPost out = writeComposedPost(post, dialects[i]);
+        QCOMPARE(QString::fromStdString(out.text), written[qsizetype(i)]);
+        QCOMPARE(out.unexpressed, unexpressed[qsizetype(i)]);
+    }
+    QVERIFY(readKeptForm(writeKeptForm(post)) == post);
+}
+
+namespace {
+
 // Sizes of every kind a board gives.
 const std::vector<SizeValue>& everyKindOfSize()
 {
@@ -347,7 +472,7 @@ const std::vector<SizeValue>& everyKindOfSize()
 // characters markup is made of; every colour, size and style; links, mail links, images and
 // line breaks.
 // Its sizes are those the dialect writes as they are; of every kind for no dialect.
-ComposedPost randomPost(std::mt19937& random, std::optional<Dialect> dialect)
+ComposedPost randomPost(std::mt19937& random, std::optional<Dialect> dialect, bool withBlocks = true)
 {
     std::vector<SizeValue> sizes;
     for (const SizeValue& size : everyKindOfSize())
@@ -360,18 +485,50 @@ ComposedPost randomPost(std::mt19937& random, std::optional<Dialect> dialect)
         "http://example.com/", "http://x/?a=1&b=2", "https://例え.jp/パス", "me@x.jp", "a\"b", "<x>", ""};
     const auto chance = [&](int percent) { return int(random() % 100) < percent; };
     const auto pick = [&](const auto& list) -> const auto& { return list[random() % list.size()]; };
+    // Only BBCode has a place for a quote's name; elsewhere it is the quote's first line.
+    const bool namesKept = !dialect || syntaxOf(*dialect).family == MarkupFamily::BBCode;
     ComposedPost post;
+    bool lineEmpty = true;
+    LineShape shape;
+    const auto blocks = [&] {
+        // Blocks for a line: quotes, lists, code, alignment or a rule.
+        LineShape next;
+        if (chance(30))
+            for (int level = int(random() % 3); level > 0; --level)
+                next.quotes.push_back(Quote{.name = namesKept && chance(50) ? "太郎" : "", .starts = chance(20)});
+        if (chance(30)) {
+            for (int level = 1 + int(random() % 2); level > 0; --level)
+                next.lists.push_back(ListLevel{chance(50) ? ListKind::Bullet : ListKind::Number, chance(20)});
+            next.itemGoesOn = chance(20);
+        }
+        next.code = chance(10);
+        next.alignment = chance(20) ? (chance(50) ? Alignment::Centre : Alignment::Right) : Alignment::Left;
+        next.rule = chance(5);
+        return next;
+    };
     const int items = int(random() % 14);
     for (int i = 0; i < items; ++i) {
         std::optional<Link> link;
-        if (chance(25))
+        if (chance(25) && !shape.code)
             link = Link{pick(addresses), chance(30)};
-        if (chance(10)) {
+        if (shape.rule || chance(10)) {
+            if (withBlocks && lineEmpty && shape != LineShape{} && !shape.rule)
+                post.appendText("x");  // a line in a block holds something: the board trims empty ones
             post.appendBreak();
-        } else if (chance(10)) {
+            lineEmpty = true;
+            shape = withBlocks && chance(50) ? blocks() : LineShape{};
+            post.shapeLine(shape);
+            if (shape.rule)
+                continue;
+        } else if (chance(10) && !shape.code) {
             post.appendImage(pick(addresses), link);
         } else {
+            lineEmpty = false;
             RunStyle style;
+            if (shape.code) {
+                post.appendText(pick(pieces));
+                continue;
+            }
             if (chance(50))
                 style.color = random() % 0x1000000;
             if (chance(40) && !sizes.empty())
@@ -386,6 +543,9 @@ ComposedPost randomPost(std::mt19937& random, std::optional<Dialect> dialect)
             post.appendText(text, style, link);
         }
     }
+    // Nor does a post of blocks end with an empty line, which no board shows after a block.
+    if (withBlocks && lineEmpty && !shape.rule && !post.shapedLines().empty())
+        post.appendText("x");
     return post;
 }
 

@@ -21,6 +21,14 @@ bool BBCodeScanner::next(MarkupToken& token)
     const std::size_t at = m_at;
     const char c = m_text[at];
     if (c == '[') {
+        // A list's item, "[*]": the one tag whose name is no word.
+        if (m_text.substr(at, 3) == "[*]") {
+            token.kind = MarkupToken::Kind::Tag;
+            token.raw = m_text.substr(at, 3);
+            token.name = token.raw.substr(1, 1);
+            m_at = at + 3;
+            return true;
+        }
         if (const auto rest = m_tagEnds.read(m_text, at, token)) {
             const std::size_t equals = rest->find('=');
             token.name = rest->substr(0, equals);

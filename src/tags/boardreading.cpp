@@ -9,6 +9,8 @@
 #include "tags/tagsyntax.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 #include <array>
 #include <span>
 #include <vector>
@@ -266,7 +268,7 @@ std::vector<std::size_t> pairedTags(std::string_view post, Dialect dialect)
         std::size_t start;
         bool closing;
     };
-    std::array<std::vector<Tag>, 16> byElement;
+    std::array<std::vector<Tag>, 32> byElement;
     BBCodeScanner scanner(post);
     MarkupToken token;
     for (std::size_t start = 0; scanner.next(token); start = scanner.position()) {
@@ -361,6 +363,8 @@ public:
                 else
                     plain(token);
         }
+        if (!m_layout)
+            finish();
         return m_keptAsText;
     }
 
@@ -376,20 +380,226 @@ private:
         }
         switch (token.kind) {
         case MarkupToken::Kind::LineBreak:
-            m_sink.lineBreak();
+            typedBreak();
             break;
         case MarkupToken::Kind::Reference:
-            m_sink.text(shownCharacters(token.reference));
+            text(shownCharacters(token.reference));
             break;
         default:
-            m_sink.text(token.raw);
+            text(token.raw);
         }
     }
 
     void asTyped(const MarkupToken& token)
     {
         ++m_keptAsText;
-        m_sink.text(token.raw);
+        text(token.raw);
+    }
+
+    // What the sink is told, with the blocks of each line: a block stands on lines of its own,
+    // and on BBCode boards a line break right before or after a block's tag belongs to the tag.
+    void text(std::string_view characters)
+    {
+        beforeContent();
+        m_sink.text(characters);
+    }
+
+    void image(std::string_view address)
+    {
+        beforeContent();
+        m_sink.image(address);
+    }
+
+    // A line break as typed (or <br>): on BBCode boards held back until it is known not to
+    // stand right before a block's tag, and taken by a block's tag right before it.
+    void typedBreak()
+    {
+        if (m_syntax.family != MarkupFamily::BBCode)
+            return breakLine();
+        if (std::exchange(m_breakAfterBlock, false))
+            return;
+        if (m_breakHeld)
+            breakLine();
+        m_breakHeld = true;
+    }
+
+    // The line ends: a line a block ended on ends first.
+    void breakLine()
+    {
+        leaveEndedLine();
+        tellShape();
+        endLine();
+    }
+
+    void leaveEndedLine()
+    {
+        if (std::exchange(m_blockEnded, false))
+            endLine();
+    }
+
+    void beforeContent()
+    {
+        m_breakAfterBlock = false;
+        if (std::exchange(m_breakHeld, false))
+            breakLine();
+        leaveEndedLine();
+        tellShape();
+        m_lineEmpty = false;
+    }
+
+    void endLine()
+    {
+        m_sink.lineBreak();
+        for (Quote& quote : m_blocks.quotes)
+            quote.starts = false;
+        for (ListLevel& list : m_blocks.lists)
+            list.starts = false;
+        m_blocks.itemGoesOn = !m_blocks.lists.empty();
+        m_lineEmpty = true;
+    }
+
+    void tellShape()
+    {
+        LineShape shape = m_blocks;
+        shape.alignment = m_alignments.empty() ? Alignment::Left : m_alignments.back();
+        if (shape != m_told) {
+            m_told = shape;
+            m_sink.lineShape(shape);
+        }
+    }
+
+    // A block's opening tag (or an item's, or a rule): it begins a line of its own. A line
+    // break right before it is the end of the line before.
+    void beforeBlock()
+    {
+        m_breakAfterBlock = false;
+        if (std::exchange(m_breakHeld, false)) {
+            leaveEndedLine();
+            tellShape();
+            endLine();
+        } else if (std::exchange(m_blockEnded, false) || !m_lineEmpty) {
+            endLine();
+        }
+    }
+
+    // After a block's tag: on BBCode boards a line break right after it is the tag's.
+    void afterBlockTag()
+    {
+        m_breakAfterBlock = m_syntax.family == MarkupFamily::BBCode;
+    }
+
+    // A block's closing tag: the line it stands on is the block's last. On BBCode boards a
+    // line break right before it is the tag's, as the forums trim it.
+    void beforeBlockEnd()
+    {
+        m_breakAfterBlock = false;
+        m_breakHeld = false;
+        if (m_lineEmpty && !m_blockEnded)
+            tellShape();
+    }
+
+    enum class BlockKind { Quote, List, Code, Align };
+
+    void openBlock(BlockKind kind)
+    {
+        beforeBlock();
+        m_blockOrder.push_back(kind);
+        afterBlockTag();
+    }
+
+    // Closes the latest block of the kind and the blocks opened inside it; false when none is
+    // open.
+    bool closeBlock(BlockKind kind)
+    {
+        const auto latest = std::find(m_blockOrder.rbegin(), m_blockOrder.rend(), kind);
+        if (latest == m_blockOrder.rend())
+            return false;
+        beforeBlockEnd();
+        const std::size_t keep = std::size_t(m_blockOrder.rend() - latest) - 1;
+        while (m_blockOrder.size() > keep) {
+            switch (m_blockOrder.back()) {
+            case BlockKind::Quote:
+                m_blocks.quotes.pop_back();
+                break;
+            case BlockKind::List:
+                m_blocks.lists.pop_back();
+                break;
+            case BlockKind::Code:
+                m_blocks.code = false;
+                m_blocks.codeKept.clear();
+                break;
+            case BlockKind::Align:
+                m_alignments.pop_back();
+                break;
+            }
+            m_blockOrder.pop_back();
+        }
+        m_blocks.itemGoesOn = false;
+        m_blockEnded = true;
+        afterBlockTag();
+        return true;
+    }
+
+    void openQuote(Quote quote)
+    {
+        openBlock(BlockKind::Quote);
+        quote.starts = true;
+        m_blocks.quotes.push_back(std::move(quote));
+        m_blocks.itemGoesOn = false;
+    }
+
+    void openList(ListKind kind)
+    {
+        openBlock(BlockKind::List);
+        m_blocks.lists.push_back({kind, true});
+        m_blocks.itemGoesOn = false;
+    }
+
+    // An item of the innermost list; false outside a list.
+    bool openItem()
+    {
+        if (m_blocks.lists.empty() || m_blockOrder.empty() || m_blockOrder.back() != BlockKind::List)
+            return false;
+        beforeBlock();
+        m_blocks.itemGoesOn = false;
+        afterBlockTag();
+        return true;
+    }
+
+    void openAlignment(Alignment alignment)
+    {
+        openBlock(BlockKind::Align);
+        m_alignments.push_back(alignment);
+    }
+
+    void openCode(std::string kept)
+    {
+        openBlock(BlockKind::Code);
+        m_blocks.code = true;
+        m_blocks.codeKept = std::move(kept);
+    }
+
+    void rule()
+    {
+        beforeBlock();
+        m_blocks.rule = true;
+        tellShape();
+        m_blocks.rule = false;
+        m_lineEmpty = false;
+        m_blockEnded = true;
+        afterBlockTag();
+    }
+
+    // Whether more blocks may open: beyond kMostOpen they are left out, their text kept.
+    bool roomForBlock() const { return m_blockOrder.size() < kMostOpen; }
+
+    // At the end: what is held back is the post's last line break, which ends nothing.
+    void finish()
+    {
+        if (std::exchange(m_breakHeld, false))
+            breakLine();
+        if (m_lineEmpty && !m_blockEnded)
+            tellShape();
     }
 
     void htmlTag(const MarkupToken& token, HtmlScanner& scanner)
@@ -411,8 +621,10 @@ private:
                 asTyped(token);
             return;
         }
+        if (isBlock(element->effect))
+            return htmlBlock(token, element->effect);
         if (element->effect == Effect::LineBreak)
-            return m_layout ? m_layout->lineBreak() : m_sink.lineBreak();
+            return m_layout ? m_layout->lineBreak() : typedBreak();
         if (m_layout)
             m_layout->tag(!token.closing);
         if (token.closing) {
@@ -429,7 +641,8 @@ private:
         opened.element = element;
         switch (element->effect) {
         case Effect::Image:
-            return m_sink.image(decoded("src").value_or(std::string()));
+            return m_layout ? m_sink.image(decoded("src").value_or(std::string()))
+                            : image(decoded("src").value_or(std::string()));
         case Effect::FontFace:
             if (const auto colour = decoded("color"))
                 opened.colour = readColour(*colour);
@@ -466,6 +679,15 @@ private:
     void bbcodeTag(const MarkupToken& token, BBCodeScanner& scanner, std::size_t start)
     {
         const ElementName* element = readElement(m_syntax, token.name);
+        if (!element)  // [quote author=...], [list type=...]: a name, then attributes
+            if (const ElementName* block = readElement(m_syntax, token.name.substr(0, token.name.find(' ')));
+                block && (block->effect == Effect::Quote || block->effect == Effect::List) && !token.closing)
+                element = block;
+        if (element && isBlock(element->effect))
+            return bbcodeBlock(token, element->effect, scanner);
+        if (std::exchange(m_breakHeld, false))  // a line break before a tag that is no block's
+            breakLine();
+        m_breakAfterBlock = false;
         if (!element || (token.closing && (token.hasValue || element->effect == Effect::Image)))
             return asTyped(token);
         if (m_syntax.closerNeeded && element->effect != Effect::Image && !paired(start))
@@ -490,7 +712,7 @@ private:
             const std::optional<std::string_view> address = content(m_imageEnd);
             if (!address || token.hasValue)
                 return asTyped(token);
-            m_sink.image(*address);
+            image(*address);
             scanner.skipTo(after + address->size() + m_imageEnd.length());
             return;
         }
@@ -518,6 +740,209 @@ private:
             styleOf(opened);
         }
         open(std::move(opened));
+    }
+
+    // A block's tag in BBCode. On MyBB a block without its closing tag shows as typed, and so
+    // does code without its end on SMF; elsewhere what is open closes at the end of the post.
+    void bbcodeBlock(const MarkupToken& token, Effect effect, BBCodeScanner& scanner)
+    {
+        const auto closerFollows = [&](BBCodeScanner::CloserSearch& search) {
+            return search.from(m_post, scanner.position()) != std::string_view::npos;
+        };
+        const auto kindOf = [](Effect effect) {
+            return effect == Effect::Quote ? BlockKind::Quote
+                   : effect == Effect::Code ? BlockKind::Code
+                   : effect == Effect::List ? BlockKind::List
+                                            : BlockKind::Align;
+        };
+        if (token.closing) {
+            if (effect == Effect::ListItem) {  // [/*], [/li]: the item ends where the next begins
+                m_breakHeld = false;
+                m_breakAfterBlock = true;
+                return;
+            }
+            if (effect == Effect::Rule || token.hasValue || !closeBlock(kindOf(effect)))
+                asTyped(token);
+            return;
+        }
+        if (!roomForBlock() && effect != Effect::ListItem && effect != Effect::Rule)
+            return;  // its text is read, its block left out
+        const bool closerNeeded = m_syntax.closerNeeded || (m_dialect == Dialect::Smf && effect == Effect::Code);
+        switch (effect) {
+        case Effect::Quote:
+            if (closerNeeded && !closerFollows(m_quoteEnd))
+                return asTyped(token);
+            return openQuote(quoteOf(token.raw));
+        case Effect::Code: {
+            const std::size_t after = scanner.position();
+            const std::size_t end = m_codeEnd.from(m_post, after);
+            if (end == std::string_view::npos && closerNeeded)
+                return asTyped(token);
+            openCode(m_dialect == Dialect::PhpBB && token.hasValue ? "=" + std::string(token.value) : std::string());
+            code(m_post.substr(after, end == std::string_view::npos ? std::string_view::npos : end - after));
+            scanner.skipTo(end == std::string_view::npos ? m_post.size() : end);
+            return;
+        }
+        case Effect::List: {
+            if (closerNeeded && !closerFollows(m_listEnd))
+                return asTyped(token);
+            // [list=1], [list=a]; SMF's [list type=decimal] ("list type" the name read).
+            const bool smfType = equalsIgnoringCase(trimmed(token.name), "list type");
+            const bool numbers = m_dialect == Dialect::Smf ? smfType && equalsIgnoringCase(trimmed(token.value), "decimal")
+                                                           : token.hasValue && !smfType && !trimmed(token.value).empty();
+            return openList(numbers ? ListKind::Number : ListKind::Bullet);
+        }
+        case Effect::ListItem:
+            if (!openItem())
+                asTyped(token);
+            return;
+        case Effect::Centre:
+        case Effect::Right:
+            if (closerNeeded && !closerFollows(effect == Effect::Centre ? m_centreEnd : m_rightEnd))
+                return asTyped(token);
+            return openAlignment(effect == Effect::Centre ? Alignment::Centre : Alignment::Right);
+        case Effect::Align: {
+            if (!closerFollows(m_alignEnd))
+                return asTyped(token);
+            const std::string_view value = trimmed(token.value);
+            return openAlignment(equalsIgnoringCase(value, "center") ? Alignment::Centre
+                                 : equalsIgnoringCase(value, "right") ? Alignment::Right
+                                                                     : Alignment::Left);
+        }
+        case Effect::Rule:
+            if (token.hasValue)
+                return asTyped(token);
+            return rule();
+        default:
+            return asTyped(token);
+        }
+    }
+
+    // A [quote...] tag's name and what it gives besides, kept for the forum that gave it.
+    Quote quoteOf(std::string_view raw) const
+    {
+        std::string_view body = raw.substr(6, raw.size() - 7);  // past "[quote", before "]"
+        Quote quote;
+        std::string_view rest;
+        if (!body.empty() && body.front() == '=') {
+            body = body.substr(1);
+            const std::string_view value = trimmed(body);
+            if (!value.empty() && (value.front() == '"' || value.front() == '\'')) {
+                const std::size_t close = value.find(value.front(), 1);
+                quote.name = std::string(value.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+                rest = close == std::string_view::npos ? std::string_view() : value.substr(close + 1);
+            } else if (const std::size_t blank = value.find(' ');
+                       blank != std::string_view::npos && m_dialect != Dialect::BBCodePercent &&
+                       m_dialect != Dialect::BBCodeLevel && value.find('=', blank) != std::string_view::npos) {
+                quote.name = std::string(value.substr(0, blank));
+                rest = value.substr(blank);
+            } else {
+                quote.name = std::string(value);
+            }
+        } else if (m_dialect == Dialect::Smf && findIgnoringCase(body, " author=") == 0) {
+            body = body.substr(8);
+            std::size_t end = body.size();
+            for (const std::string_view next : {std::string_view(" link="), std::string_view(" date=")})
+                end = std::min(end, findIgnoringCase(body, next));
+            quote.name = std::string(trimmed(body.substr(0, end)));
+            rest = body.substr(end);
+        } else {
+            rest = body;
+        }
+        if ((m_dialect == Dialect::PhpBB || m_dialect == Dialect::MyBB || m_dialect == Dialect::Smf) && !rest.empty()) {
+            quote.kept = std::string(rest);
+            quote.keptOn = m_dialect;
+        }
+        return quote;
+    }
+
+    // Code's text exactly as typed, its first and last line breaks the tags'.
+    void code(std::string_view content)
+    {
+        for (const std::string_view end : {std::string_view("\r\n"), std::string_view("\n"), std::string_view("\r")})
+            if (content.substr(0, end.size()) == end) {
+                content.remove_prefix(end.size());
+                break;
+            }
+        for (const std::string_view end : {std::string_view("\r\n"), std::string_view("\n"), std::string_view("\r")})
+            if (content.size() >= end.size() && content.substr(content.size() - end.size()) == end) {
+                content.remove_suffix(end.size());
+                break;
+            }
+        m_breakAfterBlock = false;
+        while (!content.empty()) {
+            const std::size_t end = content.find_first_of("\r\n");
+            if (end != 0)
+                text(content.substr(0, end));
+            if (end == std::string_view::npos)
+                break;
+            breakLine();
+            content.remove_prefix(end + (content[end] == '\r' && end + 1 < content.size() && content[end + 1] == '\n' ? 2 : 1));
+        }
+        if (m_lineEmpty)
+            tellShape();
+    }
+
+    // A block's tag in HTML: a closing tag of nothing open does nothing, as in browsers.
+    void htmlBlock(const MarkupToken& token, Effect effect)
+    {
+        const auto kindOf = [](Effect effect) {
+            return effect == Effect::Quote ? BlockKind::Quote
+                   : effect == Effect::Code ? BlockKind::Code
+                   : effect == Effect::Division ? BlockKind::Align
+                                                : BlockKind::List;
+        };
+        if (token.closing) {
+            if (effect != Effect::ListItem && effect != Effect::Rule)
+                closeBlock(kindOf(effect));
+            return;
+        }
+        if (!roomForBlock() && effect != Effect::ListItem && effect != Effect::Rule)
+            return;
+        const std::vector<Attribute> attributes = readAttributes(token.rest);
+        const auto decoded = [&](std::string_view name) -> std::optional<std::string> {
+            const auto value = attributeValue(attributes, name);
+            return value ? std::optional(decodeReferences(*value)) : std::nullopt;
+        };
+        switch (effect) {
+        case Effect::Quote: {
+            Quote quote;
+            if (m_keptSizes) {  // the kept form's quotes keep their names
+                quote.name = decoded("data-name").value_or(std::string());
+                quote.kept = decoded("data-kept").value_or(std::string());
+                if (const auto on = decoded("data-kept-on"); on && !on->empty() && ascii::isDigit((*on)[0]))
+                    quote.keptOn = Dialect(std::clamp(std::atoi(on->c_str()), 0, int(Dialect::Smf)));
+            }
+            return openQuote(std::move(quote));
+        }
+        case Effect::Code:
+            return openCode(m_keptSizes ? decoded("data-kept").value_or(std::string()) : std::string());
+        case Effect::BulletList:
+        case Effect::NumberList:
+            return openList(effect == Effect::NumberList ? ListKind::Number : ListKind::Bullet);
+        case Effect::ListItem:
+            openItem();
+            return;
+        case Effect::Division: {
+            std::string align = decoded("align").value_or(std::string());
+            if (const auto style = decoded("style")) {
+                const std::size_t at = findIgnoringCase(*style, "text-align");
+                if (at != std::string::npos) {
+                    const std::size_t colon = style->find(':', at);
+                    const std::size_t end = style->find(';', at);
+                    if (colon != std::string::npos && colon < end)
+                        align = std::string(trimmed(std::string_view(*style).substr(colon + 1, end - colon - 1)));
+                }
+            }
+            return openAlignment(equalsIgnoringCase(align, "center") ? Alignment::Centre
+                                 : equalsIgnoringCase(align, "right") ? Alignment::Right
+                                                                      : Alignment::Left);
+        }
+        case Effect::Rule:
+            return rule();
+        default:
+            return;
+        }
     }
 
     // Whether the tag that starts there is one of those MyBB pairs.
@@ -615,11 +1040,25 @@ private:
     BrowserLayout* m_layout;
     bool m_keptSizes;
     std::vector<Open> m_open;
-    std::array<int, 16> m_leftOut{};  // tags left out beyond kMostOpen, by element read
+    std::array<int, 32> m_leftOut{};  // tags left out beyond kMostOpen, by element read
+    LineShape m_blocks;                  // the blocks open, as the line now read stands in them
+    std::vector<Alignment> m_alignments;  // the alignment blocks open, the innermost last
+    std::vector<BlockKind> m_blockOrder;  // the blocks open, in the order they opened
+    LineShape m_told;                     // what the sink was last told of a line's blocks
+    bool m_lineEmpty = true;              // nothing on the line yet
+    bool m_blockEnded = false;            // a block ended on this line: what follows goes on the next
+    bool m_breakHeld = false;             // BBCode: a line break that a block's tag may take
+    bool m_breakAfterBlock = false;       // BBCode: a block's tag was read last
     int m_keptAsText = 0;
     std::size_t m_links = 0;  // links opened
     std::vector<std::size_t> m_paired;  // MyBB: the starts of the tags it pairs, in order
     std::size_t m_nextPaired = 0;
+    BBCodeScanner::CloserSearch m_quoteEnd{"quote"};
+    BBCodeScanner::CloserSearch m_codeEnd{"code"};
+    BBCodeScanner::CloserSearch m_listEnd{"list"};
+    BBCodeScanner::CloserSearch m_centreEnd{"center"};
+    BBCodeScanner::CloserSearch m_rightEnd{"right"};
+    BBCodeScanner::CloserSearch m_alignEnd{"align"};
     BBCodeScanner::CloserSearch m_urlEnd{"url"};
     BBCodeScanner::CloserSearch m_emailEnd{"email"};
     BBCodeScanner::CloserSearch m_imageEnd{"img"};

@@ -70,12 +70,52 @@ void ComposedPost::appendBreak()
     ++m_breaks;
 }
 
+namespace {
+
+bool sameQuote(const Quote& a, const Quote& b)
+{
+    return a.name == b.name && a.kept == b.kept && a.keptOn == b.keptOn;
+}
+
+// The shape in its one form: "starts" and itemGoesOn said only where they tell something,
+// on a block that the line before has too, inside blocks that go on from it.
+LineShape normalised(LineShape shape, const LineShape& before)
+{
+    bool goesOn = true;  // every block outside goes on from the line before
+    for (std::size_t level = 0; level < shape.quotes.size(); ++level) {
+        Quote& quote = shape.quotes[level];
+        if (quote.kept.empty())
+            quote.keptOn = Dialect::Plain;
+        const bool sameAbove = goesOn && level < before.quotes.size() && sameQuote(before.quotes[level], quote);
+        quote.starts = quote.starts && sameAbove;
+        goesOn = sameAbove && !quote.starts;
+    }
+    goesOn = goesOn && shape.quotes.size() == before.quotes.size();
+    for (std::size_t level = 0; level < shape.lists.size(); ++level) {
+        ListLevel& list = shape.lists[level];
+        const bool sameAbove = goesOn && level < before.lists.size() && before.lists[level].kind == list.kind;
+        list.starts = list.starts && sameAbove;
+        goesOn = sameAbove && !list.starts;
+    }
+    shape.itemGoesOn = shape.itemGoesOn && goesOn && !shape.lists.empty() && shape.lists.size() <= before.lists.size();
+    if (shape.rule) {  // a rule is no code, nor aligned
+        shape.code = false;
+        shape.alignment = Alignment::Left;
+    }
+    if (!shape.code)
+        shape.codeKept.clear();
+    return shape;
+}
+
+}  // namespace
+
 void ComposedPost::shapeLine(const LineShape& shape)
 {
     if (!m_shapes.empty() && m_shapes.back().line == m_breaks)
         m_shapes.pop_back();
-    if (shape != LineShape{})
-        m_shapes.push_back({m_breaks, shape});
+    const LineShape kept = normalised(shape, m_breaks == 0 ? LineShape{} : shapeOf(m_breaks - 1));
+    if (kept != LineShape{})
+        m_shapes.push_back({m_breaks, kept});
 }
 
 const LineShape& ComposedPost::shapeOf(std::size_t line) const

@@ -77,6 +77,7 @@ struct Quote {
     // What the board's tag gives besides the name, which the post has no place for (MyBB's
     // " pid=12 dateline=34"), as it came: written again on that board.
     std::string kept;
+    Dialect keptOn = Dialect::Plain;  // the board whose reading kept it; written there only
     bool starts = false;  // a new quote begins on this line; else the one above goes on
     bool operator==(const Quote&) const = default;
 };
@@ -92,7 +93,7 @@ struct LineShape {
     std::vector<ListLevel> lists;   // outermost first: an item of the innermost
     bool itemGoesOn = false;        // the line goes on with the item above, and is no item of its own
     bool code = false;              // its text is code, kept exactly as typed, in no style
-    std::string codeKept;           // what the code tag gives ("=cpp"), as it came
+    std::string codeKept;           // what phpBB's code tag gives ("=cpp"), as it came; written there only
     Alignment alignment = Alignment::Left;
     bool rule = false;              // a horizontal rule, the line holding nothing else
     bool operator==(const LineShape&) const = default;

@@ -41,6 +41,16 @@ public:
 
     void text(std::string_view text) override
     {
+        if (m_shape.code) {  // code is text alone, in no style
+            if (!m_pending.empty() && (m_pendingStyle != RunStyle{} || m_pendingLinkNumber != 0))
+                flush();
+            if (m_pending.empty()) {
+                m_pendingStyle = {};
+                m_pendingLinkNumber = 0;
+            }
+            m_pending += text;
+            return;
+        }
         if (!m_pending.empty() && (m_pendingStyle != m_style || m_pendingLinkNumber != m_linkNumber))
             flush();
         if (m_pending.empty()) {
@@ -54,6 +64,13 @@ public:
     {
         flush();
         m_post.appendBreak();
+        m_post.shapeLine(m_shape);
+    }
+
+    void lineShape(const LineShape& shape) override
+    {
+        m_shape = shape;
+        m_post.shapeLine(shape);
     }
 
     void image(std::string_view address) override
@@ -91,6 +108,7 @@ private:
     std::size_t m_readLinkNumber = 0;
     std::string m_pending;  // text of one look not yet in the post
     RunStyle m_pendingStyle;
+    LineShape m_shape;  // the blocks of the line being read
     std::size_t m_pendingLinkNumber = 0;
 };
 

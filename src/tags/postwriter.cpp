@@ -2,6 +2,7 @@
 
 #include "tags/ascii.h"
 #include "tags/bbcodescanner.h"
+#include "tags/blockmarkup.h"
 #include "tags/boardreading.h"
 #include "tags/boardsizes.h"
 #include "tags/markupvalues.h"
@@ -66,7 +67,7 @@ class Writer final {
 public:
     // kept: the kept form, span HTML with every size as the post holds it.
     Writer(const ComposedPost& post, Dialect dialect, int largestPercent, bool kept = false)
-        : m_items(post.items()), m_dialect(dialect), m_syntax(syntaxOf(dialect)),
+        : m_post(post), m_items(post.items()), m_dialect(dialect), m_syntax(syntaxOf(dialect)),
           m_largestPercent(largestPercent), m_kept(kept)
     {
     }
@@ -74,8 +75,268 @@ public:
     WrittenPost write()
     {
         m_out.reserve(m_items.size() * 16);
+        if (m_post.shapedLines().empty())
+            writeItems(0, m_items.size());
+        else
+            writeBlocks();
+        checkTypedMarkup();
+        checkForumChanges();
+        return {std::move(m_out), m_unexpressed};
+    }
+
+private:
+    // A block a line stands in, as it is opened and closed around the lines in it.
+    struct Container {
+        enum class Kind { Quote, List, Item, Align, Code, Rule } kind;
+        const Quote* quote = nullptr;
+        ListKind list = ListKind::Bullet;
+        Alignment alignment = Alignment::Left;
+        std::string_view codeKept;
+        bool fresh = false;  // begins on this line, whatever was open before
+        int items = 0;       // a list's items so far
+
+        bool sameAs(const Container& other) const
+        {
+            if (kind != other.kind)
+                return false;
+            switch (kind) {
+            case Kind::Quote:
+                return quote->name == other.quote->name && quote->kept == other.quote->kept &&
+                       quote->keptOn == other.quote->keptOn;
+            case Kind::List:
+                return list == other.list;
+            case Kind::Align:
+                return alignment == other.alignment;
+            case Kind::Code:
+                return codeKept == other.codeKept;
+            default:
+                return true;
+            }
+        }
+    };
+
+    static std::vector<Container> pathOf(const LineShape& shape)
+    {
+        using Kind = Container::Kind;
+        std::vector<Container> path;
+        for (const Quote& quote : shape.quotes)
+            path.push_back({.kind = Kind::Quote, .quote = &quote, .fresh = quote.starts});
+        for (std::size_t level = 0; level < shape.lists.size(); ++level) {
+            path.push_back({.kind = Kind::List, .list = shape.lists[level].kind, .fresh = shape.lists[level].starts});
+            path.push_back({.kind = Kind::Item, .fresh = level + 1 == shape.lists.size() && !shape.itemGoesOn});
+        }
+        if (shape.alignment != Alignment::Left)
+            path.push_back({.kind = Kind::Align, .alignment = shape.alignment});
+        if (shape.code)
+            path.push_back({.kind = Kind::Code, .codeKept = shape.codeKept});
+        if (shape.rule)
+            path.push_back({.kind = Kind::Rule, .fresh = true});
+        return path;
+    }
+
+    // Lines in blocks: lines that stand in the same blocks are written together, as a post
+    // of no blocks is; between the others the blocks that end are closed and those that begin
+    // opened, with the board's line break between them where it has one.
+    void writeBlocks()
+    {
+        std::vector<std::size_t> lineStarts{0};
+        for (std::size_t at = 0; at < m_items.size(); ++at)
+            if (std::holds_alternative<PostBreak>(m_items[at]))
+                lineStarts.push_back(at + 1);
+        const auto lineEnd = [&](std::size_t line) {
+            return line + 1 < lineStarts.size() ? lineStarts[line + 1] - 1 : m_items.size();
+        };
+        std::vector<Container> open;
+        std::size_t groupFrom = 0;
+        for (std::size_t line = 0; line < lineStarts.size(); ++line) {
+            std::vector<Container> path = pathOf(m_post.shapeOf(line));
+            std::size_t kept = 0;
+            while (kept < open.size() && kept < path.size() && !path[kept].fresh && path[kept].sameAs(open[kept]))
+                ++kept;
+            const bool together = kept == open.size() && kept == path.size() && !(plain() && !open.empty());
+            if (line > 0 && together)
+                continue;
+            if (line > 0)
+                writeGroup(lineStarts[groupFrom], lineEnd(line - 1), open);
+            const bool closes = kept < open.size();
+            for (std::size_t i = open.size(); i-- > kept;)
+                closeContainer(open[i]);
+            // A rule the board does not show leaves no line behind.
+            const bool ruleLeftOut = !path.empty() && path.back().kind == Container::Kind::Rule && !ruleTag(m_dialect);
+            // HTML has no line break around a block, but an empty line before one is a line.
+            const bool emptyLineBefore = line > 0 && lineStarts[line - 1] == lineEnd(line - 1) && !closes;
+            if (line > 0 && !ruleLeftOut &&
+                (lineBreakBetween(kept == 0 ? nullptr : &open[kept - 1]) || (html() && emptyLineBefore)))
+                m_out += '\n';
+            open.resize(kept);
+            for (std::size_t i = kept; i < path.size(); ++i) {
+                open.push_back(path[i]);
+                openContainer(open);
+            }
+            groupFrom = line;
+        }
+        writeGroup(lineStarts[groupFrom], lineEnd(lineStarts.size() - 1), open);
+        for (std::size_t i = open.size(); i-- > 0;)
+            closeContainer(open[i]);
+    }
+
+    // Whether the board has a line break where blocks end or begin inside `inside` (none: at
+    // the top of the post): BBCode keeps the post's own line breaks around a block, but list
+    // items follow one another; HTML starts a block on a line of its own anyway.
+    bool lineBreakBetween(const Container* inside) const
+    {
+        if (plain())
+            return true;
+        if (html())
+            return false;
+        return !inside || (inside->kind != Container::Kind::List && inside->kind != Container::Kind::Item);
+    }
+
+    void openContainer(std::vector<Container>& open)
+    {
+        using Kind = Container::Kind;
+        Container& container = open.back();
+        switch (container.kind) {
+        case Kind::Quote: {
+            const QuoteTag tag = m_kept ? keptQuoteTag(*container.quote) : quoteOpen(m_dialect, *container.quote);
+            m_out += tag.open;
+            if (tag.nameAsLine) {
+                writeLinePrefix(open, false);
+                writeText(quoteNameLine(*container.quote));
+                m_out += '\n';
+            }
+            break;
+        }
+        case Kind::List:
+            m_out += listOpen(m_dialect, container.list);
+            break;
+        case Kind::Item:
+            m_out += itemOpen(m_dialect);
+            if (open.size() >= 2)
+                ++open[open.size() - 2].items;
+            break;
+        case Kind::Align:
+            if (const auto tags = alignTags(m_dialect, container.alignment))
+                m_out += tags->open;
+            else
+                lack(Unexpressed::Alignment);
+            break;
+        case Kind::Code:
+            if (m_kept && !container.codeKept.empty()) {
+                m_out += "<pre data-kept=\"";
+                appendEscaped(m_out, container.codeKept, true);
+                m_out += "\">";
+            } else {
+                m_out += codeOpen(m_dialect, container.codeKept);
+            }
+            break;
+        case Kind::Rule:
+            if (const auto rule = ruleTag(m_dialect))
+                m_out += *rule;
+            else
+                lack(Unexpressed::Rule);
+            break;
+        }
+    }
+
+    void closeContainer(const Container& container)
+    {
+        using Kind = Container::Kind;
+        switch (container.kind) {
+        case Kind::Quote:
+            m_out += quoteClose(m_dialect);
+            break;
+        case Kind::List:
+            m_out += listClose(m_dialect, container.list);
+            break;
+        case Kind::Item:
+            m_out += itemClose(m_dialect);
+            break;
+        case Kind::Align:
+            if (const auto tags = alignTags(m_dialect, container.alignment))
+                m_out += tags->close;
+            break;
+        case Kind::Code:
+            m_out += codeClose(m_dialect);
+            break;
+        case Kind::Rule:
+            break;
+        }
+    }
+
+    // The kept form's quote: its name and what a board's reading kept, in attributes of its own.
+    QuoteTag keptQuoteTag(const Quote& quote) const
+    {
+        std::string tag = "<blockquote";
+        for (const auto& [name, value] : {std::pair{"data-name", std::string_view(quote.name)},
+                                          std::pair{"data-kept", std::string_view(quote.kept)}})
+            if (!value.empty()) {
+                tag += std::string(" ") + name + "=\"";
+                appendEscaped(tag, value, true);
+                tag += '"';
+            }
+        if (!quote.kept.empty())
+            tag += " data-kept-on=\"" + std::to_string(int(quote.keptOn)) + '"';
+        return {tag + '>', false};
+    }
+
+    // The no-tags board's marks at a line's start: "> " a quote, and an item's bullet or
+    // number (an item of a list inside another one stepped in by a full-width space).
+    void writeLinePrefix(const std::vector<Container>& open, bool item)
+    {
+        if (!plain())
+            return;
+        int depth = 0;
+        for (const Container& container : open)
+            if (container.kind == Container::Kind::Quote)
+                m_out += "> ";
+            else if (container.kind == Container::Kind::List)
+                ++depth;
+        if (!item || open.size() < 2 || open.back().kind != Container::Kind::Item || !open.back().fresh)
+            return;
+        for (int step = 1; step < depth; ++step)
+            m_out += "\u3000";
+        const Container& list = open[open.size() - 2];
+        m_out += list.list == ListKind::Bullet ? std::string("\u30fb") : std::to_string(list.items) + ". ";
+    }
+
+    // The items of lines that stand in the same blocks.
+    void writeGroup(std::size_t begin, std::size_t end, std::vector<Container>& open)
+    {
+        writeLinePrefix(open, true);
+        if (!open.empty() && open.back().kind == Container::Kind::Code)
+            writeCode(begin, end);
+        else
+            writeItems(begin, end);
+        if (!open.empty() && open.back().kind == Container::Kind::Item)
+            open.back().fresh = false;  // the item's bullet is written
+    }
+
+    // Code: its text exactly as typed, in no style, the board's own escapes alone (HTML's);
+    // an image in it is left out.
+    void writeCode(std::size_t begin, std::size_t end)
+    {
+        for (std::size_t at = begin; at < end; ++at) {
+            if (const auto* run = std::get_if<TextRun>(&m_items[at])) {
+                const std::size_t start = m_out.size();
+                if (html())
+                    appendEscaped(m_out, run->text, false);
+                else
+                    m_out += run->text;
+                if (bbcode() && findIgnoringCase(std::string_view(m_out).substr(start), "[/code]") != std::string_view::npos)
+                    lack(Unexpressed::TextAsMarkup);
+            } else if (std::holds_alternative<PostImage>(m_items[at])) {
+                lack(Unexpressed::Image);
+            } else {
+                m_out += '\n';
+            }
+        }
+    }
+
+    void writeItems(std::size_t from, std::size_t to)
+    {
         // Segments of one link; a line break between two of them belongs to neither.
-        for (std::size_t at = 0; at < m_items.size();) {
+        for (std::size_t at = from; at < to;) {
             if (std::holds_alternative<PostBreak>(m_items[at])) {
                 m_out += '\n';
                 ++at;
@@ -83,7 +344,7 @@ public:
             }
             const std::optional<Link> link = linkOf(m_items[at]);
             std::size_t end = at + 1;
-            for (std::size_t next = end; next < m_items.size(); ++next) {
+            for (std::size_t next = end; next < to; ++next) {
                 if (std::holds_alternative<PostBreak>(m_items[next]))
                     continue;
                 if (linkOf(m_items[next]) != link)
@@ -93,12 +354,8 @@ public:
             segment(at, end, link);
             at = end;
         }
-        checkTypedMarkup();
-        checkForumChanges();
-        return {std::move(m_out), m_unexpressed};
     }
 
-private:
     static std::optional<Link> linkOf(const PostItem& item)
     {
         if (const auto* run = std::get_if<TextRun>(&item))
@@ -406,6 +663,7 @@ private:
 
     static constexpr std::array<std::size_t, kSlotCount> kSlots{kColour, kSize, kBold, kItalic, kUnderline, kStrike};
 
+    const ComposedPost& m_post;
     const std::vector<PostItem>& m_items;
     Dialect m_dialect;
     const TagSyntax& m_syntax;

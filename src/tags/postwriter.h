@@ -32,6 +32,8 @@ enum class Unexpressed : unsigned {
     ReferenceShown = 1u << 11,    // MyBB shows a typed "&#12354;" as its character
     AstralReference = 1u << 12,   // SMF on MySQL keeps characters beyond U+FFFF as references
     JoinerReplaced = 1u << 13,    // and a U+200D between two of them becomes U+FFFD there
+    Alignment = 1u << 14,  // a centred or right line where the board has no alignment: its text alone
+    Rule = 1u << 15,       // a rule where the board has none: left out
 };
 
 struct WrittenPost {

@@ -15,6 +15,10 @@ constexpr std::array kFontHtmlReads{
     ElementName{"s", Effect::Strike},      ElementName{"strike", Effect::Strike},
     ElementName{"del", Effect::Strike},    ElementName{"a", Effect::Link},
     ElementName{"br", Effect::LineBreak},  ElementName{"img", Effect::Image},
+    ElementName{"blockquote", Effect::Quote}, ElementName{"pre", Effect::Code},
+    ElementName{"ul", Effect::BulletList},  ElementName{"ol", Effect::NumberList},
+    ElementName{"li", Effect::ListItem},    ElementName{"div", Effect::Division},
+    ElementName{"hr", Effect::Rule},
 };
 
 // The span dialect reads span in font's place: a font tag shows as typed there.
@@ -25,6 +29,10 @@ constexpr std::array kSpanHtmlReads{
     ElementName{"s", Effect::Strike},     ElementName{"strike", Effect::Strike},
     ElementName{"del", Effect::Strike},   ElementName{"a", Effect::Link},
     ElementName{"br", Effect::LineBreak}, ElementName{"img", Effect::Image},
+    ElementName{"blockquote", Effect::Quote}, ElementName{"pre", Effect::Code},
+    ElementName{"ul", Effect::BulletList},  ElementName{"ol", Effect::NumberList},
+    ElementName{"li", Effect::ListItem},    ElementName{"div", Effect::Division},
+    ElementName{"hr", Effect::Rule},
 };
 
 constexpr std::array kBBCodeReads{
@@ -33,14 +41,43 @@ constexpr std::array kBBCodeReads{
     ElementName{"color", Effect::Colour},   ElementName{"size", Effect::Size},
     ElementName{"url", Effect::Link},       ElementName{"email", Effect::MailLink},
     ElementName{"img", Effect::Image},
+    ElementName{"quote", Effect::Quote},    ElementName{"code", Effect::Code},
+    ElementName{"list", Effect::List},      ElementName{"*", Effect::ListItem},
+    ElementName{"center", Effect::Centre},  ElementName{"right", Effect::Right},
+    ElementName{"hr", Effect::Rule},
 };
 
-// phpBB has no [s]: a struck word's tags show as typed there.
+// phpBB has no [s], no alignment and no rule: their tags show as typed there.
 constexpr std::array kPhpBBReads{
     ElementName{"b", Effect::Bold},         ElementName{"i", Effect::Italic},
     ElementName{"u", Effect::Underline},    ElementName{"color", Effect::Colour},
     ElementName{"size", Effect::Size},      ElementName{"url", Effect::Link},
     ElementName{"email", Effect::MailLink}, ElementName{"img", Effect::Image},
+    ElementName{"quote", Effect::Quote},    ElementName{"code", Effect::Code},
+    ElementName{"list", Effect::List},      ElementName{"*", Effect::ListItem},
+};
+
+constexpr std::array kMyBBReads{
+    ElementName{"b", Effect::Bold},         ElementName{"i", Effect::Italic},
+    ElementName{"u", Effect::Underline},    ElementName{"s", Effect::Strike},
+    ElementName{"color", Effect::Colour},   ElementName{"size", Effect::Size},
+    ElementName{"url", Effect::Link},       ElementName{"email", Effect::MailLink},
+    ElementName{"img", Effect::Image},
+    ElementName{"quote", Effect::Quote},    ElementName{"code", Effect::Code},
+    ElementName{"list", Effect::List},      ElementName{"*", Effect::ListItem},
+    ElementName{"align", Effect::Align},    ElementName{"hr", Effect::Rule},
+};
+
+constexpr std::array kSmfReads{
+    ElementName{"b", Effect::Bold},         ElementName{"i", Effect::Italic},
+    ElementName{"u", Effect::Underline},    ElementName{"s", Effect::Strike},
+    ElementName{"color", Effect::Colour},   ElementName{"size", Effect::Size},
+    ElementName{"url", Effect::Link},       ElementName{"email", Effect::MailLink},
+    ElementName{"img", Effect::Image},
+    ElementName{"quote", Effect::Quote},    ElementName{"code", Effect::Code},
+    ElementName{"list", Effect::List},      ElementName{"li", Effect::ListItem},
+    ElementName{"*", Effect::ListItem},     ElementName{"center", Effect::Centre},
+    ElementName{"right", Effect::Right},    ElementName{"hr", Effect::Rule},
 };
 
 constexpr TagSyntax kFontHtml{MarkupFamily::Html, '<', '>', true, "font", "font", "b", "i", "u",
@@ -52,9 +89,9 @@ constexpr TagSyntax kBBCode{MarkupFamily::BBCode, '[', ']', false, "color", "siz
 constexpr TagSyntax kPhpBB{MarkupFamily::BBCode, '[', ']', false, "color", "size", "b", "i", "u",
                            "", "url", "email", "img", "\n", kPhpBBReads, true};
 constexpr TagSyntax kMyBB{MarkupFamily::BBCode, '[', ']', false, "color", "size", "b", "i", "u",
-                          "s", "url", "email", "img", "\n", kBBCodeReads, true, true};
+                          "s", "url", "email", "img", "\n", kMyBBReads, true, true};
 constexpr TagSyntax kSmf{MarkupFamily::BBCode, '[', ']', false, "color", "size", "b", "i", "u",
-                         "s", "url", "email", "img", "\n", kBBCodeReads, true, false, true};
+                         "s", "url", "email", "img", "\n", kSmfReads, true, false, true};
 constexpr TagSyntax kPlain{MarkupFamily::None, 0, 0, true, {}, {}, {}, {}, {}, {}, {}, {}, {},
                            "\n", {}};
 

@@ -31,7 +31,25 @@ enum class Effect {
     MailLink,   // [email], [email=address]
     Image,      // <img src>, [img]address[/img]
     LineBreak,  // <br>
+    // Blocks (tags/composedpost.h, LineShape):
+    Quote,      // <blockquote>, [quote], [quote=name], [quote author=name]
+    Code,       // <pre>, [code]
+    BulletList,  // <ul>
+    NumberList,  // <ol>
+    List,       // [list], [list=1], [list type=decimal]
+    ListItem,   // <li>, [*], [li]
+    Division,   // <div align> or <div style="text-align">
+    Centre,     // [center]
+    Right,      // [right]
+    Align,      // [align=center]
+    Rule,       // <hr>, [hr]
 };
+
+// Whether the element is a block, which stands on lines of its own.
+constexpr bool isBlock(Effect effect)
+{
+    return effect >= Effect::Quote;
+}
 
 struct ElementName {
     std::string_view name;  // lowercase; read in any case
