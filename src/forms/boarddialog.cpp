@@ -31,10 +31,14 @@ struct Kind {
     bool largestPercent;
 };
 constexpr Kind kKinds[] = {
-    {tags::Dialect::FontHtml, false}, {tags::Dialect::SpanHtml, false},
-    {tags::Dialect::BBCodePercent, true}, {tags::Dialect::BBCodeLevel, false},
-    {tags::Dialect::Plain, false}, {tags::Dialect::PhpBB, true},
-    {tags::Dialect::MyBB, false}, {tags::Dialect::Smf, false},
+    {tags::Dialect::FontHtml, false},
+    {tags::Dialect::SpanHtml, false},
+    {tags::Dialect::BBCodePercent, true},
+    {tags::Dialect::BBCodeLevel, false},
+    {tags::Dialect::Plain, false},
+    {tags::Dialect::PhpBB, true},
+    {tags::Dialect::MyBB, false},
+    {tags::Dialect::Smf, false},
 };
 
 bool takesLargestPercent(tags::Dialect dialect)

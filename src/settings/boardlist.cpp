@@ -172,7 +172,6 @@ void BoardList::read(QSettings& file)
     }
     file.endArray();
 
-    std::optional<qsizetype> inUseRead;  // where the user's board in use is read
     const QVariant inUse = file.value(kInUseKey);
     m_inUse = inUse.typeId() == QMetaType::QString && isKeptName(inUse.toString())
                   ? inUse.toString().toStdString()
@@ -181,6 +180,7 @@ void BoardList::read(QSettings& file)
 
     // The user's boards by the names the file gives them: the first of a name is read.
     std::set<std::string> fileNames;
+    std::optional<qsizetype> inUseRead;  // where the user's board in use is read
     const int count = file.beginReadArray(kUserBoardsKey);
     for (int i = 0; i < count && count <= kMostUserBoards; ++i) {
         file.setArrayIndex(i);
