@@ -1,5 +1,7 @@
 #include "forms/boarddialog.h"
+
 #include "settings/boardlist.h"
+#include "tags/boardsizes.h"
 
 #include "text/settingtxt.h"
 #include "widgets/platform.h"
@@ -24,28 +26,11 @@ namespace forms {
 
 namespace {
 
-// The kinds a user's board may be of, in the order of the list, and whether the largest
-// percentage is one of their values.
-struct Kind {
-    tags::Dialect dialect;
-    bool largestPercent;
+// The kinds a user's board may be of, in the order of the list.
+constexpr tags::Dialect kKinds[] = {
+    tags::Dialect::FontHtml, tags::Dialect::SpanHtml, tags::Dialect::BBCodePercent, tags::Dialect::BBCodeLevel,
+    tags::Dialect::Plain,    tags::Dialect::PhpBB,    tags::Dialect::MyBB,          tags::Dialect::Smf,
 };
-constexpr Kind kKinds[] = {
-    {tags::Dialect::FontHtml, false},
-    {tags::Dialect::SpanHtml, false},
-    {tags::Dialect::BBCodePercent, true},
-    {tags::Dialect::BBCodeLevel, false},
-    {tags::Dialect::Plain, false},
-    {tags::Dialect::PhpBB, true},
-    {tags::Dialect::MyBB, false},
-    {tags::Dialect::Smf, false},
-};
-
-bool takesLargestPercent(tags::Dialect dialect)
-{
-    return std::any_of(std::begin(kKinds), std::end(kKinds),
-                       [dialect](const Kind& kind) { return kind.dialect == dialect && kind.largestPercent; });
-}
 
 // What the limit field counts for the kind: bytes, or characters where the forum counts those.
 bool limitInCharacters(tags::Dialect dialect)
@@ -117,8 +102,8 @@ void BoardDialog::buildControls()
     m_name->setObjectName(QStringLiteral("BoardName"));
     m_dialect = new QComboBox(this);
     m_dialect->setObjectName(QStringLiteral("BoardDialect"));
-    for (const Kind& kind : kKinds)
-        m_dialect->addItem(dialectCaption(kind.dialect), int(kind.dialect));
+    for (const tags::Dialect kind : kKinds)
+        m_dialect->addItem(dialectCaption(kind), int(kind));
     m_encoding = new QComboBox(this);
     m_encoding->setObjectName(QStringLiteral("BoardEncoding"));
     for (const tags::EncodingNames& encoding : tags::kEncodingNames)
@@ -252,7 +237,7 @@ void BoardDialog::showSelected()
                            static_cast<QWidget*>(m_encoding), static_cast<QWidget*>(m_unicodeKept)})
         field->setEnabled(userBoard);
     showLimitCount(shown.dialect);
-    m_largestPercent->setEnabled(userBoard && takesLargestPercent(shown.dialect));
+    m_largestPercent->setEnabled(userBoard && tags::takesLargestPercent(shown.dialect));
     m_byteLimit->setEnabled(board != nullptr);
     m_lineLimit->setEnabled(board != nullptr);
     m_delete->setEnabled(userBoard);
@@ -312,7 +297,7 @@ void BoardDialog::changeDialect()
     if (tags::Board* board = shownBoard(); board && !isBuiltIn(m_shown)) {
         board->dialect = tags::Dialect(m_dialect->currentData().toInt());
         showLimitCount(board->dialect);
-        m_largestPercent->setEnabled(takesLargestPercent(board->dialect));
+        m_largestPercent->setEnabled(tags::takesLargestPercent(board->dialect));
     }
 }
 
