@@ -53,6 +53,11 @@ namespace {
 const Board kShitaraba{"したらば", Dialect::Plain, Encoding::EucJpMs, 4096, 20, 200, true};
 const Board kOwn{"自作", Dialect::BBCodePercent, Encoding::Utf8, 0, 0, 300, false};
 
+const int kBuiltIns = int(tags::builtInBoards().size());
+// Where givenBoards() has the user's two.
+const int kShitarabaRow = kBuiltIns;
+const int kOwnRow = kBuiltIns + 1;
+
 // The built-in boards, then two of the user's.
 QList<Board> givenBoards()
 {
@@ -140,6 +145,8 @@ private slots:
     void renameKeepsNamesUnique();
     void valuesChange_data();
     void valuesChange();
+    void limitFieldFollowsTheKind_data();
+    void limitFieldFollowsTheKind();
     void deleteAsksAndMovesTheBoardInUse_data();
     void deleteAsksAndMovesTheBoardInUse();
     void builtInBoardsAreNotDeleted();
@@ -151,11 +158,11 @@ private slots:
 
 void BoardDialogTest::showsTheBoardsAndWhatMayChange()
 {
-    BoardDialog dialog(givenBoards(), 6);
+    BoardDialog dialog(givenBoards(), kOwnRow);
     QCOMPARE(dialog.objectName(), QStringLiteral("BoardDialog"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("掲示板の設定"));
     QCOMPARE(listed(dialog), names(givenBoards()));
-    QCOMPARE(find<QListWidget>(&dialog, "BoardList")->currentRow(), 6);  // the board in use
+    QCOMPARE(find<QListWidget>(&dialog, "BoardList")->currentRow(), kOwnRow);  // the board in use
     QCOMPARE(find<QPushButton>(&dialog, "BoardAdd")->text(), QStringLiteral("追加"));
     QCOMPARE(find<QPushButton>(&dialog, "BoardDelete")->text(), QStringLiteral("削除"));
     QCOMPARE(find<QPushButton>(&dialog, "BoardImport")->text(), QStringLiteral("SETTING.TXT を読み込む..."));
@@ -165,7 +172,8 @@ void BoardDialogTest::showsTheBoardsAndWhatMayChange()
     for (int i = 0; i < dialect->count(); ++i)
         dialects << dialect->itemText(i);
     QCOMPARE(dialects, (QStringList{"HTML（font タグ）", "HTML（span タグ）", "BBCode（サイズは %）",
-                                    "BBCode（サイズは 1〜7）", "タグなし（2ちゃんねる型）"}));
+                                    "BBCode（サイズは 1〜7）", "タグなし（2ちゃんねる型）", "phpBB", "MyBB",
+                                    "SMF"}));
     auto* encoding = find<QComboBox>(&dialog, "BoardEncoding");
     QCOMPARE(encoding->count(), 3);
     QCOMPARE(encoding->itemText(0), QStringLiteral("Shift_JIS (CP932)"));
@@ -204,8 +212,8 @@ void BoardDialogTest::showsTheBoardsAndWhatMayChange()
         QCOMPARE(find(&dialog, name)->isEnabled(), limit);
     }
 
-    // The largest percentage means something to the percent BBCode only.
-    select(dialog, 5);
+    // The largest percentage means something to the percent BBCode and phpBB only.
+    select(dialog, kShitarabaRow);
     QVERIFY(find(&dialog, "BoardName")->isEnabled());
     QVERIFY(!find(&dialog, "BoardLargestPercent")->isEnabled());
 }
@@ -215,9 +223,9 @@ void BoardDialogTest::showsTheBoardsAndWhatMayChange()
 void BoardDialogTest::builtInBoardsShowTheirNamesInTheProgramsLanguage()
 {
     const testsupport::ProgramLanguage english(Language::English);
-    BoardDialog dialog(givenBoards(), 6);
+    BoardDialog dialog(givenBoards(), kOwnRow);
     const QStringList shown = {"HTML (font tags)", "HTML (span tags)", "BBCode (size in %)",
-                               "BBCode (size levels 1–7)", "No tags (2channel style)"};
+                               "BBCode (size levels 1–7)", "No tags (2channel style)", "phpBB", "MyBB", "SMF"};
     QCOMPARE(listed(dialog), QStringList(shown) << "したらば" << "自作");
     for (int row = 0; row < shown.size(); ++row) {
         select(dialog, row);
@@ -228,13 +236,13 @@ void BoardDialogTest::builtInBoardsShowTheirNamesInTheProgramsLanguage()
     find<QSpinBox>(&dialog, "BoardByteLimit")->setValue(4096);
     dialog.accept();
     QList<Board> expected = givenBoards();
-    expected[4].byteLimit = 4096;
+    expected[shown.size() - 1].byteLimit = 4096;
     QCOMPARE(dialog.boards(), expected);
 }
 
 void BoardDialogTest::everyFieldIsReachedWithTab()
 {
-    BoardDialog dialog(givenBoards(), 6);
+    BoardDialog dialog(givenBoards(), kOwnRow);
     testsupport::showAndActivate(&dialog);
     auto* list = find<QListWidget>(&dialog, "BoardList");
     list->setFocus(Qt::TabFocusReason);
@@ -267,14 +275,15 @@ void BoardDialogTest::addCopiesTheSelectedBoardUnderAFreeName_data()
     const Language ja = Language::Japanese;
     const Language en = Language::English;
     QTest::newRow("built-in") << ja << givenBoards() << 0 << QStringLiteral("HTML（font タグ） (2)");
-    QTest::newRow("user's") << ja << givenBoards() << 6 << QStringLiteral("自作 (2)");
-    QTest::newRow("the next number") << ja << numbered << 6 << QStringLiteral("自作 (3)");
-    QTest::newRow("a copy of a copy") << ja << numbered << 7 << QStringLiteral("自作 (3)");
+    QTest::newRow("user's") << ja << givenBoards() << kOwnRow << QStringLiteral("自作 (2)");
+    QTest::newRow("the next number") << ja << numbered << kOwnRow << QStringLiteral("自作 (3)");
+    QTest::newRow("a copy of a copy") << ja << numbered << kOwnRow + 1 << QStringLiteral("自作 (3)");
+    QTest::newRow("a forum") << ja << givenBoards() << 5 << QStringLiteral("phpBB (2)");
     // A built-in board is copied under the name the list shows, numbered against the names
     // the others show.
     QTest::newRow("built-in, English") << en << givenBoards() << 0 << QStringLiteral("HTML (font tags) (2)");
     QTest::newRow("built-in again, English") << en << englishCopy << 0 << QStringLiteral("HTML (font tags) (3)");
-    QTest::newRow("user's, English") << en << givenBoards() << 6 << QStringLiteral("自作 (2)");
+    QTest::newRow("user's, English") << en << givenBoards() << kOwnRow << QStringLiteral("自作 (2)");
 }
 
 void BoardDialogTest::addCopiesTheSelectedBoardUnderAFreeName()
@@ -301,7 +310,7 @@ void BoardDialogTest::addCopiesTheSelectedBoardUnderAFreeName()
 
 void BoardDialogTest::addAndImportStopAtTheMostUserBoards()
 {
-    QList<Board> boards = givenBoards().mid(0, 5);
+    QList<Board> boards = givenBoards().mid(0, kBuiltIns);
     for (int i = 0; i < config::BoardList::kMostUserBoards; ++i)
         boards << Board{QStringLiteral("板 %1").arg(i).toStdString()};
     BoardDialog dialog(boards, 0);
@@ -335,6 +344,9 @@ void BoardDialogTest::renameKeepsNamesUnique_data()
     QTest::newRow("unchanged") << ja << "自作" << "自作" << QString();
     QTest::newRow("another user board's") << ja << "したらば" << "自作" << "「したらば」" + taken;
     QTest::newRow("a built-in board's") << ja << "HTML（span タグ）" << "自作" << "「HTML（span タグ）」" + taken;
+    QTest::newRow("a forum's") << ja << "phpBB" << "自作" << "「phpBB」" + taken;
+    QTest::newRow("a forum's, in another case") << ja << "smf" << "自作" << "「smf」" + taken;
+    QTest::newRow("a forum's, numbered") << ja << "MyBB (2)" << "MyBB (2)" << QString();
     QTest::newRow("empty") << ja << "" << "自作" << "掲示板の名前を入れてください。";
     QTest::newRow("blank") << ja << "   " << "自作" << "掲示板の名前を入れてください。";
     // In English a built-in board is shown under its English name and kept under its Japanese
@@ -355,13 +367,13 @@ void BoardDialogTest::renameKeepsNamesUnique()
     QFETCH(QString, name);
     QFETCH(QString, message);
     const testsupport::ProgramLanguage speaking(language);
-    BoardDialog dialog(givenBoards(), 6);
+    BoardDialog dialog(givenBoards(), kOwnRow);
     testsupport::showAndActivate(&dialog);
     testsupport::ModalScript script;
     typeName(dialog, typed);
 
     QList<Board> expected = givenBoards();
-    expected[6].name = name.toStdString();
+    expected[kOwnRow].name = name.toStdString();
     QCOMPARE(dialog.boards(), expected);
     QCOMPARE(listed(dialog), names(expected));
     QCOMPARE(find<QLineEdit>(&dialog, "BoardName")->text(), name);
@@ -380,26 +392,35 @@ void BoardDialogTest::valuesChange_data()
         return board;
     };
     const Board font = tags::builtInBoards()[0];
-    QTest::newRow("dialect") << 5 << "BoardDialect" << "BBCode（サイズは 1〜7）"
+    const Board smf = tags::builtInBoards()[7];
+    const int shitaraba = kShitarabaRow;
+    const int own = kOwnRow;
+    QTest::newRow("dialect") << shitaraba << "BoardDialect" << "BBCode（サイズは 1〜7）"
                              << changed(kShitaraba, [](Board& b) { b.dialect = Dialect::BBCodeLevel; });
-    QTest::newRow("encoding") << 5 << "BoardEncoding" << "Shift_JIS (CP932)"
+    QTest::newRow("dialect: a forum") << shitaraba << "BoardDialect" << "MyBB"
+                                      << changed(kShitaraba, [](Board& b) { b.dialect = Dialect::MyBB; });
+    QTest::newRow("encoding") << shitaraba << "BoardEncoding" << "Shift_JIS (CP932)"
                               << changed(kShitaraba, [](Board& b) { b.encoding = Encoding::Cp932; });
-    QTest::newRow("byte limit") << 5 << "BoardByteLimit" << "1000000"
+    QTest::newRow("byte limit") << shitaraba << "BoardByteLimit" << "1000000"
                                 << changed(kShitaraba, [](Board& b) { b.byteLimit = 1'000'000; });
-    QTest::newRow("byte limit beyond the largest") << 5 << "BoardByteLimit" << "9999999"
+    QTest::newRow("byte limit beyond the largest") << shitaraba << "BoardByteLimit" << "9999999"
                                                    << changed(kShitaraba, [](Board& b) { b.byteLimit = 999'999; });
-    QTest::newRow("no line limit") << 5 << "BoardLineLimit" << "0"
+    QTest::newRow("no line limit") << shitaraba << "BoardLineLimit" << "0"
                                    << changed(kShitaraba, [](Board& b) { b.lineLimit = 0; });
-    QTest::newRow("largest percent") << 6 << "BoardLargestPercent" << "150"
+    QTest::newRow("largest percent") << own << "BoardLargestPercent" << "150"
                                      << changed(kOwn, [](Board& b) { b.largestPercent = 150; });
-    QTest::newRow("characters kept") << 6 << "BoardUnicodeKept" << "click"
+    QTest::newRow("characters kept") << own << "BoardUnicodeKept" << "click"
                                      << changed(kOwn, [](Board& b) { b.unicodeKept = true; });
-    QTest::newRow("characters as ?") << 5 << "BoardUnicodeKept" << "click"
+    QTest::newRow("characters as ?") << shitaraba << "BoardUnicodeKept" << "click"
                                      << changed(kShitaraba, [](Board& b) { b.unicodeKept = false; });
     QTest::newRow("built-in byte limit") << 0 << "BoardByteLimit" << "4096"
                                          << changed(font, [](Board& b) { b.byteLimit = 4096; });
     QTest::newRow("built-in line limit") << 0 << "BoardLineLimit" << "64"
                                          << changed(font, [](Board& b) { b.lineLimit = 64; });
+    QTest::newRow("a forum's character limit") << 7 << "BoardByteLimit" << "5000"
+                                               << changed(smf, [](Board& b) { b.byteLimit = 5000; });
+    QTest::newRow("a forum's line limit") << 7 << "BoardLineLimit" << "40"
+                                          << changed(smf, [](Board& b) { b.lineLimit = 40; });
 }
 
 void BoardDialogTest::valuesChange()
@@ -435,6 +456,65 @@ void BoardDialogTest::valuesChange()
         QCOMPARE(combo->currentText(), value);
 }
 
+void BoardDialogTest::limitFieldFollowsTheKind_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<int>("row");  // the built-in board of the kind
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<bool>("largestPercent");
+
+    const Language ja = Language::Japanese;
+    const QString bytes = QStringLiteral("バイト上限(&B):");
+    const QString characters = QStringLiteral("文字数上限(&B):");
+    QTest::newRow("HTML (font tags)") << ja << 0 << bytes << " バイト" << false;
+    QTest::newRow("HTML (span tags)") << ja << 1 << bytes << " バイト" << false;
+    QTest::newRow("BBCode (size in %)") << ja << 2 << bytes << " バイト" << true;
+    QTest::newRow("BBCode (size levels)") << ja << 3 << bytes << " バイト" << false;
+    QTest::newRow("no tags") << ja << 4 << bytes << " バイト" << false;
+    QTest::newRow("phpBB") << ja << 5 << characters << " 文字" << true;
+    QTest::newRow("MyBB") << ja << 6 << bytes << " バイト" << false;
+    QTest::newRow("SMF") << ja << 7 << characters << " 文字" << false;
+    QTest::newRow("HTML (font tags), English") << Language::English << 0 << "&Byte limit:" << " bytes" << false;
+    QTest::newRow("SMF, English") << Language::English << 7 << "C&haracter limit:" << " characters" << false;
+}
+
+// The limit field says what the kind of board counts, on a built-in board of the kind and on a
+// user's board changed to it; the largest percentage is the user's to set where it is used.
+void BoardDialogTest::limitFieldFollowsTheKind()
+{
+    QFETCH(Language, language);
+    QFETCH(int, row);
+    QFETCH(QString, caption);
+    QFETCH(QString, unit);
+    QFETCH(bool, largestPercent);
+    const testsupport::ProgramLanguage speaking(language);
+    BoardDialog dialog(givenBoards(), kShitarabaRow);
+    testsupport::showAndActivate(&dialog);
+    auto* limit = find<QSpinBox>(&dialog, "BoardByteLimit");
+    const QLabel* limitCaption = nullptr;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->buddy() == limit)
+            limitCaption = label;
+    QVERIFY(limitCaption);
+    auto* percent = find<QSpinBox>(&dialog, "BoardLargestPercent");
+
+    select(dialog, row);
+    QCOMPARE(limitCaption->text(), caption);
+    QCOMPARE(limit->suffix(), unit);
+    QVERIFY(!percent->isEnabled());  // a built-in board's
+
+    select(dialog, kShitarabaRow);
+    QCOMPARE(limitCaption->text(), language == Language::English ? "&Byte limit:" : "バイト上限(&B):");
+    auto* kind = find<QComboBox>(&dialog, "BoardDialect");
+    testsupport::pickFromList(kind, kind->itemText(row));
+    QCOMPARE(dialog.boards()[kShitarabaRow].dialect, tags::builtInBoards()[std::size_t(row)].dialect);
+    QCOMPARE(limitCaption->text(), caption);
+    QCOMPARE(limit->suffix(), unit);
+    QCOMPARE(percent->isEnabled(), largestPercent);
+    QCOMPARE(limit->value(), kShitaraba.byteLimit);  // the number stays as it was
+}
+
 void BoardDialogTest::deleteAsksAndMovesTheBoardInUse_data()
 {
     QTest::addColumn<int>("inUse");
@@ -443,11 +523,14 @@ void BoardDialogTest::deleteAsksAndMovesTheBoardInUse_data()
     QTest::addColumn<int>("inUseAfter");
     QTest::addColumn<int>("selectedAfter");
 
-    QTest::newRow("the board in use") << 5 << 5 << true << 0 << 5;
-    QTest::newRow("one before the board in use") << 6 << 5 << true << 5 << 5;
-    QTest::newRow("one after the board in use") << 5 << 6 << true << 5 << 5;
-    QTest::newRow("a built-in board in use") << 2 << 6 << true << 2 << 5;
-    QTest::newRow("answered no") << 6 << 6 << false << 6 << 6;
+    const int shitaraba = kShitarabaRow;
+    const int own = kOwnRow;
+    QTest::newRow("the board in use") << shitaraba << shitaraba << true << 0 << shitaraba;
+    QTest::newRow("one before the board in use") << own << shitaraba << true << shitaraba << shitaraba;
+    QTest::newRow("one after the board in use") << shitaraba << own << true << shitaraba << shitaraba;
+    QTest::newRow("a built-in board in use") << 2 << own << true << 2 << shitaraba;
+    QTest::newRow("a forum in use") << 6 << own << true << 6 << shitaraba;
+    QTest::newRow("answered no") << own << own << false << own << own;
 }
 
 void BoardDialogTest::deleteAsksAndMovesTheBoardInUse()
@@ -480,7 +563,7 @@ void BoardDialogTest::builtInBoardsAreNotDeleted()
     BoardDialog dialog(givenBoards(), 0);
     testsupport::ModalScript script;
     auto* remove = find<QPushButton>(&dialog, "BoardDelete");
-    for (int row = 0; row < 5; ++row) {
+    for (int row = 0; row < kBuiltIns; ++row) {
         select(dialog, row);
         QVERIFY(!remove->isEnabled());
         QTest::mouseClick(remove, Qt::LeftButton);
@@ -532,7 +615,7 @@ void BoardDialogTest::settingTxtMakesABoardOrIsRefused()
     const QString path = writeFile(root, QStringLiteral("ura/") + name, text);
     QVERIFY(!path.isEmpty());
 
-    BoardDialog dialog(givenBoards(), 6);
+    BoardDialog dialog(givenBoards(), kOwnRow);
     testsupport::ModalScript script;
     script.acceptFile(path);
     click(dialog, "BoardImport");
@@ -542,16 +625,16 @@ void BoardDialogTest::settingTxtMakesABoardOrIsRefused()
         expected << board;
     QCOMPARE(dialog.boards(), expected);
     QCOMPARE(listed(dialog), names(expected));
-    QCOMPARE(dialog.boardInUse(), 6);
+    QCOMPARE(dialog.boardInUse(), kOwnRow);
     QCOMPARE(script.messages,
              message.isEmpty() ? QStringList() : QStringList{message.arg(QDir::toNativeSeparators(path))});
     // The board read in is selected; after a refusal the selection stays.
-    QCOMPARE(find<QListWidget>(&dialog, "BoardList")->currentRow(), board.name.empty() ? 6 : 7);
+    QCOMPARE(find<QListWidget>(&dialog, "BoardList")->currentRow(), board.name.empty() ? kOwnRow : kOwnRow + 1);
 }
 
 void BoardDialogTest::okTakesTheNameBeingTyped()
 {
-    BoardDialog dialog(givenBoards(), 6);
+    BoardDialog dialog(givenBoards(), kOwnRow);
     testsupport::showAndActivate(&dialog);
     testsupport::ModalScript script;
     auto* name = find<QLineEdit>(&dialog, "BoardName");
@@ -573,11 +656,11 @@ void BoardDialogTest::okTakesTheNameBeingTyped()
 
 void BoardDialogTest::cancelLeavesTheBoardsAsGiven()
 {
-    BoardDialog dialog(givenBoards(), 6);
+    BoardDialog dialog(givenBoards(), kOwnRow);
     testsupport::showAndActivate(&dialog);
     testsupport::ModalScript script;
     click(dialog, "BoardAdd");
-    select(dialog, 6);
+    select(dialog, kOwnRow);
     script.push([](QDialog&) { return int(QMessageBox::Yes); });
     click(dialog, "BoardDelete");
     find<QSpinBox>(&dialog, "BoardByteLimit")->setValue(10);
@@ -588,7 +671,7 @@ void BoardDialogTest::cancelLeavesTheBoardsAsGiven()
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(dialog.boards(), givenBoards());
-    QCOMPARE(dialog.boardInUse(), 6);
+    QCOMPARE(dialog.boardInUse(), kOwnRow);
 }
 
 QTEST_MAIN(BoardDialogTest)

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -59,6 +60,30 @@ private slots:
         QTest::newRow("percent") << "BoardBBCodePercent" << "BBCode（サイズは %）(&P)" << 2;
         QTest::newRow("level") << "BoardBBCodeLevel" << "BBCode（サイズは 1〜7）(&L)" << 3;
         QTest::newRow("plain") << "BoardPlain" << "タグなし（2ちゃんねる型）(&N)" << 4;
+        QTest::newRow("phpBB") << "BoardPhpBB" << "phpBB(&B)" << 5;
+        QTest::newRow("MyBB") << "BoardMyBB" << "MyBB(&M)" << 6;
+        QTest::newRow("SMF") << "BoardSMF" << "SMF(&F)" << 7;
+    }
+
+    // One item a built-in board, in the boards' order, before the user's; each access key once.
+    void menuHasAnItemForEachBuiltInBoard()
+    {
+        MainWindow form;
+        QStringList names;
+        QList<QChar> keys;
+        for (const QAction* action : testsupport::find<QMenu>(&form, "Board1")->actions()) {
+            if (action->isSeparator())
+                break;
+            names << action->objectName();
+            const qsizetype key = action->text().indexOf(u'&');
+            QVERIFY2(key >= 0, qPrintable(action->text()));
+            keys << action->text()[key + 1].toUpper();
+        }
+        QCOMPARE(names, (QStringList{"BoardFontHtml", "BoardSpanHtml", "BoardBBCodePercent", "BoardBBCodeLevel",
+                                     "BoardPlain", "BoardPhpBB", "BoardMyBB", "BoardSMF"}));
+        QCOMPARE(names.size(), qsizetype(tags::builtInBoards().size()));
+        keys << u'E';  // the settings item's
+        QCOMPARE(QSet<QChar>(keys.begin(), keys.end()).size(), keys.size());
     }
 
     void menuItemsChooseTheBoard()
@@ -91,18 +116,57 @@ private slots:
         MainWindow form;
         QList<tags::Board> all = builtIn();
         all << userBoard("R&D") << userBoard("したらば");
-        QVERIFY(form.boardList().setBoards(all, 6));
+        QVERIFY(form.boardList().setBoards(all, 9));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QStringList items;
         for (const QAction* action : testsupport::find<QMenu>(&form, "Board1")->actions())
             items << (action->isSeparator() ? QStringLiteral("-") : action->text() +
                                                   (action->isChecked() ? QStringLiteral("*") : QString()));
-        QCOMPARE(items.mid(5), QStringList({"-", "R&&D", "したらば*", "-", "掲示板の設定(&E)..."}));
+        QCOMPARE(items.mid(8), QStringList({"-", "R&&D", "したらば*", "-", "掲示板の設定(&E)..."}));
         // The settings item opens the board dialog with the list; what it gives back is kept.
         testsupport::find<QAction>(&form, "BoardSettings")->trigger();
         QCOMPARE(modals.dialogsRun, 1);
         QCOMPARE(form.boardList().boards(), all);
-        QCOMPARE(form.boardList().currentIndex(), 6);
+        QCOMPARE(form.boardList().currentIndex(), 9);
+    }
+
+    // The settings of the program before the forums: its user's boards come after the eight
+    // built-in ones, numbered from one, the one in use checked, one under a forum's name
+    // renamed; a board of a kind this program does not know is told once the window is up.
+    void settingsOfEarlierProgramsInTheMenu_data()
+    {
+        QTest::addColumn<QByteArray>("secondKind");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("known kinds") << QByteArray("bbcodeLevel") << QStringList();
+        QTest::newRow("a kind not known")
+            << QByteArray("discourse")
+            << QStringList{"次の掲示板は、このプログラムの知らないタグの形式で保存されていました。\n"
+                           "「HTML（font タグ）」の形式で書きます。ほかの設定はそのままです。\n\nphpBB (2)"};
+    }
+
+    void settingsOfEarlierProgramsInTheMenu()
+    {
+        QFETCH(QByteArray, secondKind);
+        QFETCH(QStringList, messages);
+        settingsfiles::writeBytes(file(), "[boards]\n"
+                                          "builtInLimits\\size=4\n"
+                                          "inUse=phpBB\n"
+                                          "user\\1\\dialect=plain\n"
+                                          "user\\1\\name=R&D\n"
+                                          "user\\2\\dialect=" + secondKind + "\n"
+                                          "user\\2\\name=phpBB\n"
+                                          "user\\size=2\n");
+        testsupport::ModalScript modals;
+        config::KeptSettings settings(file());
+        MainWindow form(settings);
+        QCOMPARE(form.findChild<QAction*>(QStringLiteral("BoardUser1"))->text(), QStringLiteral("R&&D"));
+        QAction* inUse = form.findChild<QAction*>(QStringLiteral("BoardUser2"));
+        QCOMPARE(inUse->text(), QStringLiteral("phpBB (2)"));
+        QVERIFY(inUse->isChecked());
+        QVERIFY(!form.findChild<QAction*>(QStringLiteral("BoardPhpBB"))->isChecked());
+        QCOMPARE(modals.messages, QStringList());  // not from inside the window's build
+        QCoreApplication::processEvents();
+        QCOMPARE(modals.messages, messages);
     }
 
     // A 2ch-type board read from its SETTING.TXT through the board dialog, used from the menu with

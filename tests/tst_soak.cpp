@@ -332,7 +332,8 @@ const QString kChooseMessage = QStringLiteral("左のプルダウンメニュー
 // How the default board counts a post; the walk visits the other boards only for an event.
 const text::ByteForm kDefaultForm = text::postedForm(tags::builtInBoards()[0]);
 const char* const kBoardItems[] = {"BoardFontHtml", "BoardSpanHtml", "BoardBBCodePercent",
-                                   "BoardBBCodeLevel", "BoardPlain"};
+                                   "BoardBBCodeLevel", "BoardPlain", "BoardPhpBB",
+                                   "BoardMyBB", "BoardSMF"};
 
 const QString kOrderMessage = QStringLiteral("コピー順を指定してください。");
 const QString kStreamMessage = QStringLiteral("ストリームへの書き込みエラー.");

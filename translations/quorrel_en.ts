@@ -96,6 +96,16 @@
         <translation>Cannot save the settings to %1.
 Changes made now may be lost at the next start.</translation>
     </message>
+    <message>
+        <source>次の掲示板は、このプログラムの知らないタグの形式で保存されていました。
+「%1」の形式で書きます。ほかの設定はそのままです。
+
+%2</source>
+        <translation>These boards were kept with a kind of tags this program does not know.
+They are written as &quot;%1&quot; now; all else of them is as it was.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>
@@ -224,6 +234,14 @@ Changes made now may be lost at the next start.</translation>
     <message>
         <source>なし</source>
         <translation>None</translation>
+    </message>
+    <message>
+        <source>文字数上限(&amp;B):</source>
+        <translation>C&amp;haracter limit:</translation>
+    </message>
+    <message>
+        <source> 文字</source>
+        <translation> characters</translation>
     </message>
 </context>
 <context>
@@ -994,6 +1012,18 @@ That file is kept as %2, and the history starts empty.</translation>
     <message>
         <source>投稿文(&amp;E)</source>
         <translation>&amp;Post</translation>
+    </message>
+    <message>
+        <source>phpBB(&amp;B)</source>
+        <translation>&amp;phpBB</translation>
+    </message>
+    <message>
+        <source>MyBB(&amp;M)</source>
+        <translation>&amp;MyBB</translation>
+    </message>
+    <message>
+        <source>SMF(&amp;F)</source>
+        <translation>SM&amp;F</translation>
     </message>
 </context>
 <context>

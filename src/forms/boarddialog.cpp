@@ -1,5 +1,7 @@
 #include "forms/boarddialog.h"
+
 #include "settings/boardlist.h"
+#include "tags/boardsizes.h"
 
 #include "text/settingtxt.h"
 #include "widgets/platform.h"
@@ -24,9 +26,17 @@ namespace forms {
 
 namespace {
 
-constexpr tags::Dialect kDialects[] = {tags::Dialect::FontHtml, tags::Dialect::SpanHtml,
-                                       tags::Dialect::BBCodePercent, tags::Dialect::BBCodeLevel,
-                                       tags::Dialect::Plain};
+// The kinds a user's board may be of, in the order of the list.
+constexpr tags::Dialect kKinds[] = {
+    tags::Dialect::FontHtml, tags::Dialect::SpanHtml, tags::Dialect::BBCodePercent, tags::Dialect::BBCodeLevel,
+    tags::Dialect::Plain,    tags::Dialect::PhpBB,    tags::Dialect::MyBB,          tags::Dialect::Smf,
+};
+
+// What the limit field counts for the kind: bytes, or characters where the forum counts those.
+bool limitInCharacters(tags::Dialect dialect)
+{
+    return tags::limitCountOf(dialect) != tags::LimitCount::Bytes;
+}
 
 // A dialect is called what the built-in board that writes it is called, as in the menu.
 QString dialectCaption(tags::Dialect dialect)
@@ -92,14 +102,14 @@ void BoardDialog::buildControls()
     m_name->setObjectName(QStringLiteral("BoardName"));
     m_dialect = new QComboBox(this);
     m_dialect->setObjectName(QStringLiteral("BoardDialect"));
-    for (tags::Dialect dialect : kDialects)
-        m_dialect->addItem(dialectCaption(dialect), int(dialect));
+    for (const tags::Dialect kind : kKinds)
+        m_dialect->addItem(dialectCaption(kind), int(kind));
     m_encoding = new QComboBox(this);
     m_encoding->setObjectName(QStringLiteral("BoardEncoding"));
     for (const tags::EncodingNames& encoding : tags::kEncodingNames)
         m_encoding->addItem(QString::fromLatin1(encoding.caption), int(encoding.encoding));
-    m_byteLimit = newLimitField("BoardByteLimit", tr(" バイト"), tr("なし"),
-                                tags::Board::kMostBytes, this);
+    // Its caption and unit follow the board shown (showLimitCount).
+    m_byteLimit = newLimitField("BoardByteLimit", QString(), tr("なし"), tags::Board::kMostBytes, this);
     m_lineLimit = newLimitField("BoardLineLimit", tr(" 行"), tr("なし"),
                                 tags::Board::kMostLines, this);
     m_largestPercent = new QSpinBox(this);
@@ -117,11 +127,12 @@ void BoardDialog::buildControls()
         auto* label = new QLabel(caption, this);
         label->setBuddy(field);
         values->addRow(label, field);
+        return label;
     };
     addRow(tr("名前(&N):"), m_name);
     addRow(tr("タグの形式(&T):"), m_dialect);
     addRow(tr("文字コード(&C):"), m_encoding);
-    addRow(tr("バイト上限(&B):"), m_byteLimit);
+    m_byteLimitCaption = addRow(QString(), m_byteLimit);
     addRow(tr("行数上限(&L):"), m_lineLimit);
     addRow(tr("BBCode の最大サイズ(&P):"), m_largestPercent);
     values->addRow(m_unicodeKept);
@@ -225,11 +236,20 @@ void BoardDialog::showSelected()
     for (QWidget* field : {static_cast<QWidget*>(m_name), static_cast<QWidget*>(m_dialect),
                            static_cast<QWidget*>(m_encoding), static_cast<QWidget*>(m_unicodeKept)})
         field->setEnabled(userBoard);
-    m_largestPercent->setEnabled(userBoard && shown.dialect == tags::Dialect::BBCodePercent);
+    showLimitCount(shown.dialect);
+    m_largestPercent->setEnabled(userBoard && tags::takesLargestPercent(shown.dialect));
     m_byteLimit->setEnabled(board != nullptr);
     m_lineLimit->setEnabled(board != nullptr);
     m_delete->setEnabled(userBoard);
     m_add->setEnabled(board != nullptr);
+}
+
+// The limit field says what it counts for the kind of board: bytes, or characters.
+void BoardDialog::showLimitCount(tags::Dialect dialect)
+{
+    const bool characters = limitInCharacters(dialect);
+    m_byteLimitCaption->setText(characters ? tr("文字数上限(&B):") : tr("バイト上限(&B):"));
+    m_byteLimit->setSuffix(characters ? tr(" 文字") : tr(" バイト"));
 }
 
 // The board list's rules, which the list holds to when it takes the boards back.
@@ -276,7 +296,8 @@ void BoardDialog::changeDialect()
 {
     if (tags::Board* board = shownBoard(); board && !isBuiltIn(m_shown)) {
         board->dialect = tags::Dialect(m_dialect->currentData().toInt());
-        m_largestPercent->setEnabled(board->dialect == tags::Dialect::BBCodePercent);
+        showLimitCount(board->dialect);
+        m_largestPercent->setEnabled(tags::takesLargestPercent(board->dialect));
     }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The board settings dialog: the boards the program knows (the five built-in ones, then the
+// The board settings dialog: the boards the program knows (the built-in ones, then the
 // user's), each with its markup, encoding and limits. The user adds copies, renames and changes
 // their own boards, deletes them, and reads a 2ch-type board's SETTING.TXT in. Of a built-in
 // board only the two limits change. Nothing reaches the caller unless the dialog is accepted.
@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -23,11 +24,11 @@ class BoardDialog final : public QDialog {
     Q_DISABLE_COPY_MOVE(BoardDialog)
 
 public:
-    // boards: the five built-in boards first (with the limits in force), then the user's.
+    // boards: the built-in boards first (with the limits in force), then the user's.
     // inUse: the index of the board in use.
     BoardDialog(const QList<tags::Board>& boards, int inUse, QWidget* parent = nullptr);
 
-    // The five built-in ones first, then the user's.
+    // The built-in ones first, then the user's.
     QList<tags::Board> boards() const { return m_boards; }
     // Where the board in use is now; 0 once it was deleted.
     int boardInUse() const { return m_inUse; }
@@ -39,6 +40,7 @@ private:
     void buildControls();
     void listBoards(int selected);
     void showSelected();
+    void showLimitCount(tags::Dialect dialect);
     bool isBuiltIn(int row) const;
     tags::Board* shownBoard();
     bool nameTaken(const QString& name, int except) const;
@@ -67,6 +69,7 @@ private:
     QLineEdit* m_name = nullptr;
     QComboBox* m_dialect = nullptr;
     QComboBox* m_encoding = nullptr;
+    QLabel* m_byteLimitCaption = nullptr;
     QSpinBox* m_byteLimit = nullptr;
     QSpinBox* m_lineLimit = nullptr;
     QSpinBox* m_largestPercent = nullptr;

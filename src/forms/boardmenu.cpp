@@ -9,6 +9,9 @@
 #include <QCoreApplication>
 #include <QMenu>
 
+#include <tuple>
+#include <type_traits>
+
 namespace forms {
 
 namespace {
@@ -24,8 +27,14 @@ constexpr BoardItem kBuiltInBoardItems[] = {
     {"BoardBBCodePercent", QT_TRANSLATE_NOOP("forms::MainWindow", "BBCode（サイズは %）(&P)")},
     {"BoardBBCodeLevel", QT_TRANSLATE_NOOP("forms::MainWindow", "BBCode（サイズは 1〜7）(&L)")},
     {"BoardPlain", QT_TRANSLATE_NOOP("forms::MainWindow", "タグなし（2ちゃんねる型）(&N)")},
+    {"BoardPhpBB", QT_TRANSLATE_NOOP("forms::MainWindow", "phpBB(&B)")},
+    {"BoardMyBB", QT_TRANSLATE_NOOP("forms::MainWindow", "MyBB(&M)")},
+    {"BoardSMF", QT_TRANSLATE_NOOP("forms::MainWindow", "SMF(&F)")},
 };
 constexpr int kBuiltInCount = int(std::size(kBuiltInBoardItems));
+// One item a built-in board: the user's boards are numbered after them.
+static_assert(std::size(kBuiltInBoardItems) ==
+              std::tuple_size_v<std::remove_cvref_t<decltype(tags::builtInBoards())>>);
 
 QString translated(const char* caption)
 {

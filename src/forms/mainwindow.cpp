@@ -131,6 +131,7 @@ MainWindow::MainWindow(config::KeptSettings* settings, QWidget* parent)
     setFixedSize(pageArea.width(), pageArea.height() + menuBar()->sizeHint().height());
 
     tellFirstFailedWrite(this, m_settings);
+    tellBoardsOfUnknownKind(this, *m_boardList);
     if (const QString folder = config::keptFilesFolder(m_settings); !folder.isEmpty()) {
         m_keptEditArea = std::make_unique<KeptEditArea>(*m_complexPage, folder, this);
         m_keptPost = std::make_unique<KeptPost>(*m_composePage, folder, this);

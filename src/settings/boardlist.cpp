@@ -7,6 +7,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -65,13 +66,16 @@ const QString kLinesKey = QStringLiteral("lineLimit");
 const QString kPercentKey = QStringLiteral("largestPercent");
 const QString kReferencesKey = QStringLiteral("unicodeKept");
 
-// The dialects as the file names them; an unknown name reads as the first.
+// The dialects as the file names them.
 constexpr std::pair<tags::Dialect, const char*> kDialectNames[] = {
     {tags::Dialect::FontHtml, "fontHtml"},
     {tags::Dialect::SpanHtml, "spanHtml"},
     {tags::Dialect::BBCodePercent, "bbcodePercent"},
     {tags::Dialect::BBCodeLevel, "bbcodeLevel"},
-    {tags::Dialect::Plain, "plain"}};
+    {tags::Dialect::Plain, "plain"},
+    {tags::Dialect::PhpBB, "phpbb"},
+    {tags::Dialect::MyBB, "mybb"},
+    {tags::Dialect::Smf, "smf"}};
 
 tags::Encoding encodingFrom(const QVariant& value)
 {
@@ -172,12 +176,11 @@ void BoardList::read(QSettings& file)
     m_inUse = inUse.typeId() == QMetaType::QString && isKeptName(inUse.toString())
                   ? inUse.toString().toStdString()
                   : std::string();
-    const std::string keptInUse = m_inUse;
+    m_unknownKinds.clear();
 
-    // The names as the file has them, the built-in boards' among them.
+    // The user's boards by the names the file gives them: the first of a name is read.
     std::set<std::string> fileNames;
-    for (const tags::Board& builtIn : tags::builtInBoards())
-        fileNames.insert(builtIn.name);
+    std::optional<qsizetype> inUseRead;  // where the user's board in use is read
     const int count = file.beginReadArray(kUserBoardsKey);
     for (int i = 0; i < count && count <= kMostUserBoards; ++i) {
         file.setArrayIndex(i);
@@ -188,14 +191,18 @@ void BoardList::read(QSettings& file)
         board.name = name.toString().toStdString();
         if (!fileNames.insert(board.name).second)
             continue;
-        // A name that only clashes (another case, a shown name) was kept by an earlier list.
-        if (boardNameTaken(m_boards, name.toString())) {
-            const std::string free = freeBoardName(m_boards, name.toString()).toStdString();
-            if (board.name == keptInUse)
-                m_inUse = free;
-            board.name = free;
-        }
-        board.dialect = readNamed(kDialectNames, file.value(kDialectKey));
+        // A user's board of the name the file keeps in use is the one in use, under whatever
+        // name it is read: a built-in board of the same name came after the file was written.
+        if (board.name == m_inUse)
+            inUseRead = m_boards.size();
+        // A name that clashes (a built-in board's that came later, another case, a shown name)
+        // was kept by an earlier program or list.
+        if (boardNameTaken(m_boards, name.toString()))
+            board.name = freeBoardName(m_boards, name.toString()).toStdString();
+        const std::optional<tags::Dialect> dialect = findNamed(kDialectNames, file.value(kDialectKey));
+        if (!dialect)
+            m_unknownKinds << QString::fromStdString(board.name);
+        board.dialect = dialect.value_or(tags::builtInBoards()[0].dialect);
         board.encoding = encodingFrom(file.value(kEncodingKey));
         readLimits(file, kBytesKey, kLinesKey, board);
         board.largestPercent = numberFrom(file.value(kPercentKey), tags::kLargestPercentRange.lowest,
@@ -204,6 +211,8 @@ void BoardList::read(QSettings& file)
         m_boards << board;
     }
     file.endArray();
+    if (inUseRead)
+        m_inUse = m_boards[*inUseRead].name;
 }
 
 void BoardList::write(QSettings& file) const

@@ -1,12 +1,13 @@
 #pragma once
-// The boards the program can write for: the five built-in ones with their limits, then the
-// user's own, and the one in use, all kept between runs. The board in use is kept by name,
-// and a name no board has any more gives the first board.
+// The boards the program can write for: the built-in ones with their limits, then the user's
+// own, and the one in use, all kept between runs. The board in use is kept by name, and a name
+// no board has any more gives the first board.
 
 #include "tags/board.h"
 
 #include <QList>
 #include <QObject>
+#include <QStringList>
 
 class QSettings;
 
@@ -40,21 +41,27 @@ public:
     void setCurrentIndex(int index);
     // The limits of one board, each brought into its range (0: no limit).
     void setLimits(int index, int bytes, int lines);
-    // The list as the board dialog gives it back: the first five give the built-in boards'
+    // The list as the board dialog gives it back: the first ones give the built-in boards'
     // limits (nothing else of theirs changes), the rest are the user's boards. False, and
-    // nothing changes, when there are fewer than five, a name is not sound or is taken by a
-    // board before it (boardNameTaken), or there are more user boards than are kept. inUse
-    // outside the list gives the first board.
+    // nothing changes, when there are fewer than the built-in boards, a name is not sound or is
+    // taken by a board before it (boardNameTaken), or there are more user boards than are
+    // kept. inUse outside the list gives the first board.
     bool setBoards(const QList<tags::Board>& all, int inUse);
 
     // The first board's limits are read under the preview's keys, which files had before
-    // there were boards. A value that is none of ours takes its first-run value alone; a user's
-    // board without a sound name, or whose name came before, is left out, and more user boards
-    // than are kept is no list the program wrote: none of them is taken. A board whose name is
-    // taken otherwise (another case, a built-in board's shown name: earlier lists and other
-    // languages let them through) comes back under a free name, and stays the one in use.
+    // there were boards; the built-in boards the file has no limits of (those added since it
+    // was written) keep their first-run limits. A value that is none of ours takes its
+    // first-run value alone; a user's board without a sound name, or whose name came before in
+    // the file, is left out, and more user boards than are kept is no list the program wrote:
+    // none of them is taken. A board whose name is taken otherwise (a built-in board's that
+    // came after the file, another case, a shown name: earlier programs and other languages
+    // let them through) comes back under a free name, and stays the one in use. A board of a
+    // kind this program does not know is of the first board's kind, with all else it keeps.
     void read(QSettings& file);
     void write(QSettings& file) const;
+    // The user's boards that the last read found of a kind it does not know, by the names they
+    // have now: the windows tell the user.
+    QStringList boardsOfUnknownKind() const { return m_unknownKinds; }
 
 signals:
     void boardsChanged();
@@ -63,6 +70,7 @@ signals:
 private:
     QList<tags::Board> m_boards;
     std::string m_inUse;  // the name of the board in use; empty when none is kept
+    QStringList m_unknownKinds;
 };
 
 }  // namespace config

@@ -40,14 +40,21 @@ QString nameOf(const std::pair<T, const char*> (&names)[N], T value)
     return QLatin1String(names[0].second);
 }
 
+// The value the file names, or nothing when the table does not hold the name.
 template <class T, std::size_t N>
-T readNamed(const std::pair<T, const char*> (&names)[N], const QVariant& value)
+std::optional<T> findNamed(const std::pair<T, const char*> (&names)[N], const QVariant& value)
 {
     if (value.typeId() == QMetaType::QString)
         for (const auto& [known, name] : names)
             if (value.toString() == QLatin1String(name))
                 return known;
-    return names[0].first;
+    return std::nullopt;
+}
+
+template <class T, std::size_t N>
+T readNamed(const std::pair<T, const char*> (&names)[N], const QVariant& value)
+{
+    return findNamed(names, value).value_or(names[0].first);
 }
 
 }  // namespace config

@@ -46,11 +46,6 @@ constexpr std::array kSmfList{
     ListedSize{"7", SizeValue{Unit::SmfLevel, 7}},
 };
 
-bool percentBoard(Dialect dialect)
-{
-    return dialect == Dialect::BBCodePercent || dialect == Dialect::PhpBB;
-}
-
 bool within(int number, int lowest, int highest)
 {
     return number >= lowest && number <= highest;
@@ -174,6 +169,11 @@ std::optional<SizeValue> readSmfSize(std::string_view value)
 
 }  // namespace
 
+bool takesLargestPercent(Dialect dialect)
+{
+    return dialect == Dialect::BBCodePercent || dialect == Dialect::PhpBB;
+}
+
 std::span<const ListedSize> listedSizes(Dialect dialect)
 {
     switch (dialect) {
@@ -247,7 +247,7 @@ BoardSize sizeOnBoard(SizeValue size, Dialect dialect, int largestPercent)
         writesAsItIs(size, dialect) ? size : nearestOf(size, dialect, largestPercent, false);
     if (written && isNormalSize(dialect, *written))
         written.reset();
-    if (written && percentBoard(dialect) && written->number > largestPercent)
+    if (written && takesLargestPercent(dialect) && written->number > largestPercent)
         return {std::nullopt, true};
     return {written, false};
 }

@@ -21,6 +21,10 @@ struct ListedSize {
     std::optional<SizeValue> size;   // none: the normal size, written without a size
 };
 
+// Whether a board of the dialect has a largest percentage (Board::largestPercent): the
+// percent board and phpBB.
+bool takesLargestPercent(Dialect dialect);
+
 // The sizes the board's size list offers, in order: for the five generic boards the pages'
 // point sizes (tags/sizes.h) in the board's terms, for a forum its own menu's sizes.
 std::span<const ListedSize> listedSizes(Dialect dialect);
