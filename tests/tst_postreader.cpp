@@ -3,6 +3,7 @@
 
 #include "postsupport.h"
 #include "tags/postreader.h"
+#include "tags/postwriter.h"
 
 #include <QTest>
 
@@ -27,6 +28,8 @@ class PostReaderTest : public QObject {
 private slots:
     void read_data();
     void read();
+    void blocks_data();
+    void blocks();
     void anyBytesReadAsTheyStand();
     void readClipboardHtml_data();
     void readClipboardHtml();
@@ -244,6 +247,121 @@ void PostReaderTest::read_data()
     row("no tags: markup is text, references read", Dialect::Plain, "<b>x</b>[b]y[/b]&hearts;",
         text("<b>x</b>[b]y[/b]♥"));
     row("no tags: a reference to a line break is a space", Dialect::Plain, "a&#10;b", text("a b"));
+}
+
+namespace {
+
+// Lines of text one after the other, each in its blocks.
+struct Lines {
+    ComposedPost post;
+    bool first = true;
+    Lines& add(std::string_view text, const LineShape& shape = {})
+    {
+        if (!first)
+            post.appendBreak();
+        first = false;
+        post.appendText(text);
+        post.shapeLine(shape);
+        return *this;
+    }
+    operator ComposedPost() const { return post; }
+};
+
+LineShape inQuote(std::string name = {}, std::string kept = {}, Dialect keptOn = Dialect::Plain)
+{
+    LineShape shape;
+    shape.quotes.push_back(Quote{std::move(name), std::move(kept), keptOn});
+    return shape;
+}
+
+LineShape inList(ListKind kind = ListKind::Bullet, int depth = 1, bool goesOn = false)
+{
+    LineShape shape;
+    shape.lists.assign(std::size_t(depth), ListLevel{kind});
+    shape.itemGoesOn = goesOn;
+    return shape;
+}
+
+}  // namespace
+
+// Blocks in every board's forms, and in the forms the forums' packages take besides: the
+// attributes a reply carries kept for that forum.
+void PostReaderTest::blocks_data()
+{
+    QTest::addColumn<Dialect>("dialect");
+    QTest::addColumn<QByteArray>("markup");
+    QTest::addColumn<ComposedPost>("expected");
+    QTest::addColumn<int>("keptAsText");
+    QTest::addColumn<QString>("writtenBack");  // by the forum's writer; empty: not asked
+    const auto row = [](const char* name, Dialect dialect, const char* markup, const ComposedPost& post, int kept = 0,
+                        const char* back = "") {
+        QTest::newRow(name) << dialect << QByteArray(markup) << post << kept << QString::fromUtf8(back);
+    };
+    const LineShape code{.code = true};
+    const LineShape centred{.alignment = Alignment::Centre};
+    const LineShape rule{.rule = true};
+    row("bbcode: a named quote, the line breaks around it its own", Dialect::BBCodeLevel,
+        "前\n[quote=太郎]\n引用\n[/quote]\n後", Lines{}.add("前").add("引用", inQuote("太郎")).add("後"));
+    row("bbcode: lists and a list inside an item", Dialect::BBCodePercent,
+        "[list]\n[*]一\n[*]二[list=1][*]三[/list][/list]",
+        Lines{}.add("一", inList()).add("二", inList()).add("三", [] {
+            LineShape shape = inList();
+            shape.lists.push_back(ListLevel{ListKind::Number});
+            return shape;
+        }()));
+    row("bbcode: code keeps what it holds", Dialect::BBCodePercent, "[code]a  [b]x[/b]\n\tb[/code]",
+        Lines{}.add("a  [b]x[/b]", code).add("\tb", code));
+    row("bbcode: centred, a rule", Dialect::BBCodeLevel, "[center]中[/center]\n[hr]\n後",
+        Lines{}.add("中", centred).add("", rule).add("後"));
+    row("bbcode: a quote left open closes at the end", Dialect::BBCodePercent, "[quote]a", Lines{}.add("a", inQuote()));
+    row("bbcode: an item outside a list is text", Dialect::BBCodePercent, "[*]a", text("[*]a"), 1);
+    row("phpBB: its quote forms, what a reply gives kept", Dialect::PhpBB,
+        "[quote=花子]a[/quote]\n[quote=\"太郎\" post_id=12 time=34 user_id=5]b[/quote]",
+        Lines{}.add("a", inQuote("花子")).add("b", inQuote("太郎", " post_id=12 time=34 user_id=5", Dialect::PhpBB)), 0,
+        "[quote=\"花子\"]a[/quote]\n[quote=\"太郎\" post_id=12 time=34 user_id=5]b[/quote]");
+    row("phpBB: [list=a] and code of a language", Dialect::PhpBB, "[list=a][*]x[/list]\n[code=cpp]int i;[/code]",
+        Lines{}.add("x", inList(ListKind::Number)).add("int i;", LineShape{.code = true, .codeKept = "=cpp"}));
+    row("phpBB: no alignment, no rule", Dialect::PhpBB, "[center]a[/center][hr]",
+        text("[center]a[/center][hr]"), 3);
+    row("MyBB: a reply's quote", Dialect::MyBB, "[quote='太郎' pid='12' dateline='1700000000']a[/quote]",
+        Lines{}.add("a", inQuote("太郎", " pid='12' dateline='1700000000'", Dialect::MyBB)), 0,
+        "[quote=\"太郎\" pid='12' dateline='1700000000']a[/quote]");
+    row("MyBB: a block without its end is text", Dialect::MyBB, "[quote]a [list][*]b", text("[quote]a [list][*]b"), 3);
+    row("MyBB: align", Dialect::MyBB, "[align=center]a[/align]", Lines{}.add("a", centred));
+    row("SMF: its quote forms", Dialect::Smf,
+        "[quote=花子]a[/quote]\n[quote author=太郎 link=topic=1.msg2#msg2 date=1700000000]b[/quote]",
+        Lines{}.add("a", inQuote("花子")).add("b", inQuote("太郎", " link=topic=1.msg2#msg2 date=1700000000", Dialect::Smf)),
+        0, "[quote author=花子]a[/quote]\n[quote author=太郎 link=topic=1.msg2#msg2 date=1700000000]b[/quote]");
+    row("SMF: items of both forms", Dialect::Smf, "[list type=decimal][li]a[/li][*]b[/list]",
+        Lines{}.add("a", inList(ListKind::Number)).add("b", inList(ListKind::Number)));
+    row("SMF: code without its end is text", Dialect::Smf, "[code]a", text("[code]a"), 1);
+    row("font HTML: every block", Dialect::FontHtml,
+        "前<blockquote>太郎:\n引用</blockquote><ul><li>一<ol><li>二</li></ol></li></ul><pre>a  <b>b</b></pre>"
+        "<div align=center>中</div><hr>後",
+        Lines{}.add("前").add("太郎:", inQuote()).add("引用", inQuote()).add("一", inList()).add("二", [] {
+            LineShape shape = inList();
+            shape.lists.push_back(ListLevel{ListKind::Number});
+            return shape;
+        }()).add("a  b", code).add("中", centred).add("", rule).add("後"));
+    row("span HTML: text-align", Dialect::SpanHtml, "<div style=\"text-align: right\">r</div>",
+        Lines{}.add("r", LineShape{.alignment = Alignment::Right}));
+    row("HTML: an empty line after a block", Dialect::SpanHtml, "<blockquote>a</blockquote>\nb",
+        Lines{}.add("a", inQuote()).add("").add("b"));
+}
+
+void PostReaderTest::blocks()
+{
+    QFETCH(Dialect, dialect);
+    QFETCH(QByteArray, markup);
+    QFETCH(ComposedPost, expected);
+    QFETCH(int, keptAsText);
+    QFETCH(QString, writtenBack);
+    const ReadPost read = readComposedPost(markup.toStdString(), dialect);
+    QVERIFY2(read.post == expected, qPrintable(shown(read.post) + QStringLiteral(" != ") + shown(expected)));
+    QCOMPARE(read.tagsKeptAsText, keptAsText);
+    // What a reply's quote gave is written back for that forum.
+    if (!writtenBack.isEmpty())
+        QCOMPARE(QString::fromStdString(writeComposedPost(read.post, dialect).text), writtenBack);
 }
 
 void PostReaderTest::read()
