@@ -66,8 +66,8 @@ void BoardHtmlTest::onePostEachDialect_data()
         << tags::Dialect::BBCodePercent
         << QStringLiteral("[color=#0000FF][size=200][i]青[/i][/size][/color]\n"
                           "[url=http://x/]u[/url] [email]me@x.jp[/email] [IMG]http://x/a.png[/img] "
-                          "[quote]q[/quote] <b>h</b> &amp; [url]v")
-        << QStringLiteral("青\nu me@x.jp ［画像: http://x/a.png］ [quote]q[/quote] <b>h</b> &amp; [url]v")
+                          "[spoiler]q[/spoiler] <b>h</b> &amp; [url]v")
+        << QStringLiteral("青\nu me@x.jp ［画像: http://x/a.png］ [spoiler]q[/spoiler] <b>h</b> &amp; [url]v")
         << Looks{{QStringLiteral("青"), QStringLiteral("#0000ff 32px italic")},
                  {QStringLiteral("u"), QStringLiteral("#0000ee underline tip=http://x/")},
                  {QStringLiteral("me@x.jp"), QStringLiteral("#0000ee underline tip=mailto:me@x.jp")},
@@ -125,7 +125,7 @@ void BoardHtmlTest::previewShowsWhatIsRead_data()
     QTest::newRow("bbcode %") << tags::Dialect::BBCodePercent
                               << "[COLOR=rgb(184, 49, 47)][size=\"150\"]赤[/size][/color][url]http://x/[/url]"
                                  "[email=me@x.jp]メ[/email][b][i]交[/b]差[/i][/u]余";
-    QTest::newRow("bbcode 1-7") << tags::Dialect::BBCodeLevel << "[size=5][s]大[/s][/size][color=navy]紺[/color][quote]引[/quote]";
+    QTest::newRow("bbcode 1-7") << tags::Dialect::BBCodeLevel << "[size=5][s]大[/s][/size][color=navy]紺[/color][spoiler]引[/spoiler]";
 }
 
 // The preview shows each run the reader reads in the run's look: both follow the one reading.

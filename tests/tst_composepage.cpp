@@ -271,8 +271,8 @@ void ComposePageTest::pasteReads_data()
         << "[b]bold[/b] [color=#ff0000]red[/color]" << false
         << "<b>bold</b> <span style=\"color:#FF0000\">red</span>" << "";
     QTest::newRow("tags the board does not read") << int(BBCodePercent) << "text/plain"
-        << "[b]x[/b][quote]q[/quote][spoiler]s" << false
-        << "<b>x</b>[quote]q[/quote][spoiler]s" << "そのまま残したタグ 3 個";
+        << "[b]x[/b][blink]q[/blink][spoiler]s" << false
+        << "<b>x</b>[blink]q[/blink][spoiler]s" << "そのまま残したタグ 3 個";
     QTest::newRow("BBCode on an HTML board is text") << int(FontHtml) << "text/plain"
         << "[b]x[/b]" << false << "[b]x[/b]" << "";
     QTest::newRow("HTML on an HTML board") << int(FontHtml) << "text/plain"
@@ -478,10 +478,10 @@ void ComposePageTest::sourceViewRoundTrip()
     p.board(BBCodePercent);
     p.click("ComposeSource");
     QTest::keyClick(source, Qt::Key_End, Qt::ControlModifier);
-    typeText(source, QStringLiteral("[i]x[/i][quote]"));
+    typeText(source, QStringLiteral("[i]x[/i][blink]"));
     p.click("ComposeSource");
     QVERIFY2(p.count().contains(QStringLiteral("そのまま残したタグ 1 個")), qPrintable(p.count()));
-    QCOMPARE(p.copied(SpanHtml), QStringLiteral("<span style=\"color:#123456\">a&lt;b&gt; <b>bold</b></span><i>x</i>[quote]"));
+    QCOMPARE(p.copied(SpanHtml), QStringLiteral("<span style=\"color:#123456\">a&lt;b&gt; <b>bold</b></span><i>x</i>[blink]"));
 }
 
 // The post stays through a change of board; shown as source, the source is written again.

@@ -343,6 +343,21 @@ void PostReaderTest::blocks_data()
             shape.lists.push_back(ListLevel{ListKind::Number});
             return shape;
         }()).add("a  b", code).add("中", centred).add("", rule).add("後"));
+    row("no tags: quotes and lists by their marks", Dialect::Plain,
+        "前\n> 太郎:\n> \u30fb一\n> \u3000\u30fb二\n> > 中\n1. 三\n2. 四\n後",
+        Lines{}.add("前").add("太郎:", inQuote()).add("一", [] {
+            LineShape shape = inList();
+            shape.quotes.push_back({});
+            return shape;
+        }()).add("二", [] {
+            LineShape shape = inList(ListKind::Bullet, 2);
+            shape.quotes.push_back({});
+            return shape;
+        }()).add("中", [] {
+            LineShape shape;
+            shape.quotes.resize(2);
+            return shape;
+        }()).add("三", inList(ListKind::Number)).add("四", inList(ListKind::Number)).add("後"));
     row("span HTML: text-align", Dialect::SpanHtml, "<div style=\"text-align: right\">r</div>",
         Lines{}.add("r", LineShape{.alignment = Alignment::Right}));
     row("HTML: an empty line after a block", Dialect::SpanHtml, "<blockquote>a</blockquote>\nb",

@@ -256,7 +256,7 @@ void PreviewTest::text_data()
 
     QTest::newRow("tags leave only their text") << "<font color=red>赤</font>と<b>太</b>" << "赤と太";
     QTest::newRow("unknown tag shown as typed") << "<script>alert(1)</script>" << "<script>alert(1)</script>";
-    QTest::newRow("other tags shown as typed") << "<p>x</p><div>y</div><table>" << "<p>x</p><div>y</div><table>";
+    QTest::newRow("other tags shown as typed") << "<p>x</p><section>y</section><table>" << "<p>x</p><section>y</section><table>";
     QTest::newRow("comment shown as typed") << "<!-- x -->" << "<!-- x -->";
     QTest::newRow("lone <") << "a < b" << "a < b";
     QTest::newRow("< before a letter but no >") << "a<b" << "a<b";

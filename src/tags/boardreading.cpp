@@ -378,8 +378,23 @@ private:
                 m_layout->typed(token.raw);  // a line end too is a blank to a browser
             return;
         }
+        if (m_dialect == Dialect::Plain && m_lineEmpty && token.kind != MarkupToken::Kind::LineBreak) {
+            std::string_view rest = token.kind == MarkupToken::Kind::Text ? token.raw : std::string_view();
+            plainLineMarks(rest);
+            if (token.kind == MarkupToken::Kind::Text) {
+                if (!rest.empty())
+                    text(rest);
+                else
+                    tellShape();
+                return;
+            }
+        }
         switch (token.kind) {
         case MarkupToken::Kind::LineBreak:
+            if (m_dialect == Dialect::Plain && m_lineEmpty) {
+                std::string_view none;
+                plainLineMarks(none);
+            }
             typedBreak();
             break;
         case MarkupToken::Kind::Reference:
@@ -388,6 +403,55 @@ private:
         default:
             text(token.raw);
         }
+    }
+
+    // The no-tags board's blocks, from the marks at a line's start: "> " a quote each, then
+    // an item's "・" or "1. " (stepped in by a full-width space a list deeper). A quote or list
+    // goes on from the line before as long as its marks do.
+    void plainLineMarks(std::string_view& text)
+    {
+        std::size_t quotes = 0;
+        while (text.substr(0, 2) == "> ") {
+            text.remove_prefix(2);
+            ++quotes;
+        }
+        std::vector<Quote> before = std::move(m_blocks.quotes);
+        m_blocks.quotes.assign(quotes, Quote{});
+        for (std::size_t level = before.size(); level < quotes; ++level)
+            m_blocks.quotes[level].starts = true;
+        constexpr std::string_view kStep = "\u3000";
+        constexpr std::string_view kBullet = "\u30fb";
+        std::string_view item = text;
+        std::size_t depth = 1;
+        while (item.substr(0, kStep.size()) == kStep) {
+            item.remove_prefix(kStep.size());
+            ++depth;
+        }
+        std::optional<ListKind> kind;
+        if (item.substr(0, kBullet.size()) == kBullet) {
+            kind = ListKind::Bullet;
+            item.remove_prefix(kBullet.size());
+        } else {
+            std::size_t digits = 0;
+            while (digits < item.size() && digits < 9 && ascii::isDigit(item[digits]))
+                ++digits;
+            if (digits > 0 && item.substr(digits, 2) == ". ") {
+                kind = ListKind::Number;
+                item.remove_prefix(digits + 2);
+            }
+        }
+        if (!kind || quotes != before.size()) {
+            m_blocks.lists.clear();
+            m_blocks.itemGoesOn = false;
+        }
+        if (!kind)
+            return;
+        text = item;
+        depth = std::min(depth, m_blocks.lists.size() + 1);
+        m_blocks.lists.resize(depth, ListLevel{*kind, true});
+        if (m_blocks.lists.back().kind != *kind)
+            m_blocks.lists.back() = ListLevel{*kind, true};
+        m_blocks.itemGoesOn = false;
     }
 
     void asTyped(const MarkupToken& token)
