@@ -30,6 +30,7 @@ private slots:
     void read();
     void blocks_data();
     void blocks();
+    void bigBlocks();
     void anyBytesReadAsTheyStand();
     void readClipboardHtml_data();
     void readClipboardHtml();
@@ -377,6 +378,36 @@ void PostReaderTest::blocks()
     // What a reply's quote gave is written back for that forum.
     if (!writtenBack.isEmpty())
         QCOMPARE(QString::fromStdString(writeComposedPost(read.post, dialect).text), writtenBack);
+}
+
+// Quotes a thousand deep, a list of 100,000 items, code of a megabyte without its end: read
+// whole, nothing lost, the quotes beyond the deepest a line may stand in left out.
+void PostReaderTest::bigBlocks()
+{
+    std::string deep;
+    for (int i = 0; i < 1000; ++i)
+        deep += "[quote]";
+    deep += "x";
+    for (int i = 0; i < 1000; ++i)
+        deep += "[/quote]";
+    const ReadPost quotes = readComposedPost(deep, Dialect::BBCodePercent);
+    QCOMPARE(quotes.post.items().size(), std::size_t(1));
+    QCOMPARE(quotes.post.shapeOf(0).quotes.size(), std::size_t(64));
+    QCOMPARE(quotes.tagsKeptAsText, 0);
+
+    std::string list = "[list]";
+    for (int i = 0; i < 100'000; ++i)
+        list += "[*]i";
+    list += "[/list]";
+    const ReadPost items = readComposedPost(list, Dialect::Smf);
+    QCOMPARE(items.post.lineCount(), std::size_t(100'000));
+    QCOMPARE(items.post.shapeOf(99'999).lists.size(), std::size_t(1));
+
+    const std::string code = "[code]" + std::string(1 << 20, '[');
+    QCOMPARE(readComposedPost(code, Dialect::Smf).post, text(code));
+    const ReadPost open = readComposedPost(code, Dialect::PhpBB);
+    QVERIFY(open.post.shapeOf(0).code);
+    QCOMPARE(std::get<TextRun>(open.post.items().front()).text.size(), std::size_t(1 << 20));
 }
 
 void PostReaderTest::read()

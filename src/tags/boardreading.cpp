@@ -575,6 +575,10 @@ private:
     // open.
     bool closeBlock(BlockKind kind)
     {
+        if (int& leftOut = m_blocksLeftOut[std::size_t(kind)]; leftOut > 0) {
+            --leftOut;
+            return true;
+        }
         const auto latest = std::find(m_blockOrder.rbegin(), m_blockOrder.rend(), kind);
         if (latest == m_blockOrder.rend())
             return false;
@@ -829,8 +833,10 @@ private:
                 asTyped(token);
             return;
         }
-        if (!roomForBlock() && effect != Effect::ListItem && effect != Effect::Rule)
-            return;  // its text is read, its block left out
+        if (!roomForBlock() && effect != Effect::ListItem && effect != Effect::Rule) {
+            ++m_blocksLeftOut[std::size_t(kindOf(effect))];  // its text is read, its block left out
+            return;
+        }
         const bool closerNeeded = m_syntax.closerNeeded || (m_dialect == Dialect::Smf && effect == Effect::Code);
         switch (effect) {
         case Effect::Quote:
@@ -961,8 +967,10 @@ private:
                 closeBlock(kindOf(effect));
             return;
         }
-        if (!roomForBlock() && effect != Effect::ListItem && effect != Effect::Rule)
+        if (!roomForBlock() && effect != Effect::ListItem && effect != Effect::Rule) {
+            ++m_blocksLeftOut[std::size_t(kindOf(effect))];
             return;
+        }
         const std::vector<Attribute> attributes = readAttributes(token.rest);
         const auto decoded = [&](std::string_view name) -> std::optional<std::string> {
             const auto value = attributeValue(attributes, name);
@@ -1108,6 +1116,7 @@ private:
     LineShape m_blocks;                  // the blocks open, as the line now read stands in them
     std::vector<Alignment> m_alignments;  // the alignment blocks open, the innermost last
     std::vector<BlockKind> m_blockOrder;  // the blocks open, in the order they opened
+    std::array<int, 4> m_blocksLeftOut{};  // blocks left out beyond kMostOpen, by kind
     LineShape m_told;                     // what the sink was last told of a line's blocks
     bool m_lineEmpty = true;              // nothing on the line yet
     bool m_blockEnded = false;            // a block ended on this line: what follows goes on the next
