@@ -1124,6 +1124,14 @@ That file is kept as %2, and the history starts empty.</translation>
         <source>文字数が上限を超えています</source>
         <translation>Over the character limit</translation>
     </message>
+    <message>
+        <source>中央寄せ・右寄せ</source>
+        <translation>centred and right-aligned lines</translation>
+    </message>
+    <message>
+        <source>横線</source>
+        <translation>horizontal rules</translation>
+    </message>
 </context>
 <context>
     <name>forms::PostFigures</name>

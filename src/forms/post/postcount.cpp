@@ -26,6 +26,8 @@ constexpr std::pair<tags::Unexpressed, const char*> kUnexpressedNames[] = {
     {tags::Unexpressed::Link, QT_TRANSLATE_NOOP("forms::PostCount", "リンク")},
     {tags::Unexpressed::Image, QT_TRANSLATE_NOOP("forms::PostCount", "画像")},
     {tags::Unexpressed::LargerSize, QT_TRANSLATE_NOOP("forms::PostCount", "掲示板の最大を超える文字サイズ")},
+    {tags::Unexpressed::Alignment, QT_TRANSLATE_NOOP("forms::PostCount", "中央寄せ・右寄せ")},
+    {tags::Unexpressed::Rule, QT_TRANSLATE_NOOP("forms::PostCount", "横線")},
 };
 
 // What a forum changes of the post on its way in, a line each.
