@@ -52,6 +52,11 @@ ComposedPost text(std::string_view text, const RunStyle& style = {}, const std::
 // Pieces one after the other.
 struct Build {
     ComposedPost post;
+    Build& shape(const LineShape& blocks)
+    {
+        post.shapeLine(blocks);
+        return *this;
+    }
     Build& add(std::string_view text, const RunStyle& style = {}, const std::optional<Link>& link = {})
     {
         post.appendText(text, style, link);
@@ -487,16 +492,25 @@ void PostReaderTest::readClipboardHtml_data()
         Build{}.add("a b").lineBreak().add("cde"));
 
     // Lines
-    row("blocks on lines of their own",
+    const LineShape bullet{.lists = {ListLevel{}}};
+    row("blocks on lines of their own, the post's blocks kept",
         "<p>a</p><p>b</p><div>c<div>d</div></div>e<h1>f</h1><ul><li>g<li>h</ul><hr>i",
         Build{}.add("a").lineBreak().add("b").lineBreak().add("c").lineBreak().add("d").lineBreak().add("e")
-            .lineBreak().add("f").lineBreak().add("g").lineBreak().add("h").lineBreak().add("i"));
+            .lineBreak().add("f").lineBreak().add("g").shape(bullet).lineBreak().add("h").shape(bullet)
+            .lineBreak().shape(LineShape{.rule = true}).lineBreak().add("i"));
     row("every block",
         "a<blockquote>b</blockquote><pre>c</pre><table><tr>d</tr></table><ol><li>e</li></ol><dl><dt>f<dd>g</dl>"
         "<h2>h</h2><h3>i</h3><h4>j</h4><h5>k</h5><H6>l</H6>",
-        Build{}.add("a").lineBreak().add("b").lineBreak().add("c").lineBreak().add("d").lineBreak().add("e")
-            .lineBreak().add("f").lineBreak().add("g").lineBreak().add("h").lineBreak().add("i").lineBreak()
-            .add("j").lineBreak().add("k").lineBreak().add("l"));
+        Build{}.add("a").lineBreak().add("b").shape(LineShape{.quotes = {Quote{}}}).lineBreak().add("c")
+            .shape(LineShape{.code = true}).lineBreak().add("d").lineBreak().add("e")
+            .shape(LineShape{.lists = {ListLevel{ListKind::Number}}}).lineBreak().add("f").lineBreak().add("g")
+            .lineBreak().add("h").lineBreak().add("i").lineBreak().add("j").lineBreak().add("k").lineBreak().add("l"));
+    row("a browser's copy keeps quotes, code with its blanks, lists and alignment",
+        "<blockquote><p>引用</p></blockquote><pre>a  b\n c</pre><p style=\"text-align:center\">中</p><ol><li>一</li></ol>",
+        Build{}.add("引用").shape(LineShape{.quotes = {Quote{}}}).lineBreak().add("a  b").shape(LineShape{.code = true})
+            .lineBreak().add(" c").shape(LineShape{.code = true}).lineBreak().add("中")
+            .shape(LineShape{.alignment = Alignment::Centre}).lineBreak().add("一")
+            .shape(LineShape{.lists = {ListLevel{ListKind::Number}}}));
     row("empty blocks make no empty line, a br does", "a<p></p><div></div>b<br><BR/>c</br>d",
         Build{}.add("a").lineBreak().add("b").lineBreak().lineBreak().add("c").lineBreak().add("d"));
     row("line breaks at the end left out", "<p>a</p>\n<br><br><p></p> ", text("a"));

@@ -134,13 +134,35 @@ std::string_view copiedPart(std::string_view html)
 // something more; a block's edge breaks the line unless a line starts there already; the line
 // breaks at the end are left out. A tag the board reads counts as something on the line: a
 // blank before an opening one shows before it, one before a closing tag after it.
+// Where a browser's layout puts what it lays out.
+class LayoutOutput {
+public:
+    virtual void layoutText(std::string_view text) = 0;
+    virtual void layoutBreak() = 0;
+
+protected:
+    ~LayoutOutput() = default;
+};
+
 class BrowserLayout final {
 public:
-    explicit BrowserLayout(BoardSink& sink) : m_sink(sink) {}
+    explicit BrowserLayout(LayoutOutput& sink) : m_sink(sink) {}
 
-    // Text as the page has it: its blanks and line ends fold.
+    // Text as the page has it: its blanks and line ends fold, but in pre.
     void typed(std::string_view text)
     {
+        if (m_preformatted) {
+            for (std::size_t at = 0; at < text.size();) {
+                const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+                if (end > at)
+                    shown(text.substr(at, end - at));
+                if (end == text.size())
+                    break;
+                lineBreak();
+                at = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+            }
+            return;
+        }
         std::size_t at = 0;
         while (at < text.size()) {
             std::size_t end = at;
@@ -160,7 +182,7 @@ public:
         showBlank();
         m_blank = false;
         put();
-        m_sink.text(characters);
+        m_sink.layoutText(characters);
         m_lineStart = false;
     }
 
@@ -178,6 +200,19 @@ public:
         m_blank = false;
     }
 
+    // Before a block the reading keeps (a quote, a list, code, a rule, a line's alignment): the
+    // block starts its own line, and a line break right before it is the line's end.
+    void blockTag()
+    {
+        if (m_breaks > 0)
+            --m_breaks;
+        put();
+        m_blank = false;
+        m_lineStart = true;
+    }
+
+    void setPreformatted(bool preformatted) { m_preformatted = preformatted; }
+
     // Before a tag the board reads (an image too).
     void tag(bool opening)
     {
@@ -193,17 +228,18 @@ private:
         if (!m_blank || m_lineStart)
             return;
         m_blank = false;
-        m_sink.text(" ");
+        m_sink.layoutText(" ");
     }
 
     // The line breaks that something follows.
     void put()
     {
         for (; m_breaks > 0; --m_breaks)
-            m_sink.lineBreak();
+            m_sink.layoutBreak();
     }
 
-    BoardSink& m_sink;
+    LayoutOutput& m_sink;
+    bool m_preformatted = false;
     bool m_lineStart = true;  // nothing on the line yet
     bool m_blank = false;     // a blank not yet shown
     std::size_t m_breaks = 0;  // line breaks not yet passed on
@@ -327,17 +363,19 @@ std::optional<SizeValue> readKeptSize(std::string_view kept)
     return std::nullopt;
 }
 
-class Reading final {
+enum class ReadAs { Board, CopiedPage, KeptForm };
+
+class Reading final : private LayoutOutput {
 public:
-    // layout: the post is a copied page, read as the span board reads what a browser shows of
-    // it, laid out there.
-    // keptSizes: the program's kept form, whose spans give a size no CSS holds in data-size.
-    Reading(std::string_view post, Dialect dialect, BoardSink& sink, BrowserLayout* layout = nullptr,
-            bool keptSizes = false)
-        : m_post(post), m_dialect(dialect), m_syntax(syntaxOf(dialect)), m_sink(sink), m_layout(layout),
-          m_keptSizes(keptSizes)
+    // A copied page is read as the span board reads what a browser shows of it, laid out as a
+    // browser lays it out; the kept form as the span board with what its spans keep besides.
+    Reading(std::string_view post, Dialect dialect, BoardSink& sink, ReadAs as = ReadAs::Board)
+        : m_post(post), m_dialect(dialect), m_syntax(syntaxOf(dialect)), m_sink(sink),
+          m_keptSizes(as == ReadAs::KeptForm)
     {
         m_open.reserve(kMostOpen);
+        if (as == ReadAs::CopiedPage)
+            m_layout = &m_browserLayout.emplace(static_cast<LayoutOutput&>(*this));
     }
 
     int run()
@@ -369,6 +407,24 @@ public:
     }
 
 private:
+    void layoutText(std::string_view characters) override { text(characters); }
+    void layoutBreak() override { breakLine(); }
+
+    // The blocks a copied page keeps: quotes, code, lists, rules, and the alignment of a p or
+    // a div (either with none is a block of the left).
+    static std::optional<Effect> copiedBlock(std::string_view name)
+    {
+        constexpr std::pair<std::string_view, Effect> kCopied[] = {
+            {"blockquote", Effect::Quote}, {"pre", Effect::Code},      {"ul", Effect::BulletList},
+            {"ol", Effect::NumberList},    {"li", Effect::ListItem},   {"hr", Effect::Rule},
+            {"div", Effect::Division},     {"p", Effect::Division},
+        };
+        for (const auto& [copied, effect] : kCopied)
+            if (equalsIgnoringCase(copied, name))
+                return effect;
+        return std::nullopt;
+    }
+
     void plain(const MarkupToken& token)
     {
         if (m_layout) {
@@ -513,6 +569,7 @@ private:
 
     void endLine()
     {
+        ++m_linesEnded;
         m_sink.lineBreak();
         for (Quote& quote : m_blocks.quotes)
             quote.starts = false;
@@ -568,6 +625,7 @@ private:
     {
         beforeBlock();
         m_blockOrder.push_back(kind);
+        m_blockLines.push_back(m_linesEnded);
         afterBlockTag();
     }
 
@@ -582,8 +640,13 @@ private:
         const auto latest = std::find(m_blockOrder.rbegin(), m_blockOrder.rend(), kind);
         if (latest == m_blockOrder.rend())
             return false;
-        beforeBlockEnd();
         const std::size_t keep = std::size_t(m_blockOrder.rend() - latest) - 1;
+        // A block with nothing in it takes no line, as a browser shows it.
+        const bool empty = m_lineEmpty && !m_blockEnded && m_blockLines[keep] == m_linesEnded;
+        if (!empty)
+            beforeBlockEnd();
+        else
+            m_breakHeld = false;
         while (m_blockOrder.size() > keep) {
             switch (m_blockOrder.back()) {
             case BlockKind::Quote:
@@ -601,9 +664,10 @@ private:
                 break;
             }
             m_blockOrder.pop_back();
+            m_blockLines.pop_back();
         }
         m_blocks.itemGoesOn = false;
-        m_blockEnded = true;
+        m_blockEnded = !empty;
         afterBlockTag();
         return true;
     }
@@ -678,6 +742,12 @@ private:
                 if (!token.closing)
                     scanner.skipPastClosing(name);
                 return;
+            }
+            if (const std::optional<Effect> block = copiedBlock(name)) {
+                m_layout->blockTag();
+                if (*block == Effect::Code)
+                    m_layout->setPreformatted(!token.closing);
+                return htmlBlock(token, *block);
             }
             if (listed(kBlocks, name))
                 return m_layout->blockEdge();
@@ -1109,13 +1179,16 @@ private:
     Dialect m_dialect;
     const TagSyntax& m_syntax;
     BoardSink& m_sink;
-    BrowserLayout* m_layout;
+    std::optional<BrowserLayout> m_browserLayout;
+    BrowserLayout* m_layout = nullptr;
     bool m_keptSizes;
     std::vector<Open> m_open;
     std::array<int, 32> m_leftOut{};  // tags left out beyond kMostOpen, by element read
     LineShape m_blocks;                  // the blocks open, as the line now read stands in them
     std::vector<Alignment> m_alignments;  // the alignment blocks open, the innermost last
     std::vector<BlockKind> m_blockOrder;  // the blocks open, in the order they opened
+    std::vector<std::size_t> m_blockLines;  // the line each of them opened on
+    std::size_t m_linesEnded = 0;
     std::array<int, 4> m_blocksLeftOut{};  // blocks left out beyond kMostOpen, by kind
     LineShape m_told;                     // what the sink was last told of a line's blocks
     bool m_lineEmpty = true;              // nothing on the line yet
@@ -1146,13 +1219,12 @@ int readAsBoard(std::string_view post, Dialect dialect, BoardSink& sink)
 
 int readKeptForm(std::string_view post, BoardSink& sink)
 {
-    return Reading(post, Dialect::SpanHtml, sink, nullptr, true).run();
+    return Reading(post, Dialect::SpanHtml, sink, ReadAs::KeptForm).run();
 }
 
 void readCopiedHtml(std::string_view html, BoardSink& sink)
 {
-    BrowserLayout layout(sink);
-    Reading(copiedPart(html), Dialect::SpanHtml, sink, &layout).run();
+    Reading(copiedPart(html), Dialect::SpanHtml, sink, ReadAs::CopiedPage).run();
 }
 
 }  // namespace tags

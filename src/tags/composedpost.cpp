@@ -118,6 +118,17 @@ void ComposedPost::shapeLine(const LineShape& shape)
         m_shapes.push_back({m_breaks, kept});
 }
 
+void ComposedPost::dropEmptyLastLines()
+{
+    while (!m_items.empty() && std::holds_alternative<PostBreak>(m_items.back()) &&
+           shapeOf(m_breaks) == LineShape{}) {
+        m_items.pop_back();
+        --m_breaks;
+        if (shapeOf(m_breaks) != LineShape{})
+            break;
+    }
+}
+
 const LineShape& ComposedPost::shapeOf(std::size_t line) const
 {
     static const LineShape kNone;

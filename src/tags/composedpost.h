@@ -111,6 +111,8 @@ public:
     void appendBreak();
     // The blocks the line being appended (the last) stands in.
     void shapeLine(const LineShape& shape);
+    // Takes off the empty lines of no block at the end.
+    void dropEmptyLastLines();
 
     const std::vector<PostItem>& items() const { return m_items; }
     bool empty() const { return m_items.empty() && m_shapes.empty(); }

@@ -132,7 +132,9 @@ ReadPost readClipboardHtml(std::string_view html, const Board& board)
 {
     PostBuilder builder(Dialect::SpanHtml, &board);
     readCopiedHtml(html, builder);
-    return {builder.take(), 0};
+    ComposedPost post = builder.take();
+    post.dropEmptyLastLines();  // a browser shows none of them
+    return {std::move(post), 0};
 }
 
 }  // namespace tags
