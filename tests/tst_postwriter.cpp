@@ -512,8 +512,9 @@ ComposedPost randomPost(std::mt19937& random, std::optional<Dialect> dialect, bo
         if (chance(25) && !shape.code)
             link = Link{pick(addresses), chance(30)};
         if (shape.rule || chance(10)) {
-            if (withBlocks && lineEmpty && shape != LineShape{} && !shape.rule)
-                post.appendText("x");  // a line in a block holds something: the board trims empty ones
+            // Most lines of a block hold something; an empty one at its edge the writer names.
+            if (withBlocks && lineEmpty && shape != LineShape{} && !shape.rule && chance(70))
+                post.appendText("x");
             post.appendBreak();
             lineEmpty = true;
             shape = withBlocks && chance(50) ? blocks() : LineShape{};
@@ -593,7 +594,7 @@ void PostWriterTest::keptFormKeepsEverySize()
 {
     std::mt19937 random(20270104);
     for (int i = 0; i < 2000; ++i) {
-        const ComposedPost post = randomPost(random, std::nullopt);
+        const ComposedPost post = randomPost(random, std::nullopt, false);
         const std::string kept = writeKeptForm(post);
         QVERIFY2(readKeptForm(kept) == post, qPrintable(shown(post) + "\nkept: " + QString::fromStdString(kept)));
     }

@@ -1132,6 +1132,10 @@ That file is kept as %2, and the history starts empty.</translation>
         <source>横線</source>
         <translation>horizontal rules</translation>
     </message>
+    <message>
+        <source>引用やリストなどの最初と最後の空行は、掲示板が取り除きます</source>
+        <translation>The board takes off the empty lines at the start and end of a quote, a list or other block</translation>
+    </message>
 </context>
 <context>
     <name>forms::PostFigures</name>

@@ -306,12 +306,20 @@ std::vector<std::size_t> pairedTags(std::string_view post, Dialect dialect)
     };
     std::array<std::vector<Tag>, 32> byElement;
     BBCodeScanner scanner(post);
+    BBCodeScanner::CloserSearch codeEnd("code");
     MarkupToken token;
     for (std::size_t start = 0; scanner.next(token); start = scanner.position()) {
         if (token.kind != MarkupToken::Kind::Tag)
             continue;
         const ElementName* element = readElement(syntax, token.name);
-        if (!element || element->effect == Effect::Image || (token.closing && token.hasValue))
+        if (element && element->effect == Effect::Code && !token.closing) {
+            // MyBB takes code out before it pairs the other tags.
+            if (const std::size_t end = codeEnd.from(post, scanner.position()); end != std::string_view::npos)
+                scanner.skipTo(end);
+            continue;
+        }
+        if (!element || element->effect == Effect::Image || isBlock(element->effect) ||
+            (token.closing && token.hasValue))
             continue;
         Open opened{};
         if (!token.closing && (element->effect == Effect::Colour || element->effect == Effect::Size) &&

@@ -94,6 +94,7 @@ private:
         std::string_view codeKept;
         bool fresh = false;  // begins on this line, whatever was open before
         int items = 0;       // a list's items so far
+        std::size_t from = 0;  // the line it opened on
 
         bool sameAs(const Container& other) const
         {
@@ -147,6 +148,7 @@ private:
             return line + 1 < lineStarts.size() ? lineStarts[line + 1] - 1 : m_items.size();
         };
         std::vector<Container> open;
+        m_closedBefore.assign(lineStarts.size(), false);
         std::size_t groupFrom = 0;
         for (std::size_t line = 0; line < lineStarts.size(); ++line) {
             std::vector<Container> path = pathOf(m_post.shapeOf(line));
@@ -159,8 +161,11 @@ private:
             if (line > 0)
                 writeGroup(lineStarts[groupFrom], lineEnd(line - 1), open);
             const bool closes = kept < open.size();
-            for (std::size_t i = open.size(); i-- > kept;)
+            m_closedBefore[line] = closes;
+            for (std::size_t i = open.size(); i-- > kept;) {
+                checkEmptyEdges(open[i], line - 1, lineStarts, lineEnd);
                 closeContainer(open[i]);
+            }
             // A rule the board does not show leaves no line behind.
             const bool ruleLeftOut = !path.empty() && path.back().kind == Container::Kind::Rule && !ruleTag(m_dialect);
             // HTML has no line break around a block, but an empty line before one is a line.
@@ -171,13 +176,30 @@ private:
             open.resize(kept);
             for (std::size_t i = kept; i < path.size(); ++i) {
                 open.push_back(path[i]);
+                open.back().from = line;
                 openContainer(open);
             }
             groupFrom = line;
         }
         writeGroup(lineStarts[groupFrom], lineEnd(lineStarts.size() - 1), open);
-        for (std::size_t i = open.size(); i-- > 0;)
+        for (std::size_t i = open.size(); i-- > 0;) {
+            checkEmptyEdges(open[i], lineStarts.size() - 1, lineStarts, lineEnd);
             closeContainer(open[i]);
+        }
+    }
+
+    // A block's empty first or last line, which a BBCode board takes off with the line break
+    // beside its tag; in HTML a block of one empty line, which shows nothing.
+    void checkEmptyEdges(const Container& container, std::size_t last, const std::vector<std::size_t>& lineStarts,
+                         const auto& lineEnd)
+    {
+        if (container.kind == Container::Kind::Rule || plain())
+            return;
+        const auto empty = [&](std::size_t line) { return lineStarts[line] == lineEnd(line); };
+        // HTML shows no empty line right after a block inside it, either.
+        if (bbcode() ? empty(container.from) || empty(last)
+                     : empty(last) && (container.from == last || m_closedBefore[last]))
+            lack(Unexpressed::EmptyBlockLine);
     }
 
     // Whether the board has a line break where blocks end or begin inside `inside` (none: at
@@ -669,6 +691,7 @@ private:
     const TagSyntax& m_syntax;
     int m_largestPercent;
     bool m_kept;
+    std::vector<bool> m_closedBefore;  // by line: a block closed right before it
     std::string m_out;
     unsigned m_unexpressed = 0;
     std::vector<std::pair<std::size_t, std::size_t>> m_texts;  // where the runs' texts stand in m_out

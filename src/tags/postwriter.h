@@ -34,6 +34,7 @@ enum class Unexpressed : unsigned {
     JoinerReplaced = 1u << 13,    // and a U+200D between two of them becomes U+FFFD there
     Alignment = 1u << 14,  // a centred or right line where the board has no alignment: its text alone
     Rule = 1u << 15,       // a rule where the board has none: left out
+    EmptyBlockLine = 1u << 16,  // an empty line a block begins or ends with, which the board takes off
 };
 
 struct WrittenPost {
