@@ -1,7 +1,8 @@
 #pragma once
 // The post the reader's and the post page's figures measure: Japanese, ASCII, emoji and
 // markup characters in runs of mixed colours, sizes and styles, with links, mail links,
-// images and line breaks, until it holds count characters.
+// images, line breaks and blocks (quotes, lists, code, centred lines), until it holds count
+// characters.
 
 #include "tags/composedpost.h"
 
@@ -33,8 +34,20 @@ inline tags::ComposedPost mixedPost(int count)
             link = tags::Link{"me@a.example", true};
         post.appendText(kTexts[i % 6], style, link);
         characters += kLengths[i % 6];
-        if (i % 10 == 9)
+        if (i % 10 == 9) {
             post.appendBreak();
+            // Blocks on some lines: a quote by a name, list items, code, a centred line.
+            const int line = i / 10;
+            tags::LineShape shape;
+            if (line % 7 == 3 || line % 7 == 4)
+                shape.quotes.push_back(tags::Quote{.name = "太郎"});
+            if (line % 11 >= 5 && line % 11 <= 7)
+                shape.lists.push_back(tags::ListLevel{line % 2 == 0 ? tags::ListKind::Bullet : tags::ListKind::Number});
+            shape.code = line % 13 == 6;
+            if (line % 17 == 8)
+                shape.alignment = tags::Alignment::Centre;
+            post.shapeLine(shape);
+        }
         if (i % 40 == 39)
             post.appendImage("http://a.example/i.png", link);
     }
