@@ -107,7 +107,9 @@ std::string_view openingOf(Block block)
     case Block::Centred: return "<div align=\"center\">";
     case Block::RightAligned: return "<div align=\"right\">";
     case Block::Code: return "<pre>";
-    case Block::Rule: return "<hr />";
+    // QTextDocument gives a rule after something else in its element none of the element's
+    // margins: in a <div> of its own it stands inside a quote as its text does.
+    case Block::Rule: return "<div><hr /></div>";
     }
     return "";
 }
@@ -150,6 +152,7 @@ public:
         // the full-width spaces that Japanese posts line text up with.
         m_html += "<html><body style=\"white-space:pre-wrap\">";
         reading(*this);
+        enterUntoldLine();
         settle();
         endSpan();
         while (!m_open.empty())
@@ -168,11 +171,12 @@ private:
     struct OpenBlock {
         Block block;
         bool written;  // its opening is in the HTML: the line's own block opens at its first content
+        std::size_t contentAt = 0;  // where what stands in it begins in the HTML, once written
     };
     struct WantedBlock {
         Block block;
-        bool starts;                        // a new one, even where one of its kind is open
-        const tags::Quote* quote = nullptr;  // the quote's name, for a quote
+        bool starts;       // a new one, even where one of its kind is open
+        std::string name;  // a quote's name
     };
 
     void endSpan();
@@ -180,7 +184,9 @@ private:
     void openOwnBlock();
     void closeInnermost();
     void wantBlocksOf(const tags::LineShape& shape);
-    void open(const WantedBlock& wanted, const std::string& codeKept);
+    void enterUntoldLine();
+    void enterLine();
+    void open(const WantedBlock& wanted);
 
     const PageColours& m_colours;
     std::string m_html;
@@ -196,7 +202,10 @@ private:
     std::vector<OpenBlock> m_open{{Block::BodyText, true}};  // outermost first; never empty but between lines
     bool m_bodyHoldsBlock = false;  // a block element was written in the body
     std::string m_codeKept;         // what the open code block's tag gives
-    std::vector<WantedBlock> m_wanted;  // the blocks of the line the reading tells, outermost first
+    // The blocks of the line the reading told last, outermost first: the line's own last.
+    std::vector<WantedBlock> m_wanted{{Block::Text, false, {}}};
+    std::string m_wantedCodeKept;
+    bool m_lineUntold = false;  // a line began and the reading told none of its blocks yet
 };
 
 void Renderer::look(const tags::BoardLook& look)
@@ -250,6 +259,7 @@ void Renderer::look(const tags::BoardLook& look)
 
 void Renderer::text(std::string_view text)
 {
+    enterUntoldLine();
     settle();
     openOwnBlock();
     if (!m_inSpan && !m_spanStart.empty()) {
@@ -264,8 +274,10 @@ void Renderer::text(std::string_view text)
 
 void Renderer::lineBreak()
 {
+    enterUntoldLine();
     settle();
     m_breakWaits = true;
+    m_lineUntold = true;
     m_afterSpace = true;
 }
 
@@ -273,6 +285,7 @@ void Renderer::image(std::string_view source)
 {
     // The address shows on one line, whatever line breaks it holds.
     const QString address = QString::fromUtf8(source.data(), qsizetype(source.size())).simplified();
+    enterUntoldLine();
     settle();
     openOwnBlock();
     endSpan();
@@ -294,11 +307,28 @@ void Renderer::image(std::string_view source)
 void Renderer::lineShape(const tags::LineShape& shape)
 {
     wantBlocksOf(shape);
+    m_lineUntold = false;
+    enterLine();
+}
+
+// A line whose blocks the reading does not tell has those of the line above: a new item of the
+// list, a new quote where the line above began one.
+void Renderer::enterUntoldLine()
+{
+    if (m_lineUntold) {
+        m_lineUntold = false;
+        enterLine();
+    }
+}
+
+// Closes the blocks the line does not stand in and opens those it begins.
+void Renderer::enterLine()
+{
     std::size_t same = 0;
     while (same < m_open.size() && same < m_wanted.size() && !m_wanted[same].starts &&
            (m_open[same].block == m_wanted[same].block ||
             (isText(m_open[same].block) && isText(m_wanted[same].block))) &&
-           (m_wanted[same].block != Block::Code || m_codeKept == shape.codeKept))
+           (m_wanted[same].block != Block::Code || m_codeKept == m_wantedCodeKept))
         ++same;
     if (same == m_open.size() && same == m_wanted.size())
         return;  // the line goes on in the blocks of the line above
@@ -308,7 +338,7 @@ void Renderer::lineShape(const tags::LineShape& shape)
     while (m_open.size() > same)
         closeInnermost();
     for (std::size_t at = same; at < m_wanted.size(); ++at)
-        open(m_wanted[at], shape.codeKept);
+        open(m_wanted[at]);
     m_afterSpace = true;
 }
 
@@ -345,18 +375,24 @@ void Renderer::openOwnBlock()
 
 void Renderer::closeInnermost()
 {
-    if (m_open.back().written)
-        m_html += closingOf(m_open.back().block);
+    const OpenBlock& innermost = m_open.back();
+    // QTextDocument leaves an empty item out, and the numbers of those after it would be
+    // wrong; a browser shows its marker.
+    if (innermost.block == Block::Item && m_html.size() == innermost.contentAt)
+        m_html += ' ';
+    if (innermost.written)
+        m_html += closingOf(innermost.block);
     m_open.pop_back();
 }
 
 void Renderer::wantBlocksOf(const tags::LineShape& shape)
 {
     m_wanted.clear();
+    m_wantedCodeKept = shape.codeKept;
     for (const tags::Quote& quote : shape.quotes) {
         if (m_wanted.size() == kDeepestBlocks)
             break;
-        m_wanted.push_back({Block::Quote, quote.starts, &quote});
+        m_wanted.push_back({Block::Quote, quote.starts, quote.name});
     }
     for (const tags::ListLevel& list : shape.lists) {
         if (m_wanted.size() + 2 > kDeepestBlocks)
@@ -376,24 +412,25 @@ void Renderer::wantBlocksOf(const tags::LineShape& shape)
     m_wanted.push_back({own, own == Block::Rule});  // each rule is one of its own
 }
 
-void Renderer::open(const WantedBlock& wanted, const std::string& codeKept)
+void Renderer::open(const WantedBlock& wanted)
 {
     Block block = wanted.block;
     if (block == Block::Text && m_open.empty() && !m_bodyHoldsBlock)
         block = Block::BodyText;
     m_bodyHoldsBlock = m_bodyHoldsBlock || block != Block::BodyText;
     if (block == Block::Code)
-        m_codeKept = codeKept;
+        m_codeKept = m_wantedCodeKept;
     // The line's own block opens at its first content, so that an empty one leaves no empty
     // line; a rule is its content.
     const bool own = &wanted == &m_wanted.back();
     m_open.push_back({block, !own || block == Block::Rule});
     if (m_open.back().written)
         m_html += openingOf(block);
-    if (block == Block::Quote && !wanted.quote->name.empty()) {
+    m_open.back().contentAt = m_html.size();
+    if (block == Block::Quote && !wanted.name.empty()) {
         m_html += kCaptionStart;
         bool afterSpace = true;
-        appendRunTogether(m_html, wanted.quote->name, afterSpace);
+        appendRunTogether(m_html, wanted.name, afterSpace);
         m_html += ":</span>";
     }
 }
