@@ -34,16 +34,51 @@ struct Line {
 };
 using Lines = QList<Line>;
 
-const tags::Quote kNewQuote{.starts = true};
-const tags::Quote kQuote;  // the quote of the line above goes on
-tags::Quote quoteBy(std::string name)
+// A quote that begins on the line, by a name or none.
+tags::Quote newQuote(std::string name = {})
 {
-    return {.name = std::move(name), .starts = true};
+    tags::Quote quote;
+    quote.name = std::move(name);
+    quote.starts = true;
+    return quote;
 }
+const tags::Quote kQuote;  // the quote of the line above goes on
 const tags::ListLevel kNewBullets{tags::ListKind::Bullet, true};
 const tags::ListLevel kBullets{tags::ListKind::Bullet, false};
 const tags::ListLevel kNewNumbers{tags::ListKind::Number, true};
 const tags::ListLevel kNumbers{tags::ListKind::Number, false};
+
+// A line's blocks, from the outside in.
+tags::LineShape inQuotes(std::vector<tags::Quote> quotes, tags::LineShape shape = {})
+{
+    shape.quotes = std::move(quotes);
+    return shape;
+}
+tags::LineShape inLists(std::vector<tags::ListLevel> lists, bool itemGoesOn = false, tags::LineShape shape = {})
+{
+    shape.lists = std::move(lists);
+    shape.itemGoesOn = itemGoesOn;
+    return shape;
+}
+tags::LineShape code(std::string kept = {})
+{
+    tags::LineShape shape;
+    shape.code = true;
+    shape.codeKept = std::move(kept);
+    return shape;
+}
+tags::LineShape aligned(tags::Alignment alignment)
+{
+    tags::LineShape shape;
+    shape.alignment = alignment;
+    return shape;
+}
+tags::LineShape rule()
+{
+    tags::LineShape shape;
+    shape.rule = true;
+    return shape;
+}
 
 // Tells the lines as the board's reading tells a post: a line break before each line but the
 // first, the change of look that the line's markup begins with, the line's blocks where they
@@ -328,32 +363,32 @@ void BoardHtmlTest::blocksShowAsTheBoardShowsThem_data()
 
     // Quotes. The line breaks at a quote's ends break no more than the quote does.
     QTest::newRow("quote between lines")
-        << Lines{{{}, "前"}, {{.quotes = {kNewQuote}}, "引用"}, {{.quotes = {kQuote}}, "二行目"}, {{}, "後"}}
+        << Lines{{{}, "前"}, {inQuotes({newQuote()}), "引用"}, {inQuotes({kQuote}), "二行目"}, {{}, "後"}}
         << QStringList{"前", "> 引用\n二行目", "後"} << Looks{};
     QTest::newRow("quote by a name, its name above it, muted")
-        << Lines{{{.quotes = {quoteBy("太郎")}}, "引用"}}
+        << Lines{{inQuotes({newQuote("太郎")}), "引用"}}
         << QStringList{"> 太郎:", "> 引用"}
         << Looks{{QStringLiteral("太郎:"), QStringLiteral("#808080")}, {QStringLiteral("引用"), QString()}};
     QTest::newRow("quote by a name with markup and spaces in it")
-        << Lines{{{.quotes = {quoteBy("  <b>太郎\t&amp;  花子 ")}}, "引用"}}
+        << Lines{{inQuotes({newQuote("  <b>太郎\t&amp;  花子 ")}), "引用"}}
         << QStringList{"> <b>太郎 &amp; 花子 :", "> 引用"} << Looks{};
     QTest::newRow("quote in a quote, and back")
-        << Lines{{{.quotes = {quoteBy("太郎")}}, "外"},
-                 {{.quotes = {kQuote, quoteBy("花子")}}, "内"},
-                 {{.quotes = {kQuote, kQuote}}, "内二"},
-                 {{.quotes = {kQuote}}, "外に戻る"}}
+        << Lines{{inQuotes({newQuote("太郎")}), "外"},
+                 {inQuotes({kQuote, newQuote("花子")}), "内"},
+                 {inQuotes({kQuote, kQuote}), "内二"},
+                 {inQuotes({kQuote}), "外に戻る"}}
         << QStringList{"> 太郎:", "> 外", ">> 花子:", ">> 内\n内二", "> 外に戻る"} << Looks{};
     QTest::newRow("quote after a quote")
-        << Lines{{{.quotes = {kNewQuote}}, "一"}, {{.quotes = {kNewQuote}}, "二"}}
+        << Lines{{inQuotes({newQuote()}), "一"}, {inQuotes({newQuote()}), "二"}}
         << QStringList{"> 一", "> 二"} << Looks{};
     QTest::newRow("empty lines before a quote and in it")
-        << Lines{{{}, "前"}, {{}, ""}, {{.quotes = {kNewQuote}}, "一"}, {{.quotes = {kQuote}}, ""},
-                 {{.quotes = {kQuote}}, "三"}, {{}, ""}, {{}, "後"}}
+        << Lines{{{}, "前"}, {{}, ""}, {inQuotes({newQuote()}), "一"}, {inQuotes({kQuote}), ""},
+                 {inQuotes({kQuote}), "三"}, {{}, ""}, {{}, "後"}}
         << QStringList{"前\n", "> 一\n\n三", "\n後"} << Looks{};
     QTest::newRow("quote alone, and an empty line after it at the end")
-        << Lines{{{.quotes = {kNewQuote}}, "引用"}, {{}, ""}} << QStringList{"> 引用"} << Looks{};
+        << Lines{{inQuotes({newQuote()}), "引用"}, {{}, ""}} << QStringList{"> 引用"} << Looks{};
     QTest::newRow("the look goes on into a quote, and ends after it")
-        << Lines{{{}, "前", true}, {{.quotes = {kNewQuote}}, "引用", true}, {{}, "後"}}
+        << Lines{{{}, "前", true}, {inQuotes({newQuote()}), "引用", true}, {{}, "後"}}
         << QStringList{"前", "> 引用", "後"}
         << Looks{{QStringLiteral("前"), QStringLiteral("bold")},
                  {QStringLiteral("引用"), QStringLiteral("bold")},
@@ -361,65 +396,65 @@ void BoardHtmlTest::blocksShowAsTheBoardShowsThem_data()
 
     // Code: every space and tab, markup as text, in a fixed-width font.
     QTest::newRow("code keeps its spaces and markup")
-        << Lines{{{}, "前"}, {{.code = true}, "  if (a <b>)  [b]x&amp;"}, {{.code = true}, "\tend  "},
+        << Lines{{{}, "前"}, {code(), "  if (a <b>)  [b]x&amp;"}, {code(), "\tend  "},
                  {{}, "後  と"}}
         << QStringList{"前", "code:   if (a <b>)  [b]x&amp;\n\tend  ", "後 と"} << Looks{};
     QTest::newRow("code with an empty line in it, in a quote")
-        << Lines{{{.quotes = {kNewQuote}, .code = true}, "a"}, {{.quotes = {kNewQuote}, .code = true}, ""},
-                 {{.quotes = {kQuote}, .code = true}, " b"}}
+        << Lines{{inQuotes({newQuote()}, code()), "a"}, {inQuotes({newQuote()}, code()), ""},
+                 {inQuotes({kQuote}, code()), " b"}}
         << QStringList{"> code: a", "> code: \n b"} << Looks{};
     QTest::newRow("code of two tags side by side")
-        << Lines{{{.code = true, .codeKept = "=cpp"}, "a"}, {{.code = true}, "b"}}
+        << Lines{{code("=cpp"), "a"}, {code(), "b"}}
         << QStringList{"code: a", "code: b"} << Looks{};
 
     // Lists: a list inside an item stands under it.
     QTest::newRow("bullets")
-        << Lines{{{}, "前"}, {{.lists = {kNewBullets}}, "一"}, {{.lists = {kBullets}}, "二"}, {{}, "後"}}
+        << Lines{{{}, "前"}, {inLists({kNewBullets}), "一"}, {inLists({kBullets}), "二"}, {{}, "後"}}
         << QStringList{"前", "• 一", "• 二", "後"} << Looks{};
     QTest::newRow("numbers, an empty item among them (a space in it)")
-        << Lines{{{.lists = {kNewNumbers}}, "一"}, {{.lists = {kNumbers}}, ""}, {{.lists = {kNumbers}}, "三"}}
+        << Lines{{inLists({kNewNumbers}), "一"}, {inLists({kNumbers}), ""}, {inLists({kNumbers}), "三"}}
         << QStringList{"1. 一", "2.  ", "3. 三"} << Looks{};
     QTest::newRow("list inside an item, and back")
-        << Lines{{{.lists = {kNewBullets}}, "一"},
-                 {{.lists = {kBullets, kNewNumbers}}, "二"},
-                 {{.lists = {kBullets, kNumbers}}, "三"},
-                 {{.lists = {kBullets}}, "四"}}
+        << Lines{{inLists({kNewBullets}), "一"},
+                 {inLists({kBullets, kNewNumbers}), "二"},
+                 {inLists({kBullets, kNumbers}), "三"},
+                 {inLists({kBullets}), "四"}}
         << QStringList{"• 一", "  1. 二", "  2. 三", "• 四"} << Looks{};
     QTest::newRow("an item goes on")
-        << Lines{{{.lists = {kNewNumbers}}, "一"}, {{.lists = {kNumbers}, .itemGoesOn = true}, "続き"},
-                 {{.lists = {kNumbers}}, "二"}}
+        << Lines{{inLists({kNewNumbers}), "一"}, {inLists({kNumbers}, true), "続き"},
+                 {inLists({kNumbers}), "二"}}
         << QStringList{"1. 一\n続き", "2. 二"} << Looks{};
     QTest::newRow("an item goes on after the list inside it")
-        << Lines{{{.lists = {kNewBullets}}, "一"}, {{.lists = {kBullets, kNewBullets}}, "二"},
-                 {{.lists = {kBullets}, .itemGoesOn = true}, "続き"}}
+        << Lines{{inLists({kNewBullets}), "一"}, {inLists({kBullets, kNewBullets}), "二"},
+                 {inLists({kBullets}, true), "続き"}}
         << QStringList{"• 一", "  • 二", "  続き"} << Looks{};
     QTest::newRow("a new list after one, and one of the other kind")
-        << Lines{{{.lists = {kNewNumbers}}, "一"}, {{.lists = {kNewNumbers}}, "また一"}, {{.lists = {kBullets}}, "点"}}
+        << Lines{{inLists({kNewNumbers}), "一"}, {inLists({kNewNumbers}), "また一"}, {inLists({kBullets}), "点"}}
         << QStringList{"1. 一", "1. また一", "• 点"} << Looks{};
     QTest::newRow("list in a quote by a name")
-        << Lines{{{.quotes = {quoteBy("太郎")}, .lists = {kNewBullets}}, "一"},
-                 {{.quotes = {kQuote}, .lists = {kBullets}}, "二"},
-                 {{.quotes = {kQuote}}, "後"}}
+        << Lines{{inQuotes({newQuote("太郎")}, inLists({kNewBullets})), "一"},
+                 {inQuotes({kQuote}, inLists({kBullets})), "二"},
+                 {inQuotes({kQuote}), "後"}}
         << QStringList{"> 太郎:", "> • 一", "> • 二", "> 後"} << Looks{};
     QTest::newRow("code in an item")
-        << Lines{{{.lists = {kNewBullets}, .code = true}, "a  b"}, {{.lists = {kBullets}}, "二"}}
+        << Lines{{inLists({kNewBullets}, false, code()), "a  b"}, {inLists({kBullets}), "二"}}
         << QStringList{"• code: a  b", "• 二"} << Looks{};
 
     // Alignment and rules.
     QTest::newRow("centred and right-aligned lines")
-        << Lines{{{}, "左"}, {{.alignment = Centre}, "中"}, {{.alignment = Centre}, "中二"},
-                 {{.alignment = Right}, "右"}, {{}, "左二"}, {{}, "左三"}}
+        << Lines{{{}, "左"}, {aligned(Centre), "中"}, {aligned(Centre), "中二"},
+                 {aligned(Right), "右"}, {{}, "左二"}, {{}, "左三"}}
         << QStringList{"左", "centre: 中\n中二", "right: 右", "左二\n左三"} << Looks{};
     QTest::newRow("centred lines in a quote and an item")
-        << Lines{{{.quotes = {kNewQuote}, .alignment = Centre}, "中"}, {{.quotes = {kQuote}}, "左"},
-                 {{.lists = {kNewBullets}, .alignment = Right}, "右"}}
+        << Lines{{inQuotes({newQuote()}, aligned(Centre)), "中"}, {inQuotes({kQuote}), "左"},
+                 {inLists({kNewBullets}, false, aligned(Right)), "右"}}
         << QStringList{"> centre: 中", "> 左", "• right: 右"} << Looks{};
     QTest::newRow("rules")
-        << Lines{{{}, "前"}, {{.rule = true}, ""}, {{.rule = true}, ""}, {{}, "後"}}
+        << Lines{{{}, "前"}, {rule(), ""}, {rule(), ""}, {{}, "後"}}
         << QStringList{"前", "---", "---", "後"} << Looks{};
     QTest::newRow("rule in a quote, and at the start and end")
-        << Lines{{{.rule = true}, ""}, {{.quotes = {kNewQuote}}, "一"}, {{.quotes = {kQuote}, .rule = true}, ""},
-                 {{.quotes = {kQuote}}, "二"}, {{.rule = true}, ""}}
+        << Lines{{rule(), ""}, {inQuotes({newQuote()}), "一"}, {inQuotes({kQuote}, rule()), ""},
+                 {inQuotes({kQuote}), "二"}, {rule(), ""}}
         << QStringList{"---", "> 一", "> ---", "> 二", "---"} << Looks{};
 }
 
@@ -442,19 +477,19 @@ void BoardHtmlTest::deepBlocksShowAsTheDeepest_data()
 {
     QTest::addColumn<Lines>("lines");
     QTest::addColumn<QStringList>("blocks");
-    const std::vector<tags::Quote> newQuotes(1000, quoteBy("名"));
+    const std::vector<tags::Quote> newQuotes(1000, newQuote("名"));
     const std::vector<tags::Quote> quotes(1000, kQuote);
     const QString deepest(32, u'>');
     QTest::newRow("quotes a thousand deep")
-        << Lines{{{.quotes = newQuotes}, "深い"}, {{.quotes = quotes}, "二"}, {{}, "後"}}
+        << Lines{{inQuotes(newQuotes), "深い"}, {inQuotes(quotes), "二"}, {{}, "後"}}
         << (QStringList(32, QStringLiteral("名:")) << deepest + QStringLiteral(" 深い\n二") << QStringLiteral("後"));
     std::vector<tags::ListLevel> newLists(1000, kNewBullets);
     std::vector<tags::ListLevel> lists(1000, kBullets);
     QTest::newRow("lists a thousand deep")
-        << Lines{{{.lists = newLists}, "深い"}, {{.lists = lists}, "二"}}
+        << Lines{{inLists(newLists), "深い"}, {inLists(lists), "二"}}
         << QStringList{QString(30, u' ') + QStringLiteral("• 深い"), QString(30, u' ') + QStringLiteral("• 二")};
     QTest::newRow("quotes a thousand deep holding a list")
-        << Lines{{{.quotes = std::vector<tags::Quote>(1000, kNewQuote), .lists = {kNewNumbers}}, "深い"}}
+        << Lines{{inQuotes(std::vector(1000, newQuote()), inLists({kNewNumbers})), "深い"}}
         << QStringList{deepest + QStringLiteral(" 深い")};
 }
 
@@ -478,7 +513,7 @@ void BoardHtmlTest::deepBlocksShowAsTheDeepest()
 // list, so only the HTML is looked at here.
 void BoardHtmlTest::longListStaysLinear()
 {
-    Lines lines(100'000, Line{{.lists = {kBullets}}, "項目"});
+    Lines lines(100'000, Line{inLists({kBullets}), "項目"});
     lines.front().shape.lists.front().starts = true;
     const QString html = text::readingHtml(readingOf(lines), text::PageColours{kLink});
     QCOMPARE(html.count(QStringLiteral("<li>")), 100'000);

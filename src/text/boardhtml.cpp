@@ -397,8 +397,8 @@ void Renderer::wantBlocksOf(const tags::LineShape& shape)
     for (const tags::ListLevel& list : shape.lists) {
         if (m_wanted.size() + 2 > kDeepestBlocks)
             break;
-        m_wanted.push_back({list.kind == tags::ListKind::Number ? Block::Numbers : Block::Bullets, list.starts});
-        m_wanted.push_back({Block::Item, false});  // an item of an outer list holds the lists inside it
+        m_wanted.push_back({list.kind == tags::ListKind::Number ? Block::Numbers : Block::Bullets, list.starts, {}});
+        m_wanted.push_back({Block::Item, false, {}});  // an item of an outer list holds the lists inside it
     }
     // The line is an item of the innermost list shown: one of its own unless it goes on with
     // the item above.
@@ -409,7 +409,7 @@ void Renderer::wantBlocksOf(const tags::LineShape& shape)
                       : shape.alignment == tags::Alignment::Centre ? Block::Centred
                       : shape.alignment == tags::Alignment::Right  ? Block::RightAligned
                                                                     : Block::Text;
-    m_wanted.push_back({own, own == Block::Rule});  // each rule is one of its own
+    m_wanted.push_back({own, own == Block::Rule, {}});  // each rule is one of its own
 }
 
 void Renderer::open(const WantedBlock& wanted)
