@@ -187,8 +187,8 @@ void BoardHtmlTest::onePostEachDialect_data()
         << tags::Dialect::BBCodePercent
         << QStringLiteral("[color=#0000FF][size=200][i]青[/i][/size][/color]\n"
                           "[url=http://x/]u[/url] [email]me@x.jp[/email] [IMG]http://x/a.png[/img] "
-                          "[quote]q[/quote] <b>h</b> &amp; [url]v")
-        << QStringLiteral("青\nu me@x.jp ［画像: http://x/a.png］ [quote]q[/quote] <b>h</b> &amp; [url]v")
+                          "[spoiler]q[/spoiler] <b>h</b> &amp; [url]v")
+        << QStringLiteral("青\nu me@x.jp ［画像: http://x/a.png］ [spoiler]q[/spoiler] <b>h</b> &amp; [url]v")
         << Looks{{QStringLiteral("青"), QStringLiteral("#0000ff 32px italic")},
                  {QStringLiteral("u"), QStringLiteral("#0000ee underline tip=http://x/")},
                  {QStringLiteral("me@x.jp"), QStringLiteral("#0000ee underline tip=mailto:me@x.jp")},
