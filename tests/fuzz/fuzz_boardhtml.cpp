@@ -1,8 +1,9 @@
 // The board rendering of whatever the user pastes, in each dialect: the HTML it makes holds no
-// markup but its own spans and line breaks, each span closed, each attribute value quoted
-// whole; a document made from it loads nothing and holds no anchor to follow; a post without
-// the dialect's tag opener ("<" or "[") is not styled at all; and a post with nothing in it
-// that the dialect reads as markup shows as its text.
+// markup but its own spans, blocks and line breaks, each span closed, each block nested as
+// QTextDocument shows it and closed, each attribute value quoted whole; a document made from
+// it loads nothing and holds no anchor to follow; a post without the dialect's tag opener
+// ("<" or "[") is not styled at all and holds no block; and a post with nothing in it that the
+// dialect reads as markup shows as its text.
 //
 // The input's first byte picks the dialect: '0' <font> HTML, '1' span HTML, '2' BBCode in
 // percent, '3' BBCode in levels 1 to 7, '4' no tags (any byte, counted on from '0' modulo 5).
@@ -22,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -55,18 +57,52 @@ protected:
     }
 };
 
-// Inside the page's frame, only "<br />", "<span style=\"...\">" with an optional title="...", and "</span>", spans
-// balanced; no quote inside a value and no "<" or ">" outside the tags.
-void checkMarkup(const QString& page)
+// The elements the rendering writes, and what each may stand in.
+enum class Element { Quote, List, Item, Div, Pre };
+
+struct Piece {
+    QLatin1StringView markup;
+    Element element;
+    bool opens;
+};
+
+constexpr std::array kBlockPieces{
+    Piece{QLatin1StringView("<blockquote>"), Element::Quote, true},
+    Piece{QLatin1StringView("</blockquote>"), Element::Quote, false},
+    Piece{QLatin1StringView("<ul>"), Element::List, true},
+    Piece{QLatin1StringView("<ol>"), Element::List, true},
+    Piece{QLatin1StringView("</ul>"), Element::List, false},
+    Piece{QLatin1StringView("</ol>"), Element::List, false},
+    Piece{QLatin1StringView("<li>"), Element::Item, true},
+    Piece{QLatin1StringView("</li>"), Element::Item, false},
+    Piece{QLatin1StringView("<div>"), Element::Div, true},
+    Piece{QLatin1StringView(R"(<div align="center">)"), Element::Div, true},
+    Piece{QLatin1StringView(R"(<div align="right">)"), Element::Div, true},
+    Piece{QLatin1StringView("</div>"), Element::Div, false},
+    Piece{QLatin1StringView("<pre>"), Element::Pre, true},
+    Piece{QLatin1StringView("</pre>"), Element::Pre, false},
+};
+
+// Inside the page's frame, only "<br />", "<span style=\"...\">" with an optional title="...",
+// "</span>", a rule as "<div><hr /></div>", and the block elements above; no quote inside a
+// value and no "<" or ">" outside the tags. Spans are never nested, and no block opens or
+// closes inside one; each block closes in the one it opened in; a list holds items only, and
+// only a list holds an item; a div or a pre holds no block; blocks nest 32 deep at the most
+// (the line's own div or pre besides). Returns how many tags other than line breaks it holds.
+int checkMarkup(const QString& page)
 {
     const QLatin1StringView start("<html><body style=\"white-space:pre-wrap\">");
     const QLatin1StringView end("</body></html>");
     FUZZ_CHECK(page.startsWith(start) && page.endsWith(end));
     const QString html = page.sliced(start.size(), page.size() - start.size() - end.size());
     static const QRegularExpression piece(QStringLiteral(
-        R"(\G(?:<br />|<span style="[^"<>]*"(?: title="[^"<>]*")?>|</span>|[^<>"]+|"))"));
+        R"(\G(?:<br />|<div><hr /></div>|<span style="[^"<>]*"(?: title="[^"<>]*")?>|</span>|</?[a-z]+(?: align="[a-z]+")?>|[^<>"]+|"))"));
     qsizetype at = 0;
     int openSpans = 0;
+    int tags = 0;
+    std::vector<Element> open;
+    const auto inList = [&open] { return !open.empty() && open.back() == Element::List; };
+    const auto inLeaf = [&open] { return !open.empty() && (open.back() == Element::Div || open.back() == Element::Pre); };
     while (at < html.size()) {
         const QRegularExpressionMatch match = piece.match(html, at, QRegularExpression::NormalMatch,
                                                           QRegularExpression::AnchorAtOffsetMatchOption);
@@ -75,13 +111,50 @@ void checkMarkup(const QString& page)
                          qPrintable(html));
         FUZZ_CHECK(match.hasMatch() && match.capturedLength() > 0);
         const QStringView found = match.capturedView();
-        if (found.startsWith(u"<span"))
-            FUZZ_CHECK(++openSpans == 1);  // spans are never nested
-        else if (found == u"</span>")
-            FUZZ_CHECK(--openSpans == 0);
         at += match.capturedLength();
+        if (found.startsWith(u'<') && found != u"<br />")
+            ++tags;
+        if (found.startsWith(u"<span")) {
+            FUZZ_CHECK(!inList());
+            FUZZ_CHECK(++openSpans == 1);  // spans are never nested
+            continue;
+        }
+        if (found == u"</span>") {
+            FUZZ_CHECK(--openSpans == 0);
+            continue;
+        }
+        if (!found.startsWith(u'<')) {  // text, or a line break
+            FUZZ_CHECK(!inList());
+            continue;
+        }
+        if (found == u"<br />") {
+            FUZZ_CHECK(!inList());
+            continue;
+        }
+        FUZZ_CHECK(openSpans == 0);
+        if (found == u"<div><hr /></div>") {
+            FUZZ_CHECK(!inList() && !inLeaf());
+            continue;
+        }
+        const auto block = std::find_if(kBlockPieces.begin(), kBlockPieces.end(),
+                                        [&](const Piece& known) { return found == known.markup; });
+        if (block == kBlockPieces.end())
+            std::fprintf(stderr, "unexpected element %s in: %s\n", qPrintable(found.toString()), qPrintable(html));
+        FUZZ_CHECK(block != kBlockPieces.end());
+        if (!block->opens) {
+            FUZZ_CHECK(!open.empty() && open.back() == block->element);
+            open.pop_back();
+            continue;
+        }
+        FUZZ_CHECK(!inLeaf());
+        FUZZ_CHECK(inList() == (block->element == Element::Item));
+        open.push_back(block->element);
+        const bool own = block->element == Element::Div || block->element == Element::Pre;
+        FUZZ_CHECK(open.size() <= (own ? 33u : 32u));
     }
     FUZZ_CHECK(openSpans == 0);
+    FUZZ_CHECK(open.empty());
+    return tags;
 }
 
 }  // namespace
@@ -94,9 +167,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const DialectRules& rules = kDialects[std::uint8_t(data[0] - '0') % kDialects.size()];
     const QString post = QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     const QString html = text::boardHtml(post, text::PageColours{QColor(0x1a, 0x4f, 0xd8)}, rules.dialect);
-    checkMarkup(html);
+    const int tags = checkMarkup(html);
+    // No style and no block: a board without tags shows "> " and "・" as typed.
     if (rules.tagOpener.isNull() || !post.contains(rules.tagOpener))
-        FUZZ_CHECK(!html.contains(QLatin1StringView("<span")));
+        FUZZ_CHECK(tags == 0);
 
     WatchedDocument document;
     document.setHtml(html);
