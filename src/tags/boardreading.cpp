@@ -371,7 +371,7 @@ std::optional<SizeValue> readKeptSize(std::string_view kept)
     return std::nullopt;
 }
 
-enum class ReadAs { Board, CopiedPage, KeptForm };
+enum class ReadAs { Board, Post, CopiedPage, KeptForm };
 
 class Reading final : private LayoutOutput {
 public:
@@ -379,7 +379,7 @@ public:
     // browser lays it out; the kept form as the span board with what its spans keep besides.
     Reading(std::string_view post, Dialect dialect, BoardSink& sink, ReadAs as = ReadAs::Board)
         : m_post(post), m_dialect(dialect), m_syntax(syntaxOf(dialect)), m_sink(sink),
-          m_keptSizes(as == ReadAs::KeptForm)
+          m_keptSizes(as == ReadAs::KeptForm), m_plainMarks(as == ReadAs::Post && dialect == Dialect::Plain)
     {
         m_open.reserve(kMostOpen);
         if (as == ReadAs::CopiedPage)
@@ -442,7 +442,7 @@ private:
                 m_layout->typed(token.raw);  // a line end too is a blank to a browser
             return;
         }
-        if (m_dialect == Dialect::Plain && m_lineEmpty && token.kind != MarkupToken::Kind::LineBreak) {
+        if (m_plainMarks && m_lineEmpty && token.kind != MarkupToken::Kind::LineBreak) {
             std::string_view rest = token.kind == MarkupToken::Kind::Text ? token.raw : std::string_view();
             plainLineMarks(rest);
             if (token.kind == MarkupToken::Kind::Text) {
@@ -455,7 +455,7 @@ private:
         }
         switch (token.kind) {
         case MarkupToken::Kind::LineBreak:
-            if (m_dialect == Dialect::Plain && m_lineEmpty) {
+            if (m_plainMarks && m_lineEmpty) {
                 std::string_view none;
                 plainLineMarks(none);
             }
@@ -650,7 +650,8 @@ private:
             return false;
         const std::size_t keep = std::size_t(m_blockOrder.rend() - latest) - 1;
         // A block with nothing in it takes no line, as a browser shows it.
-        const bool empty = m_lineEmpty && !m_blockEnded && m_blockLines[keep] == m_linesEnded;
+        const bool empty = m_lineEmpty && !m_blockEnded && m_blockLines[keep] == m_linesEnded &&
+                           m_itemLine != m_linesEnded;  // an item's tag stands for an item
         if (!empty)
             beforeBlockEnd();
         else
@@ -691,6 +692,7 @@ private:
     void openList(ListKind kind)
     {
         openBlock(BlockKind::List);
+        m_itemLine.reset();  // the item above holds this list: it is not empty
         m_blocks.lists.push_back({kind, true});
         m_blocks.itemGoesOn = false;
     }
@@ -700,8 +702,14 @@ private:
     {
         if (m_blocks.lists.empty() || m_blockOrder.empty() || m_blockOrder.back() != BlockKind::List)
             return false;
+        // An item with nothing in it is an item all the same.
+        if (m_itemLine == m_linesEnded && m_lineEmpty && !m_blockEnded && !m_breakHeld) {
+            tellShape();
+            endLine();
+        }
         beforeBlock();
         m_blocks.itemGoesOn = false;
+        m_itemLine = m_linesEnded;
         afterBlockTag();
         return true;
     }
@@ -1190,6 +1198,7 @@ private:
     std::optional<BrowserLayout> m_browserLayout;
     BrowserLayout* m_layout = nullptr;
     bool m_keptSizes;
+    bool m_plainMarks;  // the no-tags board's marks read as blocks
     std::vector<Open> m_open;
     std::array<int, 32> m_leftOut{};  // tags left out beyond kMostOpen, by element read
     LineShape m_blocks;                  // the blocks open, as the line now read stands in them
@@ -1197,6 +1206,7 @@ private:
     std::vector<BlockKind> m_blockOrder;  // the blocks open, in the order they opened
     std::vector<std::size_t> m_blockLines;  // the line each of them opened on
     std::size_t m_linesEnded = 0;
+    std::optional<std::size_t> m_itemLine;  // the line the last item began on
     std::array<int, 4> m_blocksLeftOut{};  // blocks left out beyond kMostOpen, by kind
     LineShape m_told;                     // what the sink was last told of a line's blocks
     bool m_lineEmpty = true;              // nothing on the line yet
@@ -1220,9 +1230,9 @@ private:
 
 }  // namespace
 
-int readAsBoard(std::string_view post, Dialect dialect, BoardSink& sink)
+int readAsBoard(std::string_view post, Dialect dialect, BoardSink& sink, bool marksAsBlocks)
 {
-    return Reading(post, dialect, sink).run();
+    return Reading(post, dialect, sink, marksAsBlocks ? ReadAs::Post : ReadAs::Board).run();
 }
 
 int readKeptForm(std::string_view post, BoardSink& sink)

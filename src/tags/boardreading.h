@@ -71,7 +71,10 @@ public:
 //    elements open at once beyond 64 are left out (their text still shows).
 //  - no tags: every character as typed but the character references, which the browser
 //    reads.
-int readAsBoard(std::string_view post, Dialect dialect, BoardSink& sink);
+//  - no tags: the marks at a line's start ("> ", "・", "1. ") are text the board shows as
+//    typed; with marksAsBlocks (a post read into the program) they are the blocks they write
+//    (tags/postwriter.h) and taken off the text.
+int readAsBoard(std::string_view post, Dialect dialect, BoardSink& sink, bool marksAsBlocks = false);
 
 // The program's own kept form of a post: span HTML, read as the span board reads it, where a
 // span's data-size gives a size that no CSS size holds as the board gave it ("level 4",

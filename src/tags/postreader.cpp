@@ -117,7 +117,7 @@ private:
 ReadPost readComposedPost(std::string_view markup, Dialect dialect)
 {
     PostBuilder builder(dialect);
-    const int keptAsText = readAsBoard(markup, dialect, builder);
+    const int keptAsText = readAsBoard(markup, dialect, builder, true);
     return {builder.take(), keptAsText};
 }
 

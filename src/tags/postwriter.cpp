@@ -195,6 +195,9 @@ private:
     {
         if (container.kind == Container::Kind::Rule || plain())
             return;
+        // A list keeps an empty item: its tag stands for it.
+        if (container.kind == Container::Kind::List || container.kind == Container::Kind::Item)
+            return;
         const auto empty = [&](std::size_t line) { return lineStarts[line] == lineEnd(line); };
         // HTML shows no empty line right after a block inside it, either.
         if (bbcode() ? empty(container.from) || empty(last)
