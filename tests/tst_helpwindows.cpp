@@ -256,7 +256,7 @@ void HelpWindowsTest::helpWindowKeepsItsPlaceAndScrollPosition()
     QVERIFY(help.isVisible());
     QCOMPARE(help.pos(), place);
     QCOMPARE(bar->value(), scrolled);
-    QCOMPARE(memo->blockCount(), 324);
+    QCOMPARE(memo->blockCount(), 331);
 }
 
 // Title, sections, closing block: the frame of the text, line by line.
@@ -266,7 +266,7 @@ void HelpWindowsTest::helpTextFrame()
     const QStringList lines = helpLines(help);
     const QString wide(69, QLatin1Char('*'));
     const QString narrow(68, QLatin1Char('*'));
-    QCOMPARE(lines.size(), 324);
+    QCOMPARE(lines.size(), 331);
     QCOMPARE(lines.mid(0, 3),
              QStringList({"", QStringLiteral("★  Quorrel for BBS ver1.1  ★"), ""}));
 
