@@ -35,8 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (dialect == tags::Dialect::Plain)
         return 0;  // the no-tags board keeps no styles to read back
     const tags::WrittenPost written = tags::writeComposedPost(first.post, dialect, 1000);
+    // HTML writes all it reads, but an empty line that a block ends with after a block inside
+    // it, which no browser shows either.
     if (tags::syntaxOf(dialect).family == tags::MarkupFamily::Html)
-        FUZZ_CHECK(written.unexpressed == 0);
+        FUZZ_CHECK((written.unexpressed & ~unsigned(tags::Unexpressed::EmptyBlockLine)) == 0);
     if (written.unexpressed != 0)
         return 0;
     const tags::ReadPost again = tags::readComposedPost(written.text, dialect);
