@@ -34,7 +34,7 @@ struct Document {
     QTextCursor cursor{&document};
     Document()
     {
-        forms::insertPostItems(cursor, postOfRuns({{"abc", {}}}).items());
+        forms::insertPostItems(cursor, postOfRuns({{"abc", {}}}));
         cursor.setPosition(1);
         cursor.setPosition(2, QTextCursor::KeepAnchor);
     }
@@ -158,7 +158,7 @@ void PostFormattingTest::lineEndsAloneTakeNoLook()
     QTextCursor cursor(&document);
     tags::ComposedPost post = postOfRuns({{"a", {}}});
     post.appendBreak();
-    forms::insertPostItems(cursor, post.items());
+    forms::insertPostItems(cursor, post);
     cursor.setPosition(1);
     cursor.setPosition(2, QTextCursor::KeepAnchor);
     forms::setSize(cursor, kLevel6);
@@ -177,7 +177,7 @@ void PostFormattingTest::gradientColoursEachCluster()
     QTextDocument document;
     QTextCursor cursor(&document);
     const char* text = "e\u0301 \U0001F44D\U0001F3FDz";
-    forms::insertPostItems(cursor, postOfRuns({{text, {.bold = true}}}).items());
+    forms::insertPostItems(cursor, postOfRuns({{text, {.bold = true}}}));
     cursor.select(QTextCursor::Document);
     tags::GradientInput settings;
     settings.stops = {0xFF0000, 0x0000FF};
