@@ -13,6 +13,7 @@
 #include "widgets/platform.h"
 #include "widgets/themecolors.h"
 
+#include <array>
 #include <cstdlib>
 
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -43,6 +45,11 @@ void ComposePage::build()
     m_linkButton = controls.get<QPushButton>("ComposeLink");
     m_imageButton = controls.get<QPushButton>("ComposeImage");
     m_gradientButton = controls.get<QPushButton>("ComposeGradient");
+    m_quoteButton = controls.get<QPushButton>("ComposeQuote");
+    m_codeButton = controls.get<QPushButton>("ComposeCode");
+    m_listButtons = {controls.get<QPushButton>("ComposeBulletList"), controls.get<QPushButton>("ComposeNumberList")};
+    m_alignCombo = controls.get<QComboBox>("ComposeAlign");
+    m_ruleButton = controls.get<QPushButton>("ComposeRule");
     m_plainButton = controls.get<QPushButton>("ComposePlainText");
     m_sourceButton = controls.get<QPushButton>("ComposeSource");
     m_historyCombo = controls.get<QComboBox>("ComposeHistory");
@@ -66,6 +73,8 @@ void ComposePage::build()
 
     for (QPushButton* button : m_styleButtons)
         button->setCheckable(true);
+    for (QPushButton* button : {m_codeButton, m_listButtons[0], m_listButtons[1]})
+        button->setCheckable(true);
     m_sourceButton->setCheckable(true);
     // The style keys act at once in the post (a button's own shortcut clicks it only after its
     // press is shown), and only there.
@@ -88,6 +97,18 @@ void ComposePage::build()
         connect(m_styleButtons[which], &QPushButton::clicked, this, widgets::guarded(this, [this, which](bool on) {
                     format([which, on](QTextCursor& cursor) { setTextStyle(cursor, TextStyle(which), on); });
                 }));
+    widgets::connectGuarded(m_quoteButton, &QPushButton::clicked, this, &ComposePage::quote);
+    connect(m_codeButton, &QPushButton::clicked, this,
+            widgets::guarded(this, [this] { format([](QTextCursor& cursor) { toggleCode(cursor); }); }));
+    for (std::size_t kind = 0; kind < m_listButtons.size(); ++kind)
+        connect(m_listButtons[kind], &QPushButton::clicked, this, widgets::guarded(this, [this, kind] {
+                    format([kind](QTextCursor& cursor) { toggleList(cursor, tags::ListKind(kind)); });
+                }));
+    connect(m_alignCombo, &QComboBox::activated, this, widgets::guarded(this, [this](int index) {
+                format([index](QTextCursor& cursor) { setAlignment(cursor, tags::Alignment(index)); });
+            }));
+    connect(m_ruleButton, &QPushButton::clicked, this,
+            widgets::guarded(this, [this] { format([](QTextCursor& cursor) { insertRule(cursor); }); }));
     widgets::connectGuarded(m_linkButton, &QPushButton::clicked, this, &ComposePage::makeLink);
     widgets::connectGuarded(m_imageButton, &QPushButton::clicked, this, &ComposePage::insertImage);
     widgets::connectGuarded(m_gradientButton, &QPushButton::clicked, this, &ComposePage::colourAsGradient);
@@ -99,8 +120,11 @@ void ComposePage::build()
     connect(m_historyCombo, &QComboBox::activated, this,
             widgets::guarded(this, [this](int index) { openHistoryEntry(index); }));
 
+    // The caret's blocks change as it goes from line to line, and as a key changes its line's.
     connect(m_edit, &QTextEdit::currentCharFormatChanged, this,
             widgets::guarded(this, [this] { showCaretFormat(); }));
+    widgets::connectGuarded(m_edit, &QTextEdit::cursorPositionChanged, this, &ComposePage::showCaretFormat);
+    widgets::connectGuarded(m_edit->document(), &QTextDocument::contentsChanged, this, &ComposePage::showCaretFormat);
     widgets::connectGuarded(m_edit->document(), &QTextDocument::contentsChanged, this, &ComposePage::postEdited);
     widgets::connectGuarded(m_source, &QPlainTextEdit::textChanged, this, &ComposePage::postEdited);
     widgets::connectGuarded(m_edit, &PostEdit::insertFinished, this, &ComposePage::insertFinished);
@@ -155,14 +179,18 @@ void ComposePage::insertFinished()
     postEdited();
 }
 
-// Both views are emptied, each as an edit of its own document.
+// Both views are emptied, each as an edit of its own document; no block is left behind.
 void ComposePage::reset()
 {
     finishInsert();
     for (QTextDocument* document : {m_edit->document(), m_source->document()}) {
         QTextCursor cursor(document);
+        cursor.beginEditBlock();
         cursor.select(QTextCursor::Document);
         cursor.removeSelectedText();
+        if (document == m_edit->document())
+            reshapeLines(cursor, document->begin(), std::array{tags::LineShape{}});
+        cursor.endEditBlock();
     }
     m_tagsKeptAsText = 0;
     m_notice.clear();
@@ -189,6 +217,16 @@ void ComposePage::chooseColor()
     const std::uint32_t colour = chosen->rgb() & 0xFFFFFFu;
     format([colour](QTextCursor& cursor) { setColour(cursor, colour); });
     m_edit->setFocus(Qt::OtherFocusReason);
+}
+
+// The quoted name may be left empty: a quote of no one's.
+void ComposePage::quote()
+{
+    finishInsert();
+    const std::optional<QString> name = widgets::askText(this, tr("引用元の名前（なくてもかまいません）"), QString());
+    if (!name)
+        return;
+    format([name = name->trimmed().toStdString()](QTextCursor& cursor) { quoteLines(cursor, name); });
 }
 
 // An empty address takes the link away. Without a selection the address itself is the text.
@@ -227,7 +265,9 @@ void ComposePage::showSource(bool source)
     finishInsert();
     // The markup is typed in the source: the format commands wait for the visual view.
     for (QWidget* command : std::initializer_list<QWidget*>{m_colorButton, m_sizeCombo, m_linkButton, m_imageButton,
-                                                            m_gradientButton, m_plainButton})
+                                                            m_gradientButton, m_plainButton, m_quoteButton,
+                                                            m_codeButton, m_listButtons[0], m_listButtons[1],
+                                                            m_alignCombo, m_ruleButton})
         command->setEnabled(!source);
     for (QPushButton* button : m_styleButtons)
         button->setEnabled(!source);
@@ -302,15 +342,22 @@ void ComposePage::openHistoryEntry(int index)
     m_historyCombo->setCurrentIndex(int(m_history.indexOf(opened->post).value_or(std::size_t(-1))));
 }
 
-// The format at the caret, or of a selection's first character.
+// The format at the caret, or of a selection's first character, and the blocks of its line.
 void ComposePage::showCaretFormat()
 {
-    const tags::RunStyle style = styleOf(shownFormat(m_edit->textCursor()));
+    const QTextCursor caret = m_edit->textCursor();
+    const tags::RunStyle style = styleOf(shownFormat(caret));
     const bool styles[] = {style.bold, style.italic, style.underline, style.strike};
     for (std::size_t i = 0; i < m_styleButtons.size(); ++i) {
         const QSignalBlocker blocker(m_styleButtons[i]);
         m_styleButtons[i]->setChecked(styles[i]);
     }
+    const tags::LineShape shape = shownShape(caret);
+    m_codeButton->setChecked(shape.code);
+    for (std::size_t kind = 0; kind < m_listButtons.size(); ++kind)
+        m_listButtons[kind]->setChecked(!shape.lists.empty() && shape.lists.back().kind == tags::ListKind(kind));
+    const QSignalBlocker alignBlocker(m_alignCombo);
+    m_alignCombo->setCurrentIndex(int(shape.alignment));
     const QSignalBlocker blocker(m_sizeCombo);
     m_sizeCombo->setCurrentIndex(sizeItemOf(style.size));
 }

@@ -85,6 +85,7 @@ private:
     template <class Command>
     void format(Command command);
     void chooseColor();
+    void quote();
     void makeLink();
     void insertImage();
     void colourAsGradient();
@@ -111,6 +112,11 @@ private:
     QPushButton* m_linkButton = nullptr;
     QPushButton* m_imageButton = nullptr;
     QPushButton* m_gradientButton = nullptr;
+    QPushButton* m_quoteButton = nullptr;
+    QPushButton* m_codeButton = nullptr;
+    std::array<QPushButton*, 2> m_listButtons{};  // in the order of tags::ListKind
+    QComboBox* m_alignCombo = nullptr;              // in the order of tags::Alignment
+    QPushButton* m_ruleButton = nullptr;
     QPushButton* m_plainButton = nullptr;
     QPushButton* m_sourceButton = nullptr;
     QLabel* m_count = nullptr;

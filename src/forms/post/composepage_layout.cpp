@@ -1,5 +1,5 @@
 // The controls of the post page: a row of format commands, a row for the source view, the
-// history and the copy, the post itself (or its source in its place) and its count. The post
+// history and the copy, a row of the lines' blocks, the post itself (or its source in its place) and its count. The post
 // field, a rich-text field, is made by the page in the source field's place.
 
 #include "forms/layouts.h"
@@ -49,8 +49,23 @@ constexpr ControlSpec kComposePage[] = {
     {.kind = Kind::Button, .name = "ComposeCopy", .parent = "ComposePage",
      .geometry = {500, 38, 148, 24}, .text = QT_TRANSLATE_NOOP("forms::ComposePage", "クリップボードへコピー")},
 
+    {.kind = Kind::Button, .name = "ComposeQuote", .parent = "ComposePage",
+     .geometry = {8, 68, 60, 24}, .text = QT_TRANSLATE_NOOP("forms::ComposePage", "引用")},
+    {.kind = Kind::Button, .name = "ComposeCode", .parent = "ComposePage",
+     .geometry = {72, 68, 60, 24}, .text = QT_TRANSLATE_NOOP("forms::ComposePage", "コード")},
+    {.kind = Kind::Button, .name = "ComposeBulletList", .parent = "ComposePage",
+     .geometry = {136, 68, 72, 24}, .text = QT_TRANSLATE_NOOP("forms::ComposePage", "箇条書き")},
+    {.kind = Kind::Button, .name = "ComposeNumberList", .parent = "ComposePage",
+     .geometry = {212, 68, 72, 24}, .text = QT_TRANSLATE_NOOP("forms::ComposePage", "番号付き")},
+    {.kind = Kind::List, .name = "ComposeAlign", .parent = "ComposePage",
+     .geometry = {288, 69, 80, 22}, .items = QT_TRANSLATE_NOOP("forms::ComposePage", "左寄せ\n中央\n右寄せ"),
+     .spokenName = QT_TRANSLATE_NOOP("forms::ComposePage", "行の配置")},
+    {.kind = Kind::Button, .name = "ComposeRule", .parent = "ComposePage",
+     .geometry = {372, 68, 56, 24}, .text = QT_TRANSLATE_NOOP("forms::ComposePage", "横線"),
+     .hint = QT_TRANSLATE_NOOP("forms::ComposePage", "カーソルのある行の後に横線")},
+
     {.kind = Kind::Memo, .name = "ComposeSourceEdit", .parent = "ComposePage",
-     .geometry = {8, 68, 641, 330}, .fieldNumber = 20, .flags = TabStop | VScroll,
+     .geometry = {8, 98, 641, 300}, .fieldNumber = 20, .flags = TabStop | VScroll,
      .spokenName = QT_TRANSLATE_NOOP("forms::ComposePage", "投稿文のソース")},
     {.kind = Kind::Label, .name = "ComposeCount", .parent = "ComposePage",
      .geometry = {8, 404, 641, 56}, .flags = AlignLeft | Result},

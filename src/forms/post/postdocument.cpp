@@ -5,6 +5,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
@@ -15,7 +16,10 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <QTextList>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace forms {
 
@@ -30,6 +34,22 @@ enum PostProperty {
     kMail,
     kImageAddress,
 };
+
+// What a line's blocks are, beside how they are shown.
+enum LineProperty {
+    kQuoteNames = QTextFormat::UserProperty + 100,  // a QStringList, outermost first
+    kQuoteKept,    // a QStringList
+    kQuoteStarts,  // a QByteArray: 1 or 0 a quote
+    kListKinds,    // a QByteArray: a tags::ListKind a list
+    kListStarts,   // a QByteArray
+    kItemGoesOn,
+    kCode,
+    kCodeKept,
+    kRule,
+};
+
+// Above a quote's first line, beside its name.
+constexpr qreal kQuoteGap = 3;
 
 constexpr QChar kObject = QChar::ObjectReplacementCharacter;
 
@@ -135,16 +155,293 @@ void insertPostImage(QTextCursor& cursor, const std::string& address,
     cursor.insertImage(image);
 }
 
-void insertPostItems(QTextCursor& cursor, std::span<const tags::PostItem> items)
+QTextCharFormat codeCharFormat()
 {
-    for (const tags::PostItem& item : items) {
-        if (const auto* run = std::get_if<tags::TextRun>(&item))
-            cursor.insertText(qt(run->text), postCharFormat(run->style, run->link));
-        else if (const auto* image = std::get_if<tags::PostImage>(&item))
-            insertPostImage(cursor, image->address, image->link);
-        else
-            cursor.insertBlock();
+    QTextCharFormat format = postCharFormat({}, std::nullopt);
+    format.setFontFamilies({QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
+    format.setFontStyleHint(QFont::Monospace);
+    format.setFontFixedPitch(true);  // which no look of the post's sets
+    return format;
+}
+
+QFont quoteNameFont()
+{
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(11);
+    font.setBold(true);
+    return font;
+}
+
+namespace {
+
+QTextListFormat listFormatOf(const tags::LineShape& shape)
+{
+    QTextListFormat format;
+    const auto depth = int(shape.lists.size());
+    if (shape.lists.back().kind == tags::ListKind::Number)
+        format.setStyle(QTextListFormat::ListDecimal);
+    else
+        format.setStyle(depth == 1 ? QTextListFormat::ListDisc
+                                   : depth == 2 ? QTextListFormat::ListCircle : QTextListFormat::ListSquare);
+    format.setIndent(depth);
+    return format;
+}
+
+// The format of a line that shows its blocks: the item of `list`, if any.
+QTextBlockFormat blockFormatOf(const tags::LineShape& shape, const Continuing& going, const QTextList* list)
+{
+    QTextBlockFormat format;
+    if (!shape.quotes.empty()) {
+        QStringList names;
+        QStringList kept;
+        QByteArray starts;
+        qreal top = 0;
+        const qreal nameHeight = QFontMetricsF(quoteNameFont()).height();
+        for (std::size_t level = 0; level < shape.quotes.size(); ++level) {
+            const tags::Quote& quote = shape.quotes[level];
+            names << qt(quote.name);
+            kept << qt(quote.kept);
+            starts += char(quote.starts);
+            if (level >= going.quotes)
+                top += quote.name.empty() ? 0 : nameHeight;
+        }
+        format.setProperty(kQuoteNames, names);
+        format.setProperty(kQuoteKept, kept);
+        format.setProperty(kQuoteStarts, starts);
+        format.setLeftMargin(kQuoteIndent * qreal(shape.quotes.size()));
+        if (going.quotes < shape.quotes.size())
+            format.setTopMargin(top + kQuoteGap);
     }
+    if (!shape.lists.empty()) {
+        QByteArray kinds;
+        QByteArray starts;
+        for (const tags::ListLevel& level : shape.lists) {
+            kinds += char(level.kind);
+            starts += char(level.starts);
+        }
+        format.setProperty(kListKinds, kinds);
+        format.setProperty(kListStarts, starts);
+        if (shape.itemGoesOn) {
+            format.setProperty(kItemGoesOn, true);
+            format.setIndent(int(shape.lists.size()));  // as deep as the item's text
+        }
+    }
+    if (shape.code) {
+        format.setProperty(kCode, true);
+        if (!shape.codeKept.empty())
+            format.setProperty(kCodeKept, qt(shape.codeKept));
+        format.setBackground(QGuiApplication::palette().color(QPalette::AlternateBase));
+    }
+    if (shape.alignment != tags::Alignment::Left)
+        format.setAlignment(shape.alignment == tags::Alignment::Centre ? Qt::AlignHCenter : Qt::AlignRight);
+    if (shape.rule) {
+        format.setProperty(kRule, true);
+        format.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
+                           QTextLength(QTextLength::PercentageLength, 100));
+    }
+    if (list)
+        format.setObjectIndex(list->objectIndex());
+    return format;
+}
+
+// The text of a line in code's look, or back in the plain look; images stay as they are.
+void recode(QTextCursor& edit, const QTextBlock& block, bool code)
+{
+    const QTextCharFormat format = code ? codeCharFormat() : postCharFormat({}, std::nullopt);
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (fragment.charFormat().isImageFormat())
+            continue;
+        edit.setPosition(fragment.position());
+        edit.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+        edit.setCharFormat(format);
+    }
+    edit.setPosition(block.position());
+    edit.setBlockCharFormat(format);
+}
+
+// The flags say the block goes on from the one above, but it is another: it begins anew.
+void markNewBlocks(tags::LineShape& shape, const tags::LineShape& above, const Continuing& going)
+{
+    if (going.quotes < shape.quotes.size() && going.quotes < above.quotes.size())
+        shape.quotes[going.quotes].starts = true;
+    else if (going.quotes == shape.quotes.size() && going.quotes == above.quotes.size() &&
+             going.lists < shape.lists.size() && going.lists < above.lists.size())
+        shape.lists[going.lists].starts = true;
+}
+
+}  // namespace
+
+void PostInsertion::insert(QTextCursor& cursor, std::size_t fromItem, std::size_t toItem)
+{
+    if (!m_begun) {
+        m_begun = true;
+        m_start = cursor.position();
+        m_joined = lineShapeOf(cursor.block());
+        const QTextBlock above = cursor.block().previous();
+        m_above = above.isValid() ? lineShapeOf(above) : tags::LineShape{};
+        beginLine(cursor);
+    }
+    const std::vector<tags::PostItem>& items = m_post.items();
+    std::optional<QTextCharFormat> code;
+    for (std::size_t i = fromItem; i < toItem; ++i) {
+        const tags::PostItem& item = items[i];
+        if (const auto* run = std::get_if<tags::TextRun>(&item)) {
+            if (m_code && !code)
+                code = codeCharFormat();
+            cursor.insertText(qt(run->text), m_code ? *code : postCharFormat(run->style, run->link));
+        } else if (const auto* image = std::get_if<tags::PostImage>(&item)) {
+            insertPostImage(cursor, image->address, image->link);
+        } else {
+            m_above = lineShapeOf(cursor.block());
+            cursor.insertBlock(QTextBlockFormat(), cursor.charFormat());  // in no list yet
+            ++m_line;
+            beginLine(cursor);
+        }
+    }
+    if (toItem == items.size())
+        showBlocks(cursor, cursor.document()->findBlock(m_start), cursor.block());
+}
+
+void PostInsertion::beginLine(QTextCursor& cursor)
+{
+    const bool last = m_line + 1 >= m_post.lineCount();
+    const bool fills = (m_line > 0 || cursor.atBlockStart()) && (!last || cursor.atBlockEnd());
+    const tags::LineShape& shape = fills ? m_post.shapeOf(m_line) : m_joined;
+    const QTextBlock block = cursor.block();
+    if (lineShapeOf(block) != shape)
+        cursor.setBlockFormat(blockFormatOf(shape, continuing(m_above, shape), nullptr));
+    m_code = shape.code;
+    if (cursor.blockCharFormat().fontFixedPitch() != shape.code)
+        cursor.setBlockCharFormat(shape.code ? codeCharFormat() : postCharFormat({}, std::nullopt));
+}
+
+void insertPostItems(QTextCursor& cursor, const tags::ComposedPost& post)
+{
+    PostInsertion(post).insert(cursor, 0, post.items().size());
+}
+
+tags::LineShape lineShapeOf(const QTextBlock& block)
+{
+    const QTextBlockFormat format = block.blockFormat();
+    tags::LineShape shape;
+    const Qt::Alignment alignment = format.alignment();
+    shape.alignment = alignment & Qt::AlignHCenter ? tags::Alignment::Centre
+                      : alignment & Qt::AlignRight ? tags::Alignment::Right
+                                                   : tags::Alignment::Left;
+    if (format.hasProperty(kQuoteNames)) {
+        const QStringList names = format.property(kQuoteNames).toStringList();
+        const QStringList kept = format.property(kQuoteKept).toStringList();
+        const QByteArray starts = format.property(kQuoteStarts).toByteArray();
+        for (qsizetype level = 0; level < names.size(); ++level)
+            shape.quotes.push_back({names[level].toStdString(), kept.value(level).toStdString(),
+                                    level < starts.size() && starts[level] != 0});
+    }
+    if (format.hasProperty(kListKinds)) {
+        const QByteArray kinds = format.property(kListKinds).toByteArray();
+        const QByteArray starts = format.property(kListStarts).toByteArray();
+        for (qsizetype level = 0; level < kinds.size(); ++level)
+            shape.lists.push_back({tags::ListKind(kinds[level]), level < starts.size() && starts[level] != 0});
+        shape.itemGoesOn = format.boolProperty(kItemGoesOn);
+    }
+    shape.code = format.boolProperty(kCode);
+    shape.codeKept = format.stringProperty(kCodeKept).toStdString();
+    shape.rule = format.boolProperty(kRule);
+    return shape;
+}
+
+Continuing continuing(const tags::LineShape& above, const tags::LineShape& line)
+{
+    Continuing going;
+    while (going.quotes < line.quotes.size() && going.quotes < above.quotes.size()) {
+        const tags::Quote& quote = line.quotes[going.quotes];
+        const tags::Quote& before = above.quotes[going.quotes];
+        if (quote.starts || quote.name != before.name || quote.kept != before.kept)
+            break;
+        ++going.quotes;
+    }
+    if (going.quotes == line.quotes.size() && going.quotes == above.quotes.size())
+        while (going.lists < line.lists.size() && going.lists < above.lists.size() &&
+               !line.lists[going.lists].starts && line.lists[going.lists].kind == above.lists[going.lists].kind)
+            ++going.lists;
+    return going;
+}
+
+void reshapeLines(QTextCursor& edit, const QTextBlock& first, std::span<const tags::LineShape> shapes)
+{
+    QTextBlock block = first;
+    QTextBlock last = first;
+    tags::LineShape above = first.previous().isValid() ? lineShapeOf(first.previous()) : tags::LineShape{};
+    for (const tags::LineShape& shape : shapes) {
+        if (!block.isValid())
+            break;
+        const tags::LineShape was = lineShapeOf(block);
+        if (was != shape) {
+            // The item stays in its list until showBlocks gives it its own.
+            const bool item = !shape.lists.empty() && !shape.itemGoesOn;
+            edit.setPosition(block.position());
+            edit.setBlockFormat(blockFormatOf(shape, continuing(above, shape), item ? block.textList() : nullptr));
+            if (was.code != shape.code)
+                recode(edit, block, shape.code);
+        }
+        above = shape;
+        last = block;
+        block = block.next();
+    }
+    showBlocks(edit, first, last);
+}
+
+void showBlocks(QTextCursor& edit, const QTextBlock& first, const QTextBlock& last, bool joinPrevious)
+{
+    bool joined = false;
+    const auto change = [&](const QTextBlock& block) {
+        if (joinPrevious && !joined) {
+            edit.joinPreviousEditBlock();
+            joined = true;
+        }
+        edit.setPosition(block.position());
+    };
+    // The lists' items are numbered in the run of list lines they stand in.
+    QTextBlock from = first;
+    while (from.previous().isValid() && !lineShapeOf(from.previous()).lists.empty())
+        from = from.previous();
+    tags::LineShape above = from.previous().isValid() ? lineShapeOf(from.previous()) : tags::LineShape{};
+    std::vector<QTextList*> open;  // a list level's list, of its item last shown, while it goes on
+    for (QTextBlock block = from; block.isValid(); block = block.next()) {
+        tags::LineShape shape = lineShapeOf(block);
+        const bool after = block.position() > last.position();
+        if (after && shape.lists.empty() && block != last.next())
+            break;
+        const Continuing going = continuing(above, shape);
+        markNewBlocks(shape, above, going);
+        open.resize(std::min(open.size(), going.lists));
+        QTextList* list = nullptr;
+        if (!shape.lists.empty() && !shape.itemGoesOn) {
+            const std::size_t depth = shape.lists.size();
+            open.resize(depth, nullptr);  // the levels it begins have no item before it
+            if (!open[depth - 1]) {
+                const QTextListFormat format = listFormatOf(shape);
+                QTextList* own = block.textList();
+                // Its own list serves if this is its first item.
+                if (own && own->item(0) == block && own->format() == format) {
+                    open[depth - 1] = own;
+                } else {
+                    change(block);
+                    open[depth - 1] = edit.createList(format);
+                }
+            }
+            list = open[depth - 1];
+        }
+        QTextBlockFormat now = block.blockFormat();
+        now.clearProperty(QTextFormat::ObjectIndex);
+        if (block.textList() != list || now != blockFormatOf(shape, going, nullptr)) {
+            change(block);
+            edit.setBlockFormat(blockFormatOf(shape, going, list));
+        }
+        above = shape;
+    }
+    if (joined)
+        edit.endEditBlock();
 }
 
 std::vector<FormatStretch> formatStretches(const QTextCursor& selection)
@@ -155,6 +452,8 @@ std::vector<FormatStretch> formatStretches(const QTextCursor& selection)
     const QTextDocument* document = selection.document();
     for (QTextBlock block = document->findBlock(from); block.isValid() && block.position() < to;
          block = block.next()) {
+        if (block.blockFormat().boolProperty(kCode))
+            continue;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const int start = std::max(fragment.position(), from);
@@ -168,17 +467,18 @@ std::vector<FormatStretch> formatStretches(const QTextCursor& selection)
 
 namespace {
 
-// The post of the document between from and to.
-tags::ComposedPost postBetween(const QTextDocument& document, int from, int to)
+// The post of the document between from and to, the last line's blocks with it even when
+// nothing of it is in (the whole document's last line).
+tags::ComposedPost postBetween(const QTextDocument& document, int from, int to, bool emptyLastLine)
 {
     tags::ComposedPost post;
     const QTextBlock first = document.findBlock(from);
     for (QTextBlock block = first; block.isValid() && block.position() <= to; block = block.next()) {
-        if (block != first) {
-            if (block.position() > to)
-                break;
+        if (block != first)
             post.appendBreak();
-        }
+        const tags::LineShape shape = lineShapeOf(block);
+        if (emptyLastLine || block == first || block.position() < to)
+            post.shapeLine(shape);
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const int start = std::max(fragment.position(), from);
@@ -193,8 +493,11 @@ tags::ComposedPost postBetween(const QTextDocument& document, int from, int to)
                     post.appendImage(address, linkOf(format));
                 continue;
             }
-            post.appendText(QString(text).replace(kObject, QString()).toStdString(),
-                            styleOf(format), linkOf(format));
+            const std::string kept = QString(text).replace(kObject, QString()).toStdString();
+            if (shape.code)  // code is text alone
+                post.appendText(kept);
+            else
+                post.appendText(kept, styleOf(format), linkOf(format));
         }
     }
     return post;
@@ -204,12 +507,12 @@ tags::ComposedPost postBetween(const QTextDocument& document, int from, int to)
 
 tags::ComposedPost postOf(const QTextDocument& document)
 {
-    return postBetween(document, 0, document.characterCount() - 1);
+    return postBetween(document, 0, document.characterCount() - 1, true);
 }
 
 tags::ComposedPost selectedPost(const QTextCursor& cursor)
 {
-    return postBetween(*cursor.document(), cursor.selectionStart(), cursor.selectionEnd());
+    return postBetween(*cursor.document(), cursor.selectionStart(), cursor.selectionEnd(), false);
 }
 
 }  // namespace forms

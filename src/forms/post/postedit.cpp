@@ -1,20 +1,28 @@
 #include "forms/post/postedit.h"
 
 #include "forms/post/keptpostform.h"
-#include "forms/post/postdocument.h"
+#include "forms/post/postformatting.h"
 #include "tags/postreader.h"
 #include "tags/postwriter.h"
 #include "widgets/eventhook.h"
 #include "widgets/platform.h"
 #include "widgets/textarea.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocumentFragment>
+#include <QTimer>
 
+#include <array>
 #include <span>
+#include <utility>
 
 namespace forms {
 
@@ -56,6 +64,7 @@ PostEdit::PostEdit(QWidget* parent)
               emit insertProgress(m_doneLength, m_totalLength);
           },
           [this](const QTextCursor& after) {
+              m_postInsertion.reset();
               m_post = {};  // gives the post's memory back
               setTextCursor(after);
               ensureCursorVisible();
@@ -67,7 +76,15 @@ PostEdit::PostEdit(QWidget* parent)
     QFont normal = font();
     normal.setPointSize(tags::kNormalPointSize);
     document()->setDefaultFont(normal);
+    document()->setIndentWidth(24);  // a list level
     setCurrentCharFormat(postCharFormat({}, std::nullopt));
+    connect(document(), &QTextDocument::contentsChange, this,
+            widgets::guarded(this, [this](int position, int removed, int added) { noteChange(position, removed, added); }));
+    connect(this, &QTextEdit::selectionChanged, this, widgets::guarded(this, [this] {
+                const QTextCursor cursor = textCursor();
+                m_wholeSelected = cursor.hasSelection() && cursor.selectionStart() == 0 &&
+                                  cursor.selectionEnd() == document()->characterCount() - 1;
+            }));
 }
 
 void PostEdit::pasteAsTyped()
@@ -109,6 +126,8 @@ void PostEdit::insertPost(const QTextCursor& at, tags::ComposedPost post, Insert
         total += lengthOf(item);
     m_kind = kind;
     m_post = std::move(post);
+    m_postInsertion.emplace(m_post);
+    m_wholeSelected = false;  // the post's first line brings its own blocks
     m_doneLength = 0;
     m_totalLength = total;
     emit insertStarted();
@@ -126,7 +145,7 @@ qsizetype PostEdit::insertItems(QTextCursor& cursor, qsizetype from, bool all)
         if (!all && length >= kSliceLength && std::holds_alternative<tags::PostBreak>(items[end - 1]))
             break;
     }
-    insertPostItems(cursor, std::span(items).subspan(std::size_t(from), end - std::size_t(from)));
+    m_postInsertion->insert(cursor, std::size_t(from), end);
     m_doneLength += length;
     return qsizetype(end);
 }
@@ -171,13 +190,157 @@ void PostEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    bool handled = false;
+    widgets::runGuarded(this, [&] {
+        if (isReadOnly())
+            return;
+        if (blockKey(*event)) {
+            handled = true;
+            return;
+        }
+        const QString typed = event->text();
+        if (!typed.isEmpty() && typed.front().isPrint() &&
+            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            leaveRule();
+    });
+    if (handled) {
+        event->accept();
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !isReadOnly())
+        return enterNewLine(event);
     QTextEdit::keyPressEvent(event);
+}
+
+void PostEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!event->commitString().isEmpty() && !isReadOnly())
+        widgets::runGuarded(this, [this] { leaveRule(); });
+    QTextEdit::inputMethodEvent(event);
+}
+
+bool PostEdit::blockKey(const QKeyEvent& key)
+{
+    QTextCursor cursor = textCursor();
+    const tags::LineShape shape = lineShapeOf(cursor.block());
+    const bool item = !shape.lists.empty() && !shape.itemGoesOn;
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const bool atStart = !cursor.hasSelection() && cursor.atBlockStart();
+    if ((key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) &&
+        !(modifiers & (Qt::ControlModifier | Qt::AltModifier)) && !shownShape(cursor).lists.empty()) {
+        if (key.key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier))
+            indentItems(cursor);
+        else
+            outdentItems(cursor);
+    } else if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && modifiers == Qt::NoModifier &&
+               item && atStart && cursor.block().length() == 1) {
+        leaveList(cursor);
+    } else if (key.key() == Qt::Key_Backspace && modifiers == Qt::NoModifier && atStart && item) {
+        outdentItems(cursor);
+    } else if (key.key() == Qt::Key_Backspace && modifiers == Qt::NoModifier && atStart &&
+               shape.lists.empty() && !shape.quotes.empty() &&
+               continuing(cursor.block().previous().isValid() ? lineShapeOf(cursor.block().previous())
+                                                              : tags::LineShape{},
+                          shape).quotes < shape.quotes.size()) {
+        leaveQuote(cursor);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The new line goes on in the blocks of the one it came from, beginning none of them; a rule's
+// line is followed by a line of text.
+void PostEdit::enterNewLine(QKeyEvent* event)
+{
+    const int blocks = document()->blockCount();
+    QTextEdit::keyPressEvent(event);
+    if (document()->blockCount() <= blocks)
+        return;
+    widgets::runGuarded(this, [this] {
+        QTextCursor edit = textCursor();
+        const QTextBlock line = edit.block();
+        tags::LineShape shape = lineShapeOf(line);
+        for (tags::Quote& quote : shape.quotes)
+            quote.starts = false;
+        for (tags::ListLevel& list : shape.lists)
+            list.starts = false;
+        shape.rule = false;
+        if (shape == lineShapeOf(line))
+            return;
+        edit.joinPreviousEditBlock();
+        reshapeLines(edit, line, std::array{shape});
+        edit.endEditBlock();
+    });
+}
+
+void PostEdit::leaveRule()
+{
+    QTextCursor cursor = textCursor();
+    if (cursor.hasSelection() || !lineShapeOf(cursor.block()).rule)
+        return;
+    tags::LineShape text = lineShapeOf(cursor.block());
+    text.rule = false;
+    cursor.beginEditBlock();
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    cursor.insertBlock(QTextBlockFormat(), postCharFormat({}, std::nullopt));
+    const QTextBlock line = cursor.block();
+    reshapeLines(cursor, line, std::array{text});
+    cursor.endEditBlock();
+    cursor.setPosition(line.position());
+    setTextCursor(cursor);
+}
+
+void PostEdit::noteChange(int position, int removed, int added)
+{
+    const int blocks = document()->blockCount();
+    const bool linesChanged = blocks != std::exchange(m_blockCount, blocks);
+    if (inserting())  // an insertion shows its own blocks
+        return;
+    m_deletedWhole = m_deletedWhole || (removed > added && m_wholeSelected && document()->isEmpty());
+    if (!linesChanged && !m_deletedWhole)
+        return;
+    if (!m_changedFrom)
+        QTimer::singleShot(0, this, widgets::guarded(this, [this] { showChangedBlocks(); }));
+    m_changedFrom = std::min(m_changedFrom.value_or(position), position);
+}
+
+// Once the edit is done (the document cannot be edited while it tells of a change), as part of it.
+void PostEdit::showChangedBlocks()
+{
+    const std::optional<int> from = std::exchange(m_changedFrom, std::nullopt);
+    const bool deletedWhole = std::exchange(m_deletedWhole, false);
+    if (!from || inserting())
+        return;
+    QTextCursor edit(document());
+    if (deletedWhole && document()->isEmpty()) {
+        if (lineShapeOf(document()->begin()) == tags::LineShape{})
+            return;
+        edit.joinPreviousEditBlock();
+        reshapeLines(edit, document()->begin(), std::array{tags::LineShape{}});
+        edit.endEditBlock();
+        return;
+    }
+    const QTextBlock block = document()->findBlock(std::min(*from, document()->characterCount() - 1));
+    showBlocks(edit, block, block, true);
 }
 
 bool PostEdit::event(QEvent* event)
 {
     if (inserting() && widgets::isTextInputEvent(event))
         finishInsert();
+    // Tab and Shift+Tab move the focus but on a list item.
+    if (event->type() == QEvent::KeyPress && !isReadOnly()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            bool handled = false;
+            widgets::runGuarded(this, [&] { handled = blockKey(*key); });
+            if (handled) {
+                event->accept();
+                return true;
+            }
+        }
+    }
     return QTextEdit::event(event);
 }
 
@@ -186,6 +349,53 @@ bool PostEdit::viewportEvent(QEvent* event)
     if (inserting() && widgets::isTextInputEvent(event))
         widgets::keepingView(this, [this] { finishInsert(); });
     return QTextEdit::viewportEvent(event);
+}
+
+void PostEdit::paintEvent(QPaintEvent* event)
+{
+    QTextEdit::paintEvent(event);
+    QPainter painter(viewport());
+    widgets::runGuarded(this, [&] { paintQuotes(painter); });
+}
+
+// Each quote's bar down its lines' left, its name above its first line, in the room its
+// margins leave; the lines shown and no others.
+void PostEdit::paintQuotes(QPainter& painter)
+{
+    const QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    const QPointF scrolled(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    const QFont nameFont = quoteNameFont();
+    const qreal nameHeight = QFontMetricsF(nameFont).height();
+    const QColor bar = palette().color(QPalette::Mid);
+    painter.setFont(nameFont);
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    QTextBlock block = cursorForPosition(QPoint(0, 0)).block();
+    tags::LineShape above = block.previous().isValid() ? lineShapeOf(block.previous()) : tags::LineShape{};
+    for (; block.isValid(); block = block.next()) {
+        const QRectF shown = layout->blockBoundingRect(block).translated(scrolled);
+        const qreal top = shown.top() - block.blockFormat().topMargin();
+        if (top > viewport()->height())
+            break;
+        const tags::LineShape shape = lineShapeOf(block);
+        const Continuing going = continuing(above, shape);
+        qreal nameTop = shown.top();
+        for (std::size_t level = going.quotes; level < shape.quotes.size(); ++level)
+            nameTop -= shape.quotes[level].name.empty() ? 0 : nameHeight;
+        for (std::size_t level = 0; level < shape.quotes.size(); ++level) {
+            const qreal left = shown.left() + qreal(level) * kQuoteIndent;
+            qreal barTop = top;
+            if (level >= going.quotes) {
+                barTop = nameTop;
+                if (const std::string& name = shape.quotes[level].name; !name.empty()) {
+                    painter.drawText(QRectF(left + 8, nameTop, viewport()->width(), nameHeight),
+                                     Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(name));
+                    nameTop += nameHeight;
+                }
+            }
+            painter.fillRect(QRectF(left + 2, barTop, 3, shown.bottom() - barTop), bar);
+        }
+        above = shape;
+    }
 }
 
 }  // namespace forms

@@ -9,7 +9,16 @@
 // Until all of it is in, whatever would edit the field or move its caret (a key, a click, a
 // drop, the context menu) first puts the rest in, so that it behaves as if it had gone in at
 // once; the program calls finishInsert() before it reads or edits the post.
+//
+// The blocks of the post show as they will look: a quote indented with a bar on its left and
+// its name above it, code in the fixed-width font, list items with their bullets and numbers
+// (Tab and Shift+Tab take an item a level deeper or out, Enter on an empty one ends the list,
+// Backspace at the start of an item takes it a level out, at the start of a quote's first
+// line out of the quote), a centred line centred, a rule as a line (what is typed on it goes
+// on a new line after it). After an edit that adds or takes lines away the blocks around it are
+// shown again as part of it; a post deleted whole leaves no block behind.
 
+#include "forms/post/postdocument.h"
 #include "tags/board.h"
 #include "tags/composedpost.h"
 #include "widgets/slicedinsertion.h"
@@ -17,6 +26,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include <optional>
 
 class QMimeData;
 
@@ -62,20 +72,36 @@ protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // The items of the post going in from `from`: the rest, or a slice. Returns where they end.
     qsizetype insertItems(QTextCursor& cursor, qsizetype from, bool all);
     void readPaste(const QMimeData& data, bool asTyped);
+    // A key that acts on the caret's blocks (see above); false for one the field takes as ever.
+    bool blockKey(const QKeyEvent& key);
+    void enterNewLine(QKeyEvent* event);
+    // The caret on a new line after the rule it is on.
+    void leaveRule();
+    void noteChange(int position, int removed, int added);
+    void showChangedBlocks();
+    void paintQuotes(QPainter& painter);
 
     tags::Board m_pastedBoard = tags::builtInBoards()[0];
     tags::ComposedPost m_post;  // going in
+    std::optional<PostInsertion> m_postInsertion;
     qint64 m_doneLength = 0;    // of the text gone in, in bytes of UTF-8
     qint64 m_totalLength = 0;
     widgets::SlicedInsertion m_insertion;
     Insertion m_kind = Insertion::Reading;
+
+    int m_blockCount = 1;
+    std::optional<int> m_changedFrom;  // the edits since the blocks were last shown begin there
+    bool m_wholeSelected = false;      // the selection holds all of the post
+    bool m_deletedWhole = false;       // and an edit took all of it away
 };
 
 }  // namespace forms

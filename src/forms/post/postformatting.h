@@ -1,8 +1,12 @@
 #pragma once
 // The post's formatting commands, done on a text cursor of a post document (postdocument.h):
 // each acts on the cursor's selection as one edit, or, with nothing selected (or line ends
-// alone), on the format of what is typed next at the cursor. Give the cursor back to the
-// editor afterwards (QTextEdit::setTextCursor) for the caret's format to follow.
+// alone), on the format of what is typed next at the cursor. Code takes no look: the looks
+// pass its lines by. Give the cursor back to the editor afterwards (QTextEdit::setTextCursor)
+// for the caret's format to follow.
+//
+// The block commands act on the lines: those the selection holds any of, or the caret's line,
+// each command one edit.
 
 #include "tags/composedpost.h"
 #include "tags/gradient.h"
@@ -44,5 +48,28 @@ void colourAsGradient(const QTextCursor& selection, tags::GradientInput settings
 // The format the controls show: the cursor's, or that of the selection's first character
 // that is not a line end.
 QTextCharFormat shownFormat(const QTextCursor& cursor);
+
+// A new quote around the lines, named or not (an empty name), inside the quotes they stand in.
+void quoteLines(QTextCursor& cursor, const std::string& name);
+// The lines code, out of any list; or, when all of them are code, text again.
+void toggleCode(QTextCursor& cursor);
+// The lines items of a list of the kind, those of a list of the other kind changing theirs;
+// or, when all of them are items of its kind, out of their lists.
+void toggleList(QTextCursor& cursor, tags::ListKind kind);
+void setAlignment(QTextCursor& cursor, tags::Alignment alignment);
+// A rule on a line of its own after the caret's line, in the quotes that line stands in.
+void insertRule(QTextCursor& cursor);
+// Each list item of the lines one level deeper, into a list inside the item above it in its
+// list; or one level out, out of the list from its outermost level. What goes on inside the
+// item (the items nested in it, the lines it goes on to) goes with it. False, with nothing
+// done, when the lines hold no item that can go.
+bool indentItems(QTextCursor& cursor);
+bool outdentItems(QTextCursor& cursor);
+// The caret's line out of its list, or out of its innermost quote.
+void leaveList(QTextCursor& cursor);
+void leaveQuote(QTextCursor& cursor);
+
+// The blocks the controls show: those of the caret's line, or of the selection's first.
+tags::LineShape shownShape(const QTextCursor& cursor);
 
 }  // namespace forms
