@@ -29,7 +29,7 @@ inline tags::ComposedPost postOfLines(const QStringList& lines)
             if (starts)
                 block.remove(0, 1);
             if (block == QLatin1String("q") || block.startsWith(QLatin1String("q=")))
-                shape.quotes.push_back({block.mid(2).toStdString(), {}, starts});
+                shape.quotes.push_back(tags::Quote{.name = block.mid(2).toStdString(), .starts = starts});
             else if (block == QLatin1String("*") || block == QLatin1String("#"))
                 shape.lists.push_back({block == QLatin1String("*") ? tags::ListKind::Bullet : tags::ListKind::Number, starts});
             else if (block == QLatin1String("~"))

@@ -260,11 +260,11 @@ void PostFormattingTest::blocksReadBack_data()
 
     // What only the full post says: what a tag kept, styles and links in a list, an image in a quote.
     tags::ComposedPost post;
-    post.shapeLine({.quotes = {{"太郎", " pid=12 dateline=34", false}}});
+    post.shapeLine({.quotes = {tags::Quote{.name = "太郎", .kept = " pid=12 dateline=34", .keptOn = tags::Dialect::MyBB}}});
     post.appendText("引用", {.bold = true}, kWeb);
     post.appendImage("http://example.jp/a.png");
     post.appendBreak();
-    post.shapeLine({.quotes = {{"太郎", " pid=12 dateline=34", false}}, .lists = {{tags::ListKind::Number, false}}});
+    post.shapeLine({.quotes = {tags::Quote{.name = "太郎", .kept = " pid=12 dateline=34", .keptOn = tags::Dialect::MyBB}}, .lists = {{tags::ListKind::Number, false}}});
     post.appendText("item", {.color = 0xFF0000, .size = tags::SizeValue{tags::SizeValue::Unit::Percent, 150}});
     post.appendBreak();
     post.shapeLine({.code = true, .codeKept = "=cpp"});

@@ -40,6 +40,7 @@ enum LineProperty {
     kQuoteNames = QTextFormat::UserProperty + 100,  // a QStringList, outermost first
     kQuoteKept,    // a QStringList
     kQuoteStarts,  // a QByteArray: 1 or 0 a quote
+    kQuoteKeptOn,  // a QByteArray: the board each quote's kept attributes are for
     kListKinds,    // a QByteArray: a tags::ListKind a list
     kListStarts,   // a QByteArray
     kItemGoesOn,
@@ -195,6 +196,7 @@ QTextBlockFormat blockFormatOf(const tags::LineShape& shape, const Continuing& g
         QStringList names;
         QStringList kept;
         QByteArray starts;
+        QByteArray keptOn;
         qreal top = 0;
         const qreal nameHeight = QFontMetricsF(quoteNameFont()).height();
         for (std::size_t level = 0; level < shape.quotes.size(); ++level) {
@@ -202,12 +204,14 @@ QTextBlockFormat blockFormatOf(const tags::LineShape& shape, const Continuing& g
             names << qt(quote.name);
             kept << qt(quote.kept);
             starts += char(quote.starts);
+            keptOn += char(quote.keptOn);
             if (level >= going.quotes)
                 top += quote.name.empty() ? 0 : nameHeight;
         }
         format.setProperty(kQuoteNames, names);
         format.setProperty(kQuoteKept, kept);
         format.setProperty(kQuoteStarts, starts);
+        format.setProperty(kQuoteKeptOn, keptOn);
         format.setLeftMargin(kQuoteIndent * qreal(shape.quotes.size()));
         if (going.quotes < shape.quotes.size())
             format.setTopMargin(top + kQuoteGap);
@@ -333,9 +337,14 @@ tags::LineShape lineShapeOf(const QTextBlock& block)
         const QStringList names = format.property(kQuoteNames).toStringList();
         const QStringList kept = format.property(kQuoteKept).toStringList();
         const QByteArray starts = format.property(kQuoteStarts).toByteArray();
+        const QByteArray keptOn = format.property(kQuoteKeptOn).toByteArray();
         for (qsizetype level = 0; level < names.size(); ++level)
-            shape.quotes.push_back({names[level].toStdString(), kept.value(level).toStdString(),
-                                    level < starts.size() && starts[level] != 0});
+            shape.quotes.push_back(tags::Quote{
+                .name = names[level].toStdString(),
+                .kept = kept.value(level).toStdString(),
+                .keptOn = level < keptOn.size() ? tags::Dialect(std::clamp(int(keptOn[level]), 0, int(tags::Dialect::Smf)))
+                                                : tags::Dialect::Plain,
+                .starts = level < starts.size() && starts[level] != 0});
     }
     if (format.hasProperty(kListKinds)) {
         const QByteArray kinds = format.property(kListKinds).toByteArray();

@@ -395,7 +395,7 @@ void quoteLines(QTextCursor& cursor, const std::string& name)
             return false;
         if (!quote)
             quote = context.next++;
-        line.shape.quotes.push_back({name, {}, false});
+        line.shape.quotes.push_back(tags::Quote{.name = name});
         line.quotes.push_back(*quote);
         return false;
     });
