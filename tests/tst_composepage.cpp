@@ -8,14 +8,17 @@
 #include "forms/gradientpage.h"
 #include "forms/mainwindow.h"
 #include "forms/post/postcount.h"
+#include "forms/post/postdocument.h"
 #include "forms/post/postedit.h"
 #include "forms/post/postpicture.h"
 #include "settings/boardlist.h"
 #include "tags/postreader.h"
 #include "tags/postwriter.h"
 #include "widgets/platform.h"
+#include "postlines.h"
 #include "testsupport.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -32,9 +35,13 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextList>
 #include <QUrl>
 
+using postlines::linesOf;
 using testsupport::find;
 
 namespace {
@@ -119,7 +126,46 @@ void command(Page& p, testsupport::ModalScript& modals, const QString& what)
     } else if (what.startsWith(QLatin1String("image"))) {
         answer(argument);
         p.click("ComposeImage");
+    } else if (what.startsWith(QLatin1String("quote"))) {
+        answer(argument);
+        p.click("ComposeQuote");
+    } else if (what == QLatin1String("code")) {
+        p.click("ComposeCode");
+    } else if (what == QLatin1String("bullets")) {
+        p.click("ComposeBulletList");
+    } else if (what == QLatin1String("numbers")) {
+        p.click("ComposeNumberList");
+    } else if (what == QLatin1String("rule")) {
+        p.click("ComposeRule");
+    } else if (what.startsWith(QLatin1String("align"))) {
+        testsupport::pickFromList(find<QComboBox>(&p.form, "ComposeAlign"), argument);
     }
+}
+
+// Lines typed, each after a Return but the first.
+void typeLines(Page& p, const QStringList& lines)
+{
+    for (qsizetype line = 0; line < lines.size(); ++line) {
+        if (line > 0)
+            QTest::keyClick(p.edit, Qt::Key_Return);
+        typeText(p.edit, lines[line]);
+    }
+}
+
+// The lines from the first to the last selected with the keys; on one line, the caret at its end.
+void selectLines(Page& p, int first, int last)
+{
+    QTest::keyClick(p.edit, Qt::Key_Home, Qt::ControlModifier);
+    for (int line = 0; line < first; ++line)
+        QTest::keyClick(p.edit, Qt::Key_Down);
+    for (int line = first; line < last; ++line)
+        QTest::keyClick(p.edit, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(p.edit, Qt::Key_End, last > first ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
+QStringList postLines(const Page& p)
+{
+    return linesOf(p.page->post());
 }
 
 // A BBCode post some slices long: on each line bold, red and plain words.
@@ -168,6 +214,16 @@ private slots:
     void forumBoards();
     void sizesReadBackExactly_data();
     void sizesReadBackExactly();
+    void blockCommandsOnTheLines_data();
+    void blockCommandsOnTheLines();
+    void blockControlsShowTheCaretsLine();
+    void listAndQuoteKeys();
+    void newLineGoesOnInItsQuote();
+    void typedOnARuleGoesAfterIt();
+    void deletingThePostLeavesNoBlock_data();
+    void deletingThePostLeavesNoBlock();
+    void quoteShowsItsBarAndName();
+    void listsFollowAnEdit();
 };
 
 void ComposePageTest::controlsAndCaptions_data()
@@ -179,7 +235,8 @@ void ComposePageTest::controlsAndCaptions_data()
         {"ComposeUnderline", "下線"}, {"ComposeStrike", "取消線"}, {"ComposeLink", "リンク..."},
         {"ComposeImage", "画像..."}, {"ComposeGradient", "グラデーション"},
         {"ComposePlainText", "書式なし"}, {"ComposeSource", "ソース"},
-        {"ComposeCopy", "クリップボードへコピー"},
+        {"ComposeCopy", "クリップボードへコピー"}, {"ComposeQuote", "引用"}, {"ComposeCode", "コード"},
+        {"ComposeBulletList", "箇条書き"}, {"ComposeNumberList", "番号付き"}, {"ComposeRule", "横線"},
     };
     for (const auto& [name, caption] : rows)
         QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(caption);
@@ -198,6 +255,7 @@ void ComposePageTest::controlsAndCaptions()
     QCOMPARE(button->text(), caption);
     QVERIFY(find<QComboBox>(&p.form, "ComposeSize")->isVisible());
     QVERIFY(find<QComboBox>(&p.form, "ComposeHistory")->isVisible());
+    QVERIFY(find<QComboBox>(&p.form, "ComposeAlign")->isVisible());
     QVERIFY(!find<QPlainTextEdit>(&p.form, "ComposeSourceEdit")->isVisible());
 }
 
@@ -906,6 +964,291 @@ void ComposePageTest::sizesReadBackExactly()
     QTest::keyClick(p.edit, Qt::Key_Home, Qt::ControlModifier);
     QTest::keyClick(p.edit, Qt::Key_Right);
     QCOMPARE(find<QComboBox>(&p.form, "ComposeSize")->currentText(), shownSize);
+}
+
+// Lines typed, some of them selected, the block commands given with the buttons: the post's
+// lines after them (tests/postlines.h), and each command one step of undo.
+void ComposePageTest::blockCommandsOnTheLines_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("a named quote") << QStringList{"a", "b", "c"} << 0 << 1 << QStringList{"quote 太郎"}
+                                   << QStringList{"q=太郎|a", "q=太郎|b", "c"};
+    QTest::newRow("a quote of no one's") << QStringList{"a"} << 0 << 0 << QStringList{"quote "} << QStringList{"q|a"};
+    QTest::newRow("a list in a quote, then numbered") << QStringList{"a", "b"} << 0 << 1
+                                                      << QStringList{"quote 太郎", "bullets", "numbers"}
+                                                      << QStringList{"q=太郎 #|a", "q=太郎 #|b"};
+    QTest::newRow("bullets twice") << QStringList{"a"} << 0 << 0 << QStringList{"bullets", "bullets"} << QStringList{"a"};
+    QTest::newRow("code with its spaces") << QStringList{"  x  [b]y<i>"} << 0 << 0 << QStringList{"code"}
+                                          << QStringList{"code|  x  [b]y<i>"};
+    QTest::newRow("a centred line") << QStringList{"a", "b"} << 1 << 1 << QStringList{"align 中央"}
+                                    << QStringList{"a", "centre|b"};
+    QTest::newRow("a rule after the caret's line") << QStringList{"a", "b"} << 0 << 0 << QStringList{"rule"}
+                                                   << QStringList{"a", "rule|", "b"};
+}
+
+void ComposePageTest::blockCommandsOnTheLines()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(QStringList, commands);
+    QFETCH(QStringList, after);
+    Page p;
+    testsupport::ModalScript modals;
+    typeLines(p, typed);
+    selectLines(p, first, last);
+    for (const QString& what : commands)
+        command(p, modals, what);
+    QCOMPARE(postLines(p), after);
+    for (qsizetype step = 0; step < commands.size(); ++step)
+        QTest::keyClick(p.edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(postLines(p), typed);
+}
+
+// The code and list buttons are checked, and the alignment shown, as the caret's line is; a
+// quote asked for and cancelled makes none. The buttons serve every board, but wait for the
+// visual view.
+void ComposePageTest::blockControlsShowTheCaretsLine()
+{
+    Page p;
+    testsupport::ModalScript modals;
+    auto* align = find<QComboBox>(&p.form, "ComposeAlign");
+    QCOMPARE(align->count(), 3);
+    QCOMPARE((QStringList{align->itemText(0), align->itemText(1), align->itemText(2)}),
+             (QStringList{"左寄せ", "中央", "右寄せ"}));
+    typeLines(p, {"a", "b", "c", "d"});
+    const std::pair<int, QStringList> lineCommands[] = {
+        {0, {"code"}}, {1, {"bullets"}}, {2, {"numbers", "align 中央"}}, {3, {"align 右寄せ"}}};
+    for (const auto& [line, commands] : lineCommands) {
+        selectLines(p, line, line);
+        for (const QString& what : commands)
+            command(p, modals, what);
+    }
+    modals.cancel();
+    p.click("ComposeQuote");
+    QCOMPARE(postLines(p), (QStringList{"code|a", "*|b", "+# centre|c", "right|d"}));
+
+    const auto shown = [&p, align] {
+        QString state;
+        for (const char* name : {"ComposeCode", "ComposeBulletList", "ComposeNumberList"})
+            state += find<QPushButton>(&p.form, name)->isChecked() ? QLatin1Char('x') : QLatin1Char('-');
+        return state + QLatin1Char(' ') + align->currentText();
+    };
+    QTest::keyClick(p.edit, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(shown(), QStringLiteral("x-- 左寄せ"));
+    const QString below[] = {"-x- 左寄せ", "--x 中央", "--- 右寄せ"};
+    for (const QString& state : below) {
+        QTest::keyClick(p.edit, Qt::Key_Down);
+        QCOMPARE(shown(), state);
+    }
+    // A selection shows its first line.
+    QTest::keyClick(p.edit, Qt::Key_Up, Qt::ShiftModifier);
+    QCOMPARE(shown(), QStringLiteral("--x 中央"));
+
+    const char* controls[] = {"ComposeQuote", "ComposeCode", "ComposeBulletList", "ComposeNumberList",
+                              "ComposeAlign", "ComposeRule"};
+    for (int board = FontHtml; board <= Smf; ++board) {
+        p.board(board);
+        for (const char* name : controls)
+            QVERIFY2(find<QWidget>(&p.form, name)->isEnabled(), name);
+    }
+    p.click("ComposeSource");
+    for (const char* name : controls)
+        QVERIFY2(!find<QWidget>(&p.form, name)->isEnabled(), name);
+    p.click("ComposeSource");
+    for (const char* name : controls)
+        QVERIFY2(find<QWidget>(&p.form, name)->isEnabled(), name);
+}
+
+// Tab and Shift+Tab take a list item a level deeper and out (elsewhere they act as ever),
+// Enter on an empty item ends the list, Backspace at an item's start takes it a level out and
+// at a quote's first line's start out of the quote.
+void ComposePageTest::listAndQuoteKeys()
+{
+    Page p;
+    testsupport::ModalScript modals;
+    typeLines(p, {"a", "b"});
+    p.selectAll();
+    command(p, modals, QStringLiteral("bullets"));
+    p.edit->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(p.edit, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(p.edit, Qt::Key_Tab);
+    QCOMPARE(postLines(p), (QStringList{"*|a", "* *|b"}));
+    QCOMPARE(QApplication::focusWidget(), p.edit);
+    QTest::keyClick(p.edit, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(postLines(p), (QStringList{"*|a", "*|b"}));
+    QTest::keyClick(p.edit, Qt::Key_Backtab, Qt::ShiftModifier);  // as some keyboards send it
+    QCOMPARE(postLines(p), (QStringList{"*|a", "b"}));
+    QTest::keyClick(p.edit, Qt::Key_Tab);  // on a line of text Tab is no block key
+    QVERIFY(!postLines(p).at(1).contains(QLatin1Char('|')));
+    QTest::keyClick(p.edit, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(p.edit, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(p.edit, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(postLines(p), (QStringList{"*|a", "*|b"}));
+
+    QTest::keyClick(p.edit, Qt::Key_Return);
+    typeText(p.edit, QStringLiteral("c"));
+    QTest::keyClick(p.edit, Qt::Key_Return);
+    QTest::keyClick(p.edit, Qt::Key_Return);  // on the empty item
+    typeText(p.edit, QStringLiteral("d"));
+    QCOMPARE(postLines(p), (QStringList{"*|a", "*|b", "*|c", "d"}));
+    QTest::keyClick(p.edit, Qt::Key_Up);
+    QTest::keyClick(p.edit, Qt::Key_Home);
+    QTest::keyClick(p.edit, Qt::Key_Backspace);
+    QCOMPARE(postLines(p), (QStringList{"*|a", "*|b", "c", "d"}));
+    QTest::keyClick(p.edit, Qt::Key_Backspace);  // no longer an item: the line joins the one above
+    QCOMPARE(postLines(p), (QStringList{"*|a", "*|bc", "d"}));
+
+    QTest::keyClick(p.edit, Qt::Key_End, Qt::ControlModifier);
+    command(p, modals, QStringLiteral("quote 太郎"));
+    QTest::keyClick(p.edit, Qt::Key_Home);
+    QTest::keyClick(p.edit, Qt::Key_Backspace);
+    QCOMPARE(postLines(p), (QStringList{"*|a", "*|bc", "d"}));
+    // Each key one step of undo.
+    for (const QStringList& before : {QStringList{"*|a", "*|bc", "q=太郎|d"}, QStringList{"*|a", "*|bc", "d"},
+                                      QStringList{"*|a", "*|b", "c", "d"}, QStringList{"*|a", "*|b", "*|c", "d"}}) {
+        QTest::keyClick(p.edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(postLines(p), before);
+    }
+}
+
+// Return in a quote that follows another goes on in it, and begins no third.
+void ComposePageTest::newLineGoesOnInItsQuote()
+{
+    Page p;
+    testsupport::ModalScript modals;
+    typeLines(p, {"a", "b"});
+    for (int line : {0, 1}) {
+        selectLines(p, line, line);
+        command(p, modals, QStringLiteral("quote 太郎"));
+    }
+    QCOMPARE(postLines(p), (QStringList{"q=太郎|a", "+q=太郎|b"}));
+    QTest::keyClick(p.edit, Qt::Key_Home);
+    QTest::keyClick(p.edit, Qt::Key_Return);
+    QTest::keyClick(p.edit, Qt::Key_End);
+    QTest::keyClick(p.edit, Qt::Key_Return);
+    typeText(p.edit, QStringLiteral("c"));
+    QCOMPARE(postLines(p), (QStringList{"q=太郎|a", "+q=太郎|", "q=太郎|b", "q=太郎|c"}));
+}
+
+// A rule's line holds nothing: what is typed on it, and the line Return makes there, go after it.
+void ComposePageTest::typedOnARuleGoesAfterIt()
+{
+    Page p;
+    testsupport::ModalScript modals;
+    typeText(p.edit, QStringLiteral("a"));
+    command(p, modals, QStringLiteral("rule"));
+    QTest::keyClick(p.edit, Qt::Key_Down);
+    typeText(p.edit, QStringLiteral("x"));
+    QCOMPARE(postLines(p), (QStringList{"a", "rule|", "x"}));
+    QTest::keyClick(p.edit, Qt::Key_Up);
+    QTest::keyClick(p.edit, Qt::Key_Return);
+    QCOMPARE(postLines(p), (QStringList{"a", "rule|", "", "x"}));
+}
+
+void ComposePageTest::deletingThePostLeavesNoBlock_data()
+{
+    QTest::addColumn<QString>("how");
+    for (const char* how : {"Delete", "Backspace", "cut", "Edit menu", "Reset"})
+        QTest::newRow(how) << QString::fromLatin1(how);
+}
+
+// However all of the post goes, it leaves no quote, list or alignment on the empty line;
+// undo brings them back.
+void ComposePageTest::deletingThePostLeavesNoBlock()
+{
+    QFETCH(QString, how);
+    Page p;
+    testsupport::ModalScript modals;
+    typeLines(p, {"a", "b"});
+    p.selectAll();
+    for (const char* what : {"quote 太郎", "numbers", "align 中央"})
+        command(p, modals, QString::fromUtf8(what));
+    const QStringList blocks = postLines(p);
+    p.edit->setFocus(Qt::MouseFocusReason);
+    p.selectAll();
+    if (how == QLatin1String("Delete"))
+        QTest::keyClick(p.edit, Qt::Key_Delete);
+    else if (how == QLatin1String("Backspace"))
+        QTest::keyClick(p.edit, Qt::Key_Backspace);
+    else if (how == QLatin1String("cut"))
+        QTest::keyClick(p.edit, Qt::Key_X, Qt::ControlModifier);
+    else if (how == QLatin1String("Edit menu"))
+        find<QAction>(&p.form, "Delete1")->trigger();
+    else
+        find<QAction>(&p.form, "N3")->trigger();
+    QTRY_VERIFY(p.page->post().empty());
+    QVERIFY(!find<QPushButton>(&p.form, "ComposeNumberList")->isChecked());
+    QCOMPARE(find<QComboBox>(&p.form, "ComposeAlign")->currentIndex(), 0);
+    p.edit->setFocus();
+    typeText(p.edit, QStringLiteral("x"));
+    QCOMPARE(postLines(p), QStringList{"x"});
+    QTest::keyClick(p.edit, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(p.edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(postLines(p), blocks);
+}
+
+// A quote is drawn with a bar down its left and its name above it, where its margins leave room.
+void ComposePageTest::quoteShowsItsBarAndName()
+{
+    Page p;
+    testsupport::ModalScript modals;
+    typeLines(p, {"a", "b"});
+    p.selectAll();
+    command(p, modals, QStringLiteral("quote 太郎"));
+    const QImage shown = p.edit->viewport()->grab().toImage();
+    const QTextBlock second = p.edit->document()->lastBlock();
+    const QRectF line = p.edit->document()->documentLayout()->blockBoundingRect(second);
+    const qreal ratio = shown.devicePixelRatio();
+    const auto pixel = [&](qreal x, qreal y) { return shown.pixel(QPoint(int(x * ratio), int(y * ratio))); };
+    const QRgb bar = p.edit->palette().color(QPalette::Mid).rgb();
+    const QRgb base = p.edit->palette().color(QPalette::Base).rgb();
+    QCOMPARE(pixel(line.left() + 3, line.center().y()), bar);
+    QCOMPARE(pixel(line.left() + 10, line.center().y()), base);  // between the bar and the text
+    // The name, in the room above the first line.
+    const QRectF first = p.edit->document()->documentLayout()->blockBoundingRect(p.edit->document()->begin());
+    bool drawn = false;
+    for (qreal x = first.left() + 8; x < first.left() + 40 && !drawn; ++x)
+        for (qreal y = first.top() - p.edit->document()->begin().blockFormat().topMargin(); y < first.top(); ++y)
+            drawn = drawn || pixel(x, y) != base;
+    QVERIFY(drawn);
+}
+
+// Two lists brought together by deleting the line between them are one list, numbered through,
+// as the post says; undo and redo each take it all.
+void ComposePageTest::listsFollowAnEdit()
+{
+    Page p;
+    testsupport::ModalScript modals;
+    typeLines(p, {"a", "b", "c"});
+    for (int line : {0, 2}) {
+        selectLines(p, line, line);
+        command(p, modals, QStringLiteral("numbers"));
+    }
+    const auto numbers = [&p] {
+        QStringList numbers;
+        for (QTextBlock block = p.edit->document()->begin(); block.isValid(); block = block.next())
+            numbers << (block.textList() ? QString::number(block.textList()->itemNumber(block) + 1) : QStringLiteral("-"));
+        return numbers.join(QLatin1Char(' '));
+    };
+    QCOMPARE(postLines(p), (QStringList{"#|a", "b", "#|c"}));
+    QCOMPARE(numbers(), QStringLiteral("1 - 1"));
+    selectLines(p, 0, 0);
+    QTest::keyClick(p.edit, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(p.edit, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClick(p.edit, Qt::Key_Delete);
+    QCOMPARE(postLines(p), (QStringList{"#|a", "#|c"}));
+    QTRY_COMPARE(numbers(), QStringLiteral("1 2"));
+    QTest::keyClick(p.edit, Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(numbers(), QStringLiteral("1 - 1"));
+    QCOMPARE(postLines(p), (QStringList{"#|a", "b", "#|c"}));
+    QTest::keyClick(p.edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(postLines(p), (QStringList{"#|a", "#|c"}));
+    QTRY_COMPARE(numbers(), QStringLiteral("1 2"));
 }
 
 QTEST_MAIN(ComposePageTest)

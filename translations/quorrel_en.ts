@@ -475,6 +475,46 @@ They are written as &quot;%1&quot; now; all else of them is as it was.
         <source>投稿文のソース</source>
         <translation>Post source</translation>
     </message>
+    <message>
+        <source>引用元の名前（なくてもかまいません）</source>
+        <translation>Quoted name (may be left empty)</translation>
+    </message>
+    <message>
+        <source>引用</source>
+        <translation>Quote</translation>
+    </message>
+    <message>
+        <source>コード</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>箇条書き</source>
+        <translation>Bullets</translation>
+    </message>
+    <message>
+        <source>番号付き</source>
+        <translation>Numbered</translation>
+    </message>
+    <message>
+        <source>配置</source>
+        <translation>Align</translation>
+    </message>
+    <message>
+        <source>左寄せ
+中央
+右寄せ</source>
+        <translation>Left
+Centre
+Right</translation>
+    </message>
+    <message>
+        <source>横線</source>
+        <translation>Rule</translation>
+    </message>
+    <message>
+        <source>カーソルのある行の後に横線</source>
+        <translation>A horizontal rule after the caret&apos;s line</translation>
+    </message>
 </context>
 <context>
     <name>forms::GradientPage</name>
