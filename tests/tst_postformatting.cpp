@@ -345,11 +345,11 @@ void PostFormattingTest::insertedAmongLines_data()
     QTest::newRow("a line and its end at a line's start")
         << QStringList{"q|ab"} << 0 << 0 << QStringList{"*|x", ""} << QStringList{"*|x", "q|ab"};
     QTest::newRow("an item after an item of the other kind")
-        << QStringList{"#|a", ""} << 1 << 0 << QStringList{"*|x"} << QStringList{"#|a", "+*|x"};
+        << QStringList{"#|a", ""} << 1 << 0 << QStringList{"*|x"} << QStringList{"#|a", "*|x"};
     QTest::newRow("an item after an item of its kind") << QStringList{"#|a", ""} << 1 << 0 << QStringList{"#|x"}
                                                        << QStringList{"#|a", "#|x"};
     QTest::newRow("a quote after a quote of another name")
-        << QStringList{"q=太郎|a", ""} << 1 << 0 << QStringList{"q=花子|x"} << QStringList{"q=太郎|a", "+q=花子|x"};
+        << QStringList{"q=太郎|a", ""} << 1 << 0 << QStringList{"q=花子|x"} << QStringList{"q=太郎|a", "q=花子|x"};
     QTest::newRow("a quote before a quote of its name")
         << QStringList{"", "q=太郎|a"} << 0 << 0 << QStringList{"q=太郎|x"} << QStringList{"q=太郎|x", "q=太郎|a"};
 }
@@ -408,12 +408,12 @@ void PostFormattingTest::lineCommands_data()
     row("bullets on bullets: out of the list", {"*|a", "* *|b"}, 0, 1, bullets, {"a", "b"}, "- -");
     row("numbers on bullets", {"*|a", "*|b"}, 0, 1, numbers, {"#|a", "#|b"}, "1 2");
     row("numbers on code", {"code|a"}, 0, 0, numbers, {"#|a"}, "1");
-    row("another kind in the middle", {"*|a", "*|b", "*|c"}, 1, 1, numbers, {"*|a", "+#|b", "+*|c"}, "1 1 1");
+    row("another kind in the middle", {"*|a", "*|b", "*|c"}, 1, 1, numbers, {"*|a", "#|b", "*|c"}, "1 1 1");
     row("a line between two lists joins them", {"*|a", "b", "*|c"}, 1, 1, bullets, {"*|a", "*|b", "*|c"}, "1 2 3");
     row("lists of both kinds, all one", {"#|a", "*|b"}, 0, 1, bullets, {"*|a", "*|b"}, "1 2");
     row("a list in a quote", {"q|a", "q|b"}, 1, 1, bullets, {"q|a", "q *|b"}, "- 1");
     row("an item's kind, and of what is inside it", {"*|a", "* *|a1", "* ~|more", "*|b"}, 0, 0, numbers,
-        {"#|a", "# *|a1", "# ~|more", "+*|b"}, "1 1 - 1");
+        {"#|a", "# *|a1", "# ~|more", "*|b"}, "1 1 - 1");
 
     row("centred lines", {"a", "b", "c"}, 0, 1, centre, {"centre|a", "centre|b", "c"}, "- - -");
     row("an item on the right", {"*|a"}, 0, 0, right, {"* right|a"}, "1");
