@@ -214,6 +214,7 @@ private slots:
     void forumBoards();
     void sizesReadBackExactly_data();
     void sizesReadBackExactly();
+    void blocksOnEveryBoard();
     void blockCommandsOnTheLines_data();
     void blockCommandsOnTheLines();
     void blockControlsShowTheCaretsLine();
@@ -968,6 +969,46 @@ void ComposePageTest::sizesReadBackExactly()
 
 // Lines typed, some of them selected, the block commands given with the buttons: the post's
 // lines after them (tests/postlines.h), and each command one step of undo.
+// A quote by a name holding a list, code with two spaces and a [b] in it, a centred line and
+// a rule, made with the page's buttons: copied for each board as the board writes them, and
+// pasted back on that board, read as the post it was.
+void ComposePageTest::blocksOnEveryBoard()
+{
+    Page p;
+    testsupport::ModalScript modals;
+    typeLines(p, {"一", "二", "a  [b]b", "中央", "後"});
+    selectLines(p, 0, 1);
+    command(p, modals, QStringLiteral("bullets"));
+    command(p, modals, QStringLiteral("quote 太郎"));
+    selectLines(p, 2, 2);
+    command(p, modals, QStringLiteral("code"));
+    selectLines(p, 3, 3);
+    command(p, modals, QStringLiteral("align 中央"));
+    command(p, modals, QStringLiteral("rule"));
+    const QStringList written{
+        "<blockquote>太郎:\n<ul><li>一</li><li>二</li></ul></blockquote><pre>a  [b]b</pre>"
+        "<div align=\"center\">中央</div><hr>後",
+        "<blockquote>太郎:\n<ul><li>一</li><li>二</li></ul></blockquote><pre>a  [b]b</pre>"
+        "<div style=\"text-align:center\">中央</div><hr>後",
+        "[quote=太郎][list][*]一[*]二[/list][/quote]\n[code]a  [b]b[/code]\n[center]中央[/center]\n[hr]\n後",
+        "[quote=太郎][list][*]一[*]二[/list][/quote]\n[code]a  [b]b[/code]\n[center]中央[/center]\n[hr]\n後",
+        "> 太郎:\n> \u30fb一\n> \u30fb二\na  [b]b\n中央\n後",
+        "[quote=\"太郎\"][list][*]一[*]二[/list][/quote]\n[code]a  [b]b[/code]\n中央\n後",
+        "[quote=\"太郎\"][list][*]一[*]二[/list][/quote]\n[code]a  [b]b[/code]\n[align=center]中央[/align]\n[hr]\n後",
+        "[quote author=太郎][list][li]一[/li][li]二[/li][/list][/quote]\n[code]a  [b]b[/code]\n[center]中央[/center]\n[hr]\n後",
+    };
+    for (int board = FontHtml; board <= Smf; ++board)
+        QCOMPARE(p.copied(board), written[board]);
+    // Read back on each board that has a place for all of it, the same post is written again.
+    for (const int board : {int(BBCodePercent), int(BBCodeLevel), int(MyBB), int(Smf)}) {
+        p.board(board);
+        p.selectAll();
+        QApplication::clipboard()->setText(written[board]);
+        QTest::keyClick(p.edit, Qt::Key_V, Qt::ControlModifier);
+        QTRY_COMPARE(p.copied(board), written[board]);
+    }
+}
+
 void ComposePageTest::blockCommandsOnTheLines_data()
 {
     QTest::addColumn<QStringList>("typed");
@@ -1030,7 +1071,7 @@ void ComposePageTest::blockControlsShowTheCaretsLine()
     }
     modals.cancel();
     p.click("ComposeQuote");
-    QCOMPARE(postLines(p), (QStringList{"code|a", "*|b", "+# centre|c", "right|d"}));
+    QCOMPARE(postLines(p), (QStringList{"code|a", "*|b", "# centre|c", "right|d"}));
 
     const auto shown = [&p, align] {
         QString state;
