@@ -231,11 +231,12 @@ const QStringList kPageControls[5] = {
      "GradFit", "GradFit", "GradFit", "GradOutput", "GradCopy", "GradCopy"},
     {"ComposeEdit", "ComposeEdit", "ComposeEdit", "ComposeSize", "ComposeBold", "ComposeItalic",
      "ComposeUnderline", "ComposeStrike", "ComposePlainText", "ComposeSource", "ComposeSourceEdit",
-     "ComposeCopy", "ComposeCopy"},
+     "ComposeCopy", "ComposeCopy", "ComposeQuote", "ComposeCode", "ComposeBulletList",
+     "ComposeNumberList", "ComposeAlign", "ComposeRule"},
 };
 const QStringList kCombos[5] = {
     {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"}, {}, {"ComboBox5"},
-    {"GradSize", "GradPreset"}, {"ComposeSize"}};
+    {"GradSize", "GradPreset"}, {"ComposeSize", "ComposeAlign"}};
 
 // The eighteen numbered text fields, by Tag.
 const QStringList kTagged = {
@@ -600,6 +601,7 @@ private:
         bool fileDialog = false;
         bool versionDialog = false;
         bool presetDialog = false;    // GradSavePreset: a name, then its messages and question
+        bool quoteDialog = false;     // ComposeQuote: the quoted name
         bool deleteQuestion = false;  // GradDeletePreset
         bool fitMessage = false;      // GradFit: "... バイトに収まりません ..."
         std::function<void()> after;
@@ -903,6 +905,8 @@ void Walk::addActivation(const QString& name, Expect& e) const
         e.colorDialog = true;
     if (name == QLatin1String("GradSavePreset"))
         e.presetDialog = true;
+    if (name == QLatin1String("ComposeQuote"))
+        e.quoteDialog = true;
     if (name == QLatin1String("GradDeletePreset"))
         e.deleteQuestion = true;
     if (name == QLatin1String("GradFit"))
@@ -1554,8 +1558,10 @@ void Walk::pickFromCombo(Expect& e, QString name)
         return;
     const QString entry = combo->itemText(index);
     const QList<int> numbers = checkedBoxes();
-    e.after = [this, combo, entry, index, name, numbers] {
-        check(combo->currentText() == entry, name + ": not the entry picked");
+    // Code is text alone: a size picked on a line of code goes on nothing.
+    const bool onCode = name == QLatin1String("ComposeSize") && w<QPushButton>("ComposeCode")->isChecked();
+    e.after = [this, combo, entry, index, name, numbers, onCode] {
+        check(onCode || combo->currentText() == entry, name + ": not the entry picked");
         if (name == QLatin1String("GradPreset")) {
             ++outcomes["preset picked"];
             const std::vector<std::uint32_t> expected = presetStops(entry, index);
@@ -1936,7 +1942,7 @@ void Walk::editMenu(Expect& e)
     e.after = [this, field, item, expected, expectedClipboard, copies] {
         if (!expected.isNull())
             check(textOf(field) == expected, item + ": the field is not as the command leaves it");
-        check(testsupport::clipboardText() == expectedClipboard, item + ": the clipboard is wrong");
+        check(testsupport::clipboardText() == expectedClipboard, item + ": the clipboard is wrong (\"" + testsupport::clipboardText() + "\", not \"" + expectedClipboard + "\")");
         if (copies)
             m_lastCopied = expectedClipboard;
     };
@@ -2553,9 +2559,9 @@ void Walk::checkPresets(const Expect& e, const QString& presetBefore, const QStr
 {
     auto* list = w<QComboBox>("GradPreset");
     std::optional<QString> current;  // what the list must show after a save or a delete
-    check(m_inputDialogs == 0 || (e.presetDialog && m_inputDialogs == 1),
+    check(m_inputDialogs == 0 || (e.presetDialog && m_inputDialogs == 1) || (e.quoteDialog && m_inputDialogs == 1),
           "a preset name was asked for" + at);
-    if (m_inputDialogs == 1 && m_givenPresetName) {
+    if (m_inputDialogs == 1 && m_givenPresetName && e.presetDialog) {
         const QString name = m_givenPresetName->trimmed();
         const auto saved = std::find_if(m_presets.begin(), m_presets.end(),
                                         [&name](const auto& preset) { return preset.first == name; });

@@ -252,12 +252,14 @@ QTextBlockFormat blockFormatOf(const tags::LineShape& shape, const Continuing& g
 void recode(QTextCursor& edit, const QTextBlock& block, bool code)
 {
     const QTextCharFormat format = code ? codeCharFormat() : postCharFormat({}, std::nullopt);
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-        const QTextFragment fragment = it.fragment();
-        if (fragment.charFormat().isImageFormat())
-            continue;
-        edit.setPosition(fragment.position());
-        edit.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+    // The stretches first: a new format joins fragments, and the block's iterator with them.
+    std::vector<std::pair<int, int>> texts;
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+        if (const QTextFragment fragment = it.fragment(); !fragment.charFormat().isImageFormat())
+            texts.emplace_back(fragment.position(), fragment.length());
+    for (const auto& [position, length] : texts) {
+        edit.setPosition(position);
+        edit.setPosition(position + length, QTextCursor::KeepAnchor);
         edit.setCharFormat(format);
     }
     edit.setPosition(block.position());

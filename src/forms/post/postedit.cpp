@@ -166,7 +166,11 @@ QMimeData* PostEdit::createMimeDataFromSelection() const
     QString html = QString::fromStdString(tags::writeComposedPost(post, tags::Dialect::SpanHtml).text);
     html.replace(QLatin1Char('\n'), QLatin1String("<br>"));
     data->setHtml(html);
-    data->setText(selection.selection().toPlainText().remove(QChar::ObjectReplacementCharacter));
+    // The selected text itself: a fragment of a list's lines begins with a line break of its own.
+    data->setText(selection.selectedText()
+                      .replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
+                      .replace(QChar::LineSeparator, QLatin1Char('\n'))
+                      .remove(QChar::ObjectReplacementCharacter));
     return data;
 }
 
