@@ -13,6 +13,7 @@
 
 #include <QTextCharFormat>
 
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -36,9 +37,14 @@ QTextCharFormat codeCharFormat();
 // after a line break or at the end. A line of the post that fills a line of its own brings its
 // blocks; a line joined to text that was there (the first, or the last) takes that text's. Once
 // the last slice is in, the blocks of the lines are shown.
+// Each line's blocks are shown as the line ends, so that the last slice is no longer than the others.
+class BlockShower;
 class PostInsertion final {
 public:
-    explicit PostInsertion(const tags::ComposedPost& post) : m_post(post) {}  // kept until the end
+    explicit PostInsertion(const tags::ComposedPost& post);  // kept until the end
+    ~PostInsertion();
+    PostInsertion(const PostInsertion&) = delete;
+    PostInsertion& operator=(const PostInsertion&) = delete;
     void insert(QTextCursor& cursor, std::size_t fromItem, std::size_t toItem);
 
 private:
@@ -46,11 +52,9 @@ private:
 
     const tags::ComposedPost& m_post;
     std::size_t m_line = 0;
-    bool m_begun = false;
-    int m_start = 0;            // where the post began
-    tags::LineShape m_joined;   // the blocks of the line it went in at
-    tags::LineShape m_above;    // of the line above the one going in
-    bool m_code = false;        // the line going in is code
+    std::unique_ptr<BlockShower> m_shower;  // from the first slice on
+    tags::LineShape m_joined;  // the blocks of the line the post went in at
+    tags::LineShape m_shape;   // of the line going in
 };
 // All of a post at once.
 void insertPostItems(QTextCursor& cursor, const tags::ComposedPost& post);
@@ -84,8 +88,8 @@ void reshapeLines(QTextCursor& edit, const QTextBlock& first, std::span<const ta
 // whole), each quote's first line with room for its name. A line whose block the flags say goes
 // on from another (a quote of another name, a list of another kind) is marked as beginning a new
 // one, so that the post reads as it shows. With joinPrevious the changes, if any, are part of
-// the edit before; else of the cursor's edit block.
-void showBlocks(QTextCursor& edit, const QTextBlock& first, const QTextBlock& last, bool joinPrevious = false);
+// the edit before; else of the edit block under way.
+void showBlocks(const QTextBlock& first, const QTextBlock& last, bool joinPrevious = false);
 
 // The look of quotes: the margin a quote adds on the left, and the name above its first line.
 inline constexpr int kQuoteIndent = 18;

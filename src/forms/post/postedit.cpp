@@ -322,7 +322,7 @@ void PostEdit::showChangedBlocks()
         return;
     }
     const QTextBlock block = document()->findBlock(std::min(*from, document()->characterCount() - 1));
-    showBlocks(edit, block, block, true);
+    showBlocks(block, block, true);
 }
 
 bool PostEdit::event(QEvent* event)
