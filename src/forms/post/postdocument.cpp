@@ -16,7 +16,6 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
-#include <QTextList>
 #include <QUrl>
 
 #include <algorithm>
@@ -174,21 +173,8 @@ QFont quoteNameFont()
 
 namespace {
 
-QTextListFormat listFormatOf(const tags::LineShape& shape)
-{
-    QTextListFormat format;
-    const auto depth = int(shape.lists.size());
-    if (shape.lists.back().kind == tags::ListKind::Number)
-        format.setStyle(QTextListFormat::ListDecimal);
-    else
-        format.setStyle(depth == 1 ? QTextListFormat::ListDisc
-                                   : depth == 2 ? QTextListFormat::ListCircle : QTextListFormat::ListSquare);
-    format.setIndent(depth);
-    return format;
-}
-
-// The format of a line that shows its blocks: the item of `list`, if any.
-QTextBlockFormat blockFormatOf(const tags::LineShape& shape, const Continuing& going, const QTextList* list)
+// The format of a line that shows its blocks.
+QTextBlockFormat blockFormatOf(const tags::LineShape& shape, const Continuing& going)
 {
     QTextBlockFormat format;
     if (!shape.quotes.empty()) {
@@ -221,10 +207,9 @@ QTextBlockFormat blockFormatOf(const tags::LineShape& shape, const Continuing& g
         }
         format.setProperty(kListKinds, kinds);
         format.setProperty(kListStarts, starts);
-        if (shape.itemGoesOn) {
+        if (shape.itemGoesOn)
             format.setProperty(kItemGoesOn, true);
-            format.setIndent(int(shape.lists.size()));  // as deep as the item's text
-        }
+        format.setIndent(int(shape.lists.size()));  // the editor paints an item's bullet or number before it
     }
     if (shape.code) {
         format.setProperty(kCode, true);
@@ -239,8 +224,6 @@ QTextBlockFormat blockFormatOf(const tags::LineShape& shape, const Continuing& g
         format.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
                            QTextLength(QTextLength::PercentageLength, 100));
     }
-    if (list)
-        format.setObjectIndex(list->objectIndex());
     return format;
 }
 
@@ -288,13 +271,11 @@ public:
     void showAfter(const QTextBlock& last);
 
 private:
-    void change(const QTextBlock& block);
-
     QTextCursor m_edit;
     bool m_joinPrevious;
     bool m_joined = false;
     tags::LineShape m_above;
-    std::vector<QTextList*> m_open;  // a list level's list, of its item last shown, while it goes on
+    std::vector<int> m_numbers;  // of each list level's last item, while the level goes on
 };
 
 BlockShower::BlockShower(QTextDocument* document, const QTextBlock& first, bool joinPrevious)
@@ -315,42 +296,27 @@ BlockShower::~BlockShower()
         m_edit.endEditBlock();
 }
 
-void BlockShower::change(const QTextBlock& block)
-{
-    if (m_joinPrevious && !m_joined) {
-        m_edit.joinPreviousEditBlock();
-        m_joined = true;
-    }
-    m_edit.setPosition(block.position());
-}
-
 void BlockShower::show(const QTextBlock& block, tags::LineShape shape)
 {
     const Continuing going = continuing(m_above, shape);
     markNewBlocks(shape, m_above, going);
-    m_open.resize(std::min(m_open.size(), going.lists));
-    QTextList* list = nullptr;
+    m_numbers.resize(std::min({m_numbers.size(), going.lists, shape.lists.size()}));
+    int number = -1;
     if (!shape.lists.empty() && !shape.itemGoesOn) {
-        const std::size_t depth = shape.lists.size();
-        m_open.resize(depth, nullptr);  // the levels it begins have no item before it
-        if (!m_open[depth - 1]) {
-            const QTextListFormat format = listFormatOf(shape);
-            QTextList* own = block.textList();
-            // Its own list serves if this is its first item.
-            if (own && own->item(0) == block && own->format() == format) {
-                m_open[depth - 1] = own;
-            } else {
-                change(block);
-                m_open[depth - 1] = m_edit.createList(format);
-            }
-        }
-        list = m_open[depth - 1];
+        m_numbers.resize(shape.lists.size(), 0);  // the levels it begins have no item before it
+        number = ++m_numbers.back();
     }
-    QTextBlockFormat now = block.blockFormat();
-    now.clearProperty(QTextFormat::ObjectIndex);
-    if (block.textList() != list || now != blockFormatOf(shape, going, nullptr)) {
-        change(block);
-        m_edit.setBlockFormat(blockFormatOf(shape, going, list));
+    // The number is no part of the post, nor an edit: an undo leaves it to be shown again.
+    if (block.userState() != number)
+        QTextBlock(block).setUserState(number);
+    const QTextBlockFormat wanted = blockFormatOf(shape, going);
+    if (block.blockFormat() != wanted) {
+        if (m_joinPrevious && !m_joined) {
+            m_edit.joinPreviousEditBlock();
+            m_joined = true;
+        }
+        m_edit.setPosition(block.position());
+        m_edit.setBlockFormat(wanted);
     }
     m_above = std::move(shape);
 }
@@ -388,7 +354,7 @@ void PostInsertion::insert(QTextCursor& cursor, std::size_t fromItem, std::size_
             insertPostImage(cursor, image->address, image->link);
         } else {
             m_shower->show(cursor.block(), m_shape);
-            cursor.insertBlock(QTextBlockFormat(), cursor.charFormat());  // in no list
+            cursor.insertBlock(QTextBlockFormat(), cursor.charFormat());
             ++m_line;
             beginLine(cursor);
         }
@@ -470,10 +436,8 @@ void reshapeLines(QTextCursor& edit, const QTextBlock& first, std::span<const ta
             break;
         const tags::LineShape was = lineShapeOf(block);
         if (was != shape) {
-            // The item stays in its list until showBlocks gives it its own.
-            const bool item = !shape.lists.empty() && !shape.itemGoesOn;
             edit.setPosition(block.position());
-            edit.setBlockFormat(blockFormatOf(shape, continuing(above, shape), item ? block.textList() : nullptr));
+            edit.setBlockFormat(blockFormatOf(shape, continuing(above, shape)));
             if (was.code != shape.code)
                 recode(edit, block, shape.code);
         }
@@ -482,6 +446,11 @@ void reshapeLines(QTextCursor& edit, const QTextBlock& first, std::span<const ta
         block = block.next();
     }
     showBlocks(first, last);
+}
+
+int itemNumber(const QTextBlock& block)
+{
+    return std::max(block.userState(), 0);
 }
 
 void showBlocks(const QTextBlock& first, const QTextBlock& last, bool joinPrevious)

@@ -7,7 +7,9 @@
 // Each line of the post is a block of the document, and the blocks it stands in (its quotes,
 // lists, code, alignment, rule) are kept in the block's format the same way, apart from how
 // they are shown: a quote's margin (its bar and name are painted by the editor, postedit.h), a
-// list item's QTextList, code's fixed-width font, a rule's ruler.
+// list item's indent (the editor paints its bullet, or its number, which the block's user state
+// holds), code's fixed-width font, a rule's ruler. No QTextList shows a list: a QTextList marks
+// all its items again for each item it takes, which a long list could not afford.
 
 #include "tags/composedpost.h"
 
@@ -84,8 +86,8 @@ Continuing continuing(const tags::LineShape& above, const tags::LineShape& line)
 void reshapeLines(QTextCursor& edit, const QTextBlock& first, std::span<const tags::LineShape> shapes);
 
 // Shows the blocks of the lines from `first` to `last`, and of the lines around them that
-// they bear on: each list item in the QTextList of its list (a run of list lines is seen
-// whole), each quote's first line with room for its name. A line whose block the flags say goes
+// they bear on: each list item numbered in its list (a run of list lines is seen whole), each
+// quote's first line with room for its name. A line whose block the flags say goes
 // on from another (a quote of another name, a list of another kind) is marked as beginning a new
 // one, so that the post reads as it shows. With joinPrevious the changes, if any, are part of
 // the edit before; else of the edit block under way.
@@ -94,6 +96,8 @@ void showBlocks(const QTextBlock& first, const QTextBlock& last, bool joinPrevio
 // The look of quotes: the margin a quote adds on the left, and the name above its first line.
 inline constexpr int kQuoteIndent = 18;
 QFont quoteNameFont();
+// A list item's number in its list, from 1; 0 for a line that is no item.
+int itemNumber(const QTextBlock& block);
 
 // Each stretch of the selection of one format, in order: a text's position and length. Code
 // takes no look: its lines are passed by.
