@@ -38,7 +38,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QTextList>
 #include <QUrl>
 
 using postlines::linesOf;
@@ -1273,7 +1272,7 @@ void ComposePageTest::listsFollowAnEdit()
     const auto numbers = [&p] {
         QStringList numbers;
         for (QTextBlock block = p.edit->document()->begin(); block.isValid(); block = block.next())
-            numbers << (block.textList() ? QString::number(block.textList()->itemNumber(block) + 1) : QStringLiteral("-"));
+            numbers << (forms::itemNumber(block) > 0 ? QString::number(forms::itemNumber(block)) : QStringLiteral("-"));
         return numbers.join(QLatin1Char(' '));
     };
     QCOMPARE(postLines(p), (QStringList{"#|a", "b", "#|c"}));

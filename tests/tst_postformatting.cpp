@@ -11,7 +11,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextList>
 
 #include <functional>
 
@@ -67,12 +66,12 @@ struct Lines {
             cursor.setPosition(line(last).position() + line(last).length() - 1, QTextCursor::KeepAnchor);
     }
     QStringList lines() const { return linesOf(forms::postOf(document)); }
-    // Each line's number in the list it is an item of as shown (its QTextList), "-" for none.
+    // Each line's number in the list it is an item of, as shown; "-" for none.
     QString numbers() const
     {
         QStringList numbers;
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-            numbers << (block.textList() ? QString::number(block.textList()->itemNumber(block) + 1) : QStringLiteral("-"));
+            numbers << (forms::itemNumber(block) > 0 ? QString::number(forms::itemNumber(block)) : QStringLiteral("-"));
         return numbers.join(QLatin1Char(' '));
     }
 };
@@ -294,8 +293,8 @@ void PostFormattingTest::blocksReadBack()
     QVERIFY(forms::postOf(sliced) == post);
 }
 
-// A quote indented with room above its first line for its name, list items in the lists they
-// are items of (numbered through the items nested between), code in the fixed-width font with
+// A quote indented with room above its first line for its name, list items indented and
+// numbered in their lists (through the items nested between), code in the fixed-width font with
 // its spaces, a centred line, a rule's ruler.
 void PostFormattingTest::blocksShowAsTheyLook()
 {
@@ -308,13 +307,8 @@ void PostFormattingTest::blocksShowAsTheyLook()
     QCOMPARE(format(2).leftMargin(), qreal(2 * forms::kQuoteIndent));
     QVERIFY(format(2).topMargin() > 0 && format(2).topMargin() < format(0).topMargin());  // no name
     QCOMPARE(d.numbers(), QStringLiteral("- - - 1 1 - 2 1 - - - -"));
-    const QTextList* numbers = d.line(3).textList();
-    QCOMPARE(numbers->format().style(), QTextListFormat::ListDecimal);
-    QCOMPARE(numbers->format().indent(), 1);
-    QCOMPARE(d.line(6).textList(), numbers);
-    QVERIFY(d.line(7).textList() != numbers);
-    QCOMPARE(d.line(4).textList()->format().style(), QTextListFormat::ListCircle);
-    QCOMPARE(d.line(4).textList()->format().indent(), 2);
+    QCOMPARE(format(3).indent(), 1);
+    QCOMPARE(format(4).indent(), 2);
     QCOMPARE(format(5).indent(), 1);  // under its item's text
     QCOMPARE(d.line(8).text(), QStringLiteral("x  y"));
     for (auto it = d.line(8).begin(); !it.atEnd(); ++it)
@@ -376,7 +370,7 @@ void PostFormattingTest::lineCommands_data()
     QTest::addColumn<int>("last");
     QTest::addColumn<Command>("command");
     QTest::addColumn<QStringList>("after");
-    QTest::addColumn<QString>("numbers");
+    QTest::addColumn<QString>("numbers");  // each line's number in its list, "-" for none
     const auto quote = [](const char* name) { return Command([name](QTextCursor& c) { forms::quoteLines(c, name); }); };
     const Command code([](QTextCursor& c) { forms::toggleCode(c); });
     const Command bullets([](QTextCursor& c) { forms::toggleList(c, tags::ListKind::Bullet); });

@@ -16,7 +16,6 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
-#include <QTextList>
 #include <QUrl>
 
 #include <algorithm>
@@ -175,21 +174,8 @@ QFont quoteNameFont()
 
 namespace {
 
-QTextListFormat listFormatOf(const tags::LineShape& shape)
-{
-    QTextListFormat format;
-    const auto depth = int(shape.lists.size());
-    if (shape.lists.back().kind == tags::ListKind::Number)
-        format.setStyle(QTextListFormat::ListDecimal);
-    else
-        format.setStyle(depth == 1 ? QTextListFormat::ListDisc
-                                   : depth == 2 ? QTextListFormat::ListCircle : QTextListFormat::ListSquare);
-    format.setIndent(depth);
-    return format;
-}
-
-// The format of a line that shows its blocks: the item of `list`, if any.
-QTextBlockFormat blockFormatOf(const tags::LineShape& shape, const Continuing& going, const QTextList* list)
+// The format of a line that shows its blocks.
+QTextBlockFormat blockFormatOf(const tags::LineShape& shape, const Continuing& going)
 {
     QTextBlockFormat format;
     if (!shape.quotes.empty()) {
@@ -225,10 +211,9 @@ QTextBlockFormat blockFormatOf(const tags::LineShape& shape, const Continuing& g
         }
         format.setProperty(kListKinds, kinds);
         format.setProperty(kListStarts, starts);
-        if (shape.itemGoesOn) {
+        if (shape.itemGoesOn)
             format.setProperty(kItemGoesOn, true);
-            format.setIndent(int(shape.lists.size()));  // as deep as the item's text
-        }
+        format.setIndent(int(shape.lists.size()));  // the editor paints an item's bullet or number before it
     }
     if (shape.code) {
         format.setProperty(kCode, true);
@@ -243,8 +228,6 @@ QTextBlockFormat blockFormatOf(const tags::LineShape& shape, const Continuing& g
         format.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
                            QTextLength(QTextLength::PercentageLength, 100));
     }
-    if (list)
-        format.setObjectIndex(list->objectIndex());
     return format;
 }
 
@@ -278,14 +261,91 @@ void markNewBlocks(tags::LineShape& shape, const tags::LineShape& above, const C
 
 }  // namespace
 
+// Shows lines' blocks a line at a time, each after the line above it (see showBlocks).
+class BlockShower final {
+public:
+    // Before the first line, the run of list lines above it, whose lists it may go on.
+    BlockShower(QTextDocument* document, const QTextBlock& first, bool joinPrevious);
+    ~BlockShower();
+    BlockShower(const BlockShower&) = delete;
+    BlockShower& operator=(const BlockShower&) = delete;
+
+    // The line in its shape, which its format is made to show.
+    void show(const QTextBlock& block, tags::LineShape shape);
+    // The lines after the last shown that its blocks bear on: the one after it, and the run of
+    // list lines it goes on into.
+    void showAfter(const QTextBlock& last);
+
+private:
+    QTextCursor m_edit;
+    bool m_joinPrevious;
+    bool m_joined = false;
+    tags::LineShape m_above;
+    std::vector<int> m_numbers;  // of each list level's last item, while the level goes on
+};
+
+BlockShower::BlockShower(QTextDocument* document, const QTextBlock& first, bool joinPrevious)
+    : m_edit(document), m_joinPrevious(joinPrevious)
+{
+    QTextBlock from = first;
+    while (from.previous().isValid() && !lineShapeOf(from.previous()).lists.empty())
+        from = from.previous();
+    if (from.previous().isValid())
+        m_above = lineShapeOf(from.previous());
+    for (QTextBlock block = from; block != first; block = block.next())
+        show(block, lineShapeOf(block));
+}
+
+BlockShower::~BlockShower()
+{
+    if (m_joined)
+        m_edit.endEditBlock();
+}
+
+void BlockShower::show(const QTextBlock& block, tags::LineShape shape)
+{
+    const Continuing going = continuing(m_above, shape);
+    markNewBlocks(shape, m_above, going);
+    m_numbers.resize(std::min({m_numbers.size(), going.lists, shape.lists.size()}));
+    int number = -1;
+    if (!shape.lists.empty() && !shape.itemGoesOn) {
+        m_numbers.resize(shape.lists.size(), 0);  // the levels it begins have no item before it
+        number = ++m_numbers.back();
+    }
+    // The number is no part of the post, nor an edit: an undo leaves it to be shown again.
+    if (block.userState() != number)
+        QTextBlock(block).setUserState(number);
+    const QTextBlockFormat wanted = blockFormatOf(shape, going);
+    if (block.blockFormat() != wanted) {
+        if (m_joinPrevious && !m_joined) {
+            m_edit.joinPreviousEditBlock();
+            m_joined = true;
+        }
+        m_edit.setPosition(block.position());
+        m_edit.setBlockFormat(wanted);
+    }
+    m_above = std::move(shape);
+}
+
+void BlockShower::showAfter(const QTextBlock& last)
+{
+    for (QTextBlock block = last.next(); block.isValid(); block = block.next()) {
+        tags::LineShape shape = lineShapeOf(block);
+        if (shape.lists.empty() && block != last.next())
+            break;
+        show(block, std::move(shape));
+    }
+}
+
+PostInsertion::PostInsertion(const tags::ComposedPost& post) : m_post(post) {}
+
+PostInsertion::~PostInsertion() = default;
+
 void PostInsertion::insert(QTextCursor& cursor, std::size_t fromItem, std::size_t toItem)
 {
-    if (!m_begun) {
-        m_begun = true;
-        m_start = cursor.position();
+    if (!m_shower) {
         m_joined = lineShapeOf(cursor.block());
-        const QTextBlock above = cursor.block().previous();
-        m_above = above.isValid() ? lineShapeOf(above) : tags::LineShape{};
+        m_shower = std::make_unique<BlockShower>(cursor.document(), cursor.block(), false);
         beginLine(cursor);
     }
     const std::vector<tags::PostItem>& items = m_post.items();
@@ -293,33 +353,32 @@ void PostInsertion::insert(QTextCursor& cursor, std::size_t fromItem, std::size_
     for (std::size_t i = fromItem; i < toItem; ++i) {
         const tags::PostItem& item = items[i];
         if (const auto* run = std::get_if<tags::TextRun>(&item)) {
-            if (m_code && !code)
+            if (m_shape.code && !code)
                 code = codeCharFormat();
-            cursor.insertText(qt(run->text), m_code ? *code : postCharFormat(run->style, run->link));
+            cursor.insertText(qt(run->text), m_shape.code ? *code : postCharFormat(run->style, run->link));
         } else if (const auto* image = std::get_if<tags::PostImage>(&item)) {
             insertPostImage(cursor, image->address, image->link);
         } else {
-            m_above = lineShapeOf(cursor.block());
-            cursor.insertBlock(QTextBlockFormat(), cursor.charFormat());  // in no list yet
+            m_shower->show(cursor.block(), m_shape);
+            cursor.insertBlock(QTextBlockFormat(), cursor.charFormat());
             ++m_line;
             beginLine(cursor);
         }
     }
-    if (toItem == items.size())
-        showBlocks(cursor, cursor.document()->findBlock(m_start), cursor.block());
+    if (toItem == items.size()) {
+        m_shower->show(cursor.block(), m_shape);
+        m_shower->showAfter(cursor.block());
+    }
 }
 
+// The line's blocks are its own when it fills a line, else those of the text it joins.
 void PostInsertion::beginLine(QTextCursor& cursor)
 {
     const bool last = m_line + 1 >= m_post.lineCount();
     const bool fills = (m_line > 0 || cursor.atBlockStart()) && (!last || cursor.atBlockEnd());
-    const tags::LineShape& shape = fills ? m_post.shapeOf(m_line) : m_joined;
-    const QTextBlock block = cursor.block();
-    if (lineShapeOf(block) != shape)
-        cursor.setBlockFormat(blockFormatOf(shape, continuing(m_above, shape), nullptr));
-    m_code = shape.code;
-    if (cursor.blockCharFormat().fontFixedPitch() != shape.code)
-        cursor.setBlockCharFormat(shape.code ? codeCharFormat() : postCharFormat({}, std::nullopt));
+    m_shape = fills ? m_post.shapeOf(m_line) : m_joined;
+    if (cursor.blockCharFormat().fontFixedPitch() != m_shape.code)
+        cursor.setBlockCharFormat(m_shape.code ? codeCharFormat() : postCharFormat({}, std::nullopt));
 }
 
 void insertPostItems(QTextCursor& cursor, const tags::ComposedPost& post)
@@ -388,10 +447,8 @@ void reshapeLines(QTextCursor& edit, const QTextBlock& first, std::span<const ta
             break;
         const tags::LineShape was = lineShapeOf(block);
         if (was != shape) {
-            // The item stays in its list until showBlocks gives it its own.
-            const bool item = !shape.lists.empty() && !shape.itemGoesOn;
             edit.setPosition(block.position());
-            edit.setBlockFormat(blockFormatOf(shape, continuing(above, shape), item ? block.textList() : nullptr));
+            edit.setBlockFormat(blockFormatOf(shape, continuing(above, shape)));
             if (was.code != shape.code)
                 recode(edit, block, shape.code);
         }
@@ -399,60 +456,23 @@ void reshapeLines(QTextCursor& edit, const QTextBlock& first, std::span<const ta
         last = block;
         block = block.next();
     }
-    showBlocks(edit, first, last);
+    showBlocks(first, last);
 }
 
-void showBlocks(QTextCursor& edit, const QTextBlock& first, const QTextBlock& last, bool joinPrevious)
+int itemNumber(const QTextBlock& block)
 {
-    bool joined = false;
-    const auto change = [&](const QTextBlock& block) {
-        if (joinPrevious && !joined) {
-            edit.joinPreviousEditBlock();
-            joined = true;
-        }
-        edit.setPosition(block.position());
-    };
-    // The lists' items are numbered in the run of list lines they stand in.
-    QTextBlock from = first;
-    while (from.previous().isValid() && !lineShapeOf(from.previous()).lists.empty())
-        from = from.previous();
-    tags::LineShape above = from.previous().isValid() ? lineShapeOf(from.previous()) : tags::LineShape{};
-    std::vector<QTextList*> open;  // a list level's list, of its item last shown, while it goes on
-    for (QTextBlock block = from; block.isValid(); block = block.next()) {
-        tags::LineShape shape = lineShapeOf(block);
-        const bool after = block.position() > last.position();
-        if (after && shape.lists.empty() && block != last.next())
+    return std::max(block.userState(), 0);
+}
+
+void showBlocks(const QTextBlock& first, const QTextBlock& last, bool joinPrevious)
+{
+    BlockShower shower(const_cast<QTextDocument*>(first.document()), first, joinPrevious);
+    for (QTextBlock block = first;; block = block.next()) {
+        shower.show(block, lineShapeOf(block));
+        if (block == last)
             break;
-        const Continuing going = continuing(above, shape);
-        markNewBlocks(shape, above, going);
-        open.resize(std::min(open.size(), going.lists));
-        QTextList* list = nullptr;
-        if (!shape.lists.empty() && !shape.itemGoesOn) {
-            const std::size_t depth = shape.lists.size();
-            open.resize(depth, nullptr);  // the levels it begins have no item before it
-            if (!open[depth - 1]) {
-                const QTextListFormat format = listFormatOf(shape);
-                QTextList* own = block.textList();
-                // Its own list serves if this is its first item.
-                if (own && own->item(0) == block && own->format() == format) {
-                    open[depth - 1] = own;
-                } else {
-                    change(block);
-                    open[depth - 1] = edit.createList(format);
-                }
-            }
-            list = open[depth - 1];
-        }
-        QTextBlockFormat now = block.blockFormat();
-        now.clearProperty(QTextFormat::ObjectIndex);
-        if (block.textList() != list || now != blockFormatOf(shape, going, nullptr)) {
-            change(block);
-            edit.setBlockFormat(blockFormatOf(shape, going, list));
-        }
-        above = shape;
     }
-    if (joined)
-        edit.endEditBlock();
+    shower.showAfter(last);
 }
 
 std::vector<FormatStretch> formatStretches(const QTextCursor& selection)

@@ -7,12 +7,15 @@
 // Each line of the post is a block of the document, and the blocks it stands in (its quotes,
 // lists, code, alignment, rule) are kept in the block's format the same way, apart from how
 // they are shown: a quote's margin (its bar and name are painted by the editor, postedit.h), a
-// list item's QTextList, code's fixed-width font, a rule's ruler.
+// list item's indent (the editor paints its bullet, or its number, which the block's user state
+// holds), code's fixed-width font, a rule's ruler. No QTextList shows a list: a QTextList marks
+// all its items again for each item it takes, which a long list could not afford.
 
 #include "tags/composedpost.h"
 
 #include <QTextCharFormat>
 
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -36,9 +39,14 @@ QTextCharFormat codeCharFormat();
 // after a line break or at the end. A line of the post that fills a line of its own brings its
 // blocks; a line joined to text that was there (the first, or the last) takes that text's. Once
 // the last slice is in, the blocks of the lines are shown.
+// Each line's blocks are shown as the line ends, so that the last slice is no longer than the others.
+class BlockShower;
 class PostInsertion final {
 public:
-    explicit PostInsertion(const tags::ComposedPost& post) : m_post(post) {}  // kept until the end
+    explicit PostInsertion(const tags::ComposedPost& post);  // kept until the end
+    ~PostInsertion();
+    PostInsertion(const PostInsertion&) = delete;
+    PostInsertion& operator=(const PostInsertion&) = delete;
     void insert(QTextCursor& cursor, std::size_t fromItem, std::size_t toItem);
 
 private:
@@ -46,11 +54,9 @@ private:
 
     const tags::ComposedPost& m_post;
     std::size_t m_line = 0;
-    bool m_begun = false;
-    int m_start = 0;            // where the post began
-    tags::LineShape m_joined;   // the blocks of the line it went in at
-    tags::LineShape m_above;    // of the line above the one going in
-    bool m_code = false;        // the line going in is code
+    std::unique_ptr<BlockShower> m_shower;  // from the first slice on
+    tags::LineShape m_joined;  // the blocks of the line the post went in at
+    tags::LineShape m_shape;   // of the line going in
 };
 // All of a post at once.
 void insertPostItems(QTextCursor& cursor, const tags::ComposedPost& post);
@@ -80,16 +86,18 @@ Continuing continuing(const tags::LineShape& above, const tags::LineShape& line)
 void reshapeLines(QTextCursor& edit, const QTextBlock& first, std::span<const tags::LineShape> shapes);
 
 // Shows the blocks of the lines from `first` to `last`, and of the lines around them that
-// they bear on: each list item in the QTextList of its list (a run of list lines is seen
-// whole), each quote's first line with room for its name. A line whose block the flags say goes
+// they bear on: each list item numbered in its list (a run of list lines is seen whole), each
+// quote's first line with room for its name. A line whose block the flags say goes
 // on from another (a quote of another name, a list of another kind) is marked as beginning a new
 // one, so that the post reads as it shows. With joinPrevious the changes, if any, are part of
-// the edit before; else of the cursor's edit block.
-void showBlocks(QTextCursor& edit, const QTextBlock& first, const QTextBlock& last, bool joinPrevious = false);
+// the edit before; else of the edit block under way.
+void showBlocks(const QTextBlock& first, const QTextBlock& last, bool joinPrevious = false);
 
 // The look of quotes: the margin a quote adds on the left, and the name above its first line.
 inline constexpr int kQuoteIndent = 18;
 QFont quoteNameFont();
+// A list item's number in its list, from 1; 0 for a line that is no item.
+int itemNumber(const QTextBlock& block);
 
 // Each stretch of the selection of one format, in order: a text's position and length. Code
 // takes no look: its lines are passed by.

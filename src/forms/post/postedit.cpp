@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <array>
@@ -66,6 +67,7 @@ PostEdit::PostEdit(QWidget* parent)
           [this](const QTextCursor& after) {
               m_postInsertion.reset();
               m_post = {};  // gives the post's memory back
+              viewport()->update();  // the numbers of the items after it
               setTextCursor(after);
               ensureCursorVisible();
               emit insertFinished();
@@ -76,7 +78,7 @@ PostEdit::PostEdit(QWidget* parent)
     QFont normal = font();
     normal.setPointSize(tags::kNormalPointSize);
     document()->setDefaultFont(normal);
-    document()->setIndentWidth(24);  // a list level
+    document()->setIndentWidth(28);  // a list level, with room for an item's number
     setCurrentCharFormat(postCharFormat({}, std::nullopt));
     connect(document(), &QTextDocument::contentsChange, this,
             widgets::guarded(this, [this](int position, int removed, int added) { noteChange(position, removed, added); }));
@@ -295,6 +297,8 @@ void PostEdit::leaveRule()
     setTextCursor(cursor);
 }
 
+// A key typed changes no line's blocks: only an edit of lines (added, taken away) or of their
+// formats does.
 void PostEdit::noteChange(int position, int removed, int added)
 {
     const int blocks = document()->blockCount();
@@ -302,31 +306,35 @@ void PostEdit::noteChange(int position, int removed, int added)
     if (inserting())  // an insertion shows its own blocks
         return;
     m_deletedWhole = m_deletedWhole || (removed > added && m_wholeSelected && document()->isEmpty());
-    if (!linesChanged && !m_deletedWhole)
+    if (!linesChanged && !(removed > 0 && removed == added) && !m_deletedWhole)
         return;
-    if (!m_changedFrom)
+    if (!m_changed) {
         QTimer::singleShot(0, this, widgets::guarded(this, [this] { showChangedBlocks(); }));
-    m_changedFrom = std::min(m_changedFrom.value_or(position), position);
+        m_changed = {position, position + added};
+    }
+    m_changed = std::pair{std::min(m_changed->first, position), std::max(m_changed->second, position + added)};
 }
 
 // Once the edit is done (the document cannot be edited while it tells of a change), as part of it.
 void PostEdit::showChangedBlocks()
 {
-    const std::optional<int> from = std::exchange(m_changedFrom, std::nullopt);
+    const std::optional<std::pair<int, int>> changed = std::exchange(m_changed, std::nullopt);
     const bool deletedWhole = std::exchange(m_deletedWhole, false);
-    if (!from || inserting())
+    if (!changed || inserting())
         return;
-    QTextCursor edit(document());
     if (deletedWhole && document()->isEmpty()) {
         if (lineShapeOf(document()->begin()) == tags::LineShape{})
             return;
+        QTextCursor edit(document());
         edit.joinPreviousEditBlock();
         reshapeLines(edit, document()->begin(), std::array{tags::LineShape{}});
         edit.endEditBlock();
         return;
     }
-    const QTextBlock block = document()->findBlock(std::min(*from, document()->characterCount() - 1));
-    showBlocks(edit, block, block, true);
+    const int end = document()->characterCount() - 1;
+    showBlocks(document()->findBlock(std::min(changed->first, end)), document()->findBlock(std::min(changed->second, end)),
+               true);
+    viewport()->update();  // the numbers of the items below
 }
 
 bool PostEdit::event(QEvent* event)
@@ -359,20 +367,21 @@ void PostEdit::paintEvent(QPaintEvent* event)
 {
     QTextEdit::paintEvent(event);
     QPainter painter(viewport());
-    widgets::runGuarded(this, [&] { paintQuotes(painter); });
+    widgets::runGuarded(this, [&] { paintBlocks(painter); });
 }
 
 // Each quote's bar down its lines' left, its name above its first line, in the room its
-// margins leave; the lines shown and no others.
-void PostEdit::paintQuotes(QPainter& painter)
+// margins leave; each list item's bullet or number before its first line; the lines shown
+// and no others.
+void PostEdit::paintBlocks(QPainter& painter)
 {
     const QAbstractTextDocumentLayout* layout = document()->documentLayout();
     const QPointF scrolled(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
     const QFont nameFont = quoteNameFont();
     const qreal nameHeight = QFontMetricsF(nameFont).height();
+    const QFont markerFont = document()->defaultFont();
+    const QFontMetricsF markerMetrics(markerFont);
     const QColor bar = palette().color(QPalette::Mid);
-    painter.setFont(nameFont);
-    painter.setPen(palette().color(QPalette::PlaceholderText));
     QTextBlock block = cursorForPosition(QPoint(0, 0)).block();
     tags::LineShape above = block.previous().isValid() ? lineShapeOf(block.previous()) : tags::LineShape{};
     for (; block.isValid(); block = block.next()) {
@@ -385,6 +394,8 @@ void PostEdit::paintQuotes(QPainter& painter)
         qreal nameTop = shown.top();
         for (std::size_t level = going.quotes; level < shape.quotes.size(); ++level)
             nameTop -= shape.quotes[level].name.empty() ? 0 : nameHeight;
+        painter.setFont(nameFont);
+        painter.setPen(palette().color(QPalette::PlaceholderText));
         for (std::size_t level = 0; level < shape.quotes.size(); ++level) {
             const qreal left = shown.left() + qreal(level) * kQuoteIndent;
             qreal barTop = top;
@@ -397,6 +408,20 @@ void PostEdit::paintQuotes(QPainter& painter)
                 }
             }
             painter.fillRect(QRectF(left + 2, barTop, 3, shown.bottom() - barTop), bar);
+        }
+        if (const int number = itemNumber(block); number > 0 && block.layout()->lineCount() > 0) {
+            static const QString bullets[] = {QStringLiteral("\u2022"), QStringLiteral("\u25E6"),
+                                              QStringLiteral("\u25AA")};
+            const QString marker = shape.lists.back().kind == tags::ListKind::Number
+                                       ? QString::number(number) + QLatin1Char('.')
+                                       : bullets[std::min<std::size_t>(shape.lists.size(), 3) - 1];
+            const QTextLine first = block.layout()->lineAt(0);
+            const qreal textLeft = shown.left() + first.cursorToX(0);
+            painter.setFont(markerFont);
+            painter.setPen(palette().color(QPalette::Text));
+            painter.drawText(QPointF(textLeft - 5 - markerMetrics.horizontalAdvance(marker),
+                                     shown.top() + first.y() + first.ascent()),
+                             marker);
         }
         above = shape;
     }

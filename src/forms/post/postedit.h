@@ -12,11 +12,12 @@
 //
 // The blocks of the post show as they will look: a quote indented with a bar on its left and
 // its name above it, code in the fixed-width font, list items with their bullets and numbers
+// before them
 // (Tab and Shift+Tab take an item a level deeper or out, Enter on an empty one ends the list,
 // Backspace at the start of an item takes it a level out, at the start of a quote's first
 // line out of the quote), a centred line centred, a rule as a line (what is typed on it goes
-// on a new line after it). After an edit that adds or takes lines away the blocks around it are
-// shown again as part of it; a post deleted whole leaves no block behind.
+// on a new line after it). After an edit of lines or of their blocks (an undo too) the blocks
+// around it are shown again, as part of it; a post deleted whole leaves no block behind.
 
 #include "forms/post/postdocument.h"
 #include "tags/board.h"
@@ -88,7 +89,7 @@ private:
     void leaveRule();
     void noteChange(int position, int removed, int added);
     void showChangedBlocks();
-    void paintQuotes(QPainter& painter);
+    void paintBlocks(QPainter& painter);
 
     tags::Board m_pastedBoard = tags::builtInBoards()[0];
     tags::ComposedPost m_post;  // going in
@@ -99,7 +100,8 @@ private:
     Insertion m_kind = Insertion::Reading;
 
     int m_blockCount = 1;
-    std::optional<int> m_changedFrom;  // the edits since the blocks were last shown begin there
+    // Where the edits since the blocks were last shown begin and end.
+    std::optional<std::pair<int, int>> m_changed;
     bool m_wholeSelected = false;      // the selection holds all of the post
     bool m_deletedWhole = false;       // and an edit took all of it away
 };
