@@ -38,8 +38,8 @@ enum PostProperty {
 enum LineProperty {
     kQuoteNames = QTextFormat::UserProperty + 100,  // a QStringList, outermost first
     kQuoteKept,    // a QStringList
-    kQuoteStarts,  // a QByteArray: 1 or 0 a quote
-    kListKinds,    // a QByteArray: a tags::ListKind a list
+    kQuoteStarts,  // a QByteArray: 1 or 0 for each quote
+    kListKinds,    // a QByteArray: a tags::ListKind for each list
     kListStarts,   // a QByteArray
     kItemGoesOn,
     kCode,
