@@ -38,9 +38,9 @@ enum PostProperty {
 enum LineProperty {
     kQuoteNames = QTextFormat::UserProperty + 100,  // a QStringList, outermost first
     kQuoteKept,    // a QStringList
-    kQuoteStarts,  // a QByteArray: 1 or 0 a quote
+    kQuoteStarts,  // a QByteArray: 1 or 0 for each quote
     kQuoteKeptOn,  // a QByteArray: the board each quote's kept attributes are for
-    kListKinds,    // a QByteArray: a tags::ListKind a list
+    kListKinds,    // a QByteArray: a tags::ListKind for each list
     kListStarts,   // a QByteArray
     kItemGoesOn,
     kCode,

@@ -227,27 +227,32 @@ void PostEdit::inputMethodEvent(QInputMethodEvent* event)
 
 bool PostEdit::blockKey(const QKeyEvent& key)
 {
+    const int pressed = key.key();
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const bool tab = (pressed == Qt::Key_Tab || pressed == Qt::Key_Backtab) &&
+                     !(modifiers & (Qt::ControlModifier | Qt::AltModifier));
+    const bool enter = (pressed == Qt::Key_Return || pressed == Qt::Key_Enter) && modifiers == Qt::NoModifier;
+    const bool backspace = pressed == Qt::Key_Backspace && modifiers == Qt::NoModifier;
+    if (!tab && !enter && !backspace)
+        return false;
     QTextCursor cursor = textCursor();
     const tags::LineShape shape = lineShapeOf(cursor.block());
     const bool item = !shape.lists.empty() && !shape.itemGoesOn;
-    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
     const bool atStart = !cursor.hasSelection() && cursor.atBlockStart();
-    if ((key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) &&
-        !(modifiers & (Qt::ControlModifier | Qt::AltModifier)) && !shownShape(cursor).lists.empty()) {
-        if (key.key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier))
+    const QTextBlock above = cursor.block().previous();
+    const bool quoteBegins =
+        !shape.quotes.empty() &&
+        continuing(above.isValid() ? lineShapeOf(above) : tags::LineShape{}, shape).quotes < shape.quotes.size();
+    if (tab && !shownShape(cursor).lists.empty()) {
+        if (pressed == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier))
             indentItems(cursor);
         else
             outdentItems(cursor);
-    } else if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && modifiers == Qt::NoModifier &&
-               item && atStart && cursor.block().length() == 1) {
+    } else if (enter && item && atStart && cursor.block().length() == 1) {
         leaveList(cursor);
-    } else if (key.key() == Qt::Key_Backspace && modifiers == Qt::NoModifier && atStart && item) {
+    } else if (backspace && atStart && item) {
         outdentItems(cursor);
-    } else if (key.key() == Qt::Key_Backspace && modifiers == Qt::NoModifier && atStart &&
-               shape.lists.empty() && !shape.quotes.empty() &&
-               continuing(cursor.block().previous().isValid() ? lineShapeOf(cursor.block().previous())
-                                                              : tags::LineShape{},
-                          shape).quotes < shape.quotes.size()) {
+    } else if (backspace && atStart && shape.lists.empty() && quoteBegins) {
         leaveQuote(cursor);
     } else {
         return false;
@@ -310,9 +315,10 @@ void PostEdit::noteChange(int position, int removed, int added)
         return;
     if (!m_changed) {
         QTimer::singleShot(0, this, widgets::guarded(this, [this] { showChangedBlocks(); }));
-        m_changed = {position, position + added};
+        m_changed = std::pair{position, position + added};
+    } else {
+        m_changed = std::pair{std::min(m_changed->first, position), std::max(m_changed->second, position + added)};
     }
-    m_changed = std::pair{std::min(m_changed->first, position), std::max(m_changed->second, position + added)};
 }
 
 // Once the edit is done (the document cannot be edited while it tells of a change), as part of it.
@@ -341,7 +347,7 @@ bool PostEdit::event(QEvent* event)
 {
     if (inserting() && widgets::isTextInputEvent(event))
         finishInsert();
-    // Tab and Shift+Tab move the focus but on a list item.
+    // Tab and Shift+Tab move the focus before a key press reaches the field, but on a list item.
     if (event->type() == QEvent::KeyPress && !isReadOnly()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
@@ -409,7 +415,9 @@ void PostEdit::paintBlocks(QPainter& painter)
             }
             painter.fillRect(QRectF(left + 2, barTop, 3, shown.bottom() - barTop), bar);
         }
-        if (const int number = itemNumber(block); number > 0 && block.layout()->lineCount() > 0) {
+        // The number waits for an edit's blocks to be shown again, the line's shape does not.
+        const int number = itemNumber(block);
+        if (number > 0 && !shape.lists.empty() && !shape.itemGoesOn && block.layout()->lineCount() > 0) {
             static const QString bullets[] = {QStringLiteral("\u2022"), QStringLiteral("\u25E6"),
                                               QStringLiteral("\u25AA")};
             const QString marker = shape.lists.back().kind == tags::ListKind::Number

@@ -371,8 +371,7 @@ bool moveItems(QTextCursor& cursor, bool deeper)
             if (!wentOn(context.was, context.aboveWas, depth - 1))
                 return false;
             line.shape.lists.push_back({line.shape.lists.back().kind, false});
-            line.lists.push_back(0);
-            line.lists.back() = joins(line, context.above, depth) ? context.above->lists[depth] : context.next++;
+            line.lists.push_back(joins(line, context.above, depth) ? context.above->lists[depth] : context.next++);
             line.moved = depth;
         } else {
             line.shape.lists.pop_back();
