@@ -139,10 +139,19 @@ std::optional<SizeValue> digitsThen(std::string_view value, std::string_view uni
     return SizeValue{as, number};
 }
 
+// xx-small to xx-large, with no blank around, as MyBB's and SMF's patterns take them.
+std::optional<SizeValue> forumKeyword(std::string_view value)
+{
+    const std::optional<SizeValue> keyword = readSizeKeyword(value);
+    if (keyword && keyword->number <= 7 && value == trimmed(value))
+        return keyword;
+    return std::nullopt;
+}
+
 std::optional<SizeValue> readMyBBSize(std::string_view value)
 {
     // [size=xx-small] to [size=xx-large], or a number of points ([0-9+-]+), held within 1 to 50.
-    if (const auto keyword = readSizeKeyword(value); keyword && keyword->number <= 7 && value == trimmed(value))
+    if (const auto keyword = forumKeyword(value))
         return keyword;
     if (value.empty() || !std::all_of(value.begin(), value.end(),
                                       [](char c) { return ascii::isDigit(c) || c == '+' || c == '-'; }))
@@ -158,7 +167,7 @@ std::optional<SizeValue> readSmfSize(std::string_view value)
         return points;
     if (const auto pixels = digitsThen(value, "px", Unit::Pixels, 1, 99))
         return pixels;
-    if (const auto keyword = readSizeKeyword(value); keyword && keyword->number <= 7 && value == trimmed(value))
+    if (const auto keyword = forumKeyword(value))
         return keyword;
     // 0.1em to 0.9em, 1em to 9.99em, written without a zero before the digits that matter.
     if (const auto em = readEm(value); em && value == trimmed(value) && smfEm(em->number) &&

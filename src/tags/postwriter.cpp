@@ -454,13 +454,13 @@ private:
         if (style.color)
             values[kColour] = *style.color & 0xFFFFFFu;
         if (style.size && m_kept) {
-            values[kSize] = std::uint32_t(style.size->unit) << 24 | std::uint32_t(style.size->number);
+            values[kSize] = packedSize(*style.size);
         } else if (style.size) {
             const BoardSize written = sizeOnBoard(*style.size, m_dialect, m_largestPercent);
             if (written.aboveLargest)
                 lack(Unexpressed::LargerSize);
             else if (written.size)
-                values[kSize] = std::uint32_t(written.size->unit) << 24 | std::uint32_t(written.size->number);
+                values[kSize] = packedSize(*written.size);
         }
         if (style.strike && m_syntax.strike.empty())
             lack(Unexpressed::Strike);
@@ -478,7 +478,7 @@ private:
         if (slots & (1u << kColour))
             style.color = values[kColour];
         if (slots & (1u << kSize))
-            style.size = SizeValue{SizeValue::Unit(*values[kSize] >> 24), int(*values[kSize] & 0xFFFFFFu)};
+            style.size = unpackedSize(*values[kSize]);
         style.bold = slots & (1u << kBold);
         style.italic = slots & (1u << kItalic);
         style.underline = slots & (1u << kUnderline);

@@ -58,4 +58,15 @@ struct SizeValue {
     bool operator==(const SizeValue&) const = default;
 };
 
+// A size as one number, its unit above a number of 24 bits, where one value is kept (a
+// writer's slot, a list's item data); and back.
+constexpr std::uint32_t packedSize(SizeValue size)
+{
+    return std::uint32_t(size.unit) << 24 | (std::uint32_t(size.number) & 0xFFFFFFu);
+}
+constexpr SizeValue unpackedSize(std::uint32_t packed)
+{
+    return {SizeValue::Unit(packed >> 24), int(packed & 0xFFFFFFu)};
+}
+
 }  // namespace tags

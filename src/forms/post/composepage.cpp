@@ -393,7 +393,7 @@ int ComposePage::sizeItemOf(const std::optional<tags::SizeValue>& size) const
 
 QVariant ComposePage::itemOfSize(const std::optional<tags::SizeValue>& size)
 {
-    return size ? QVariant(int(size->unit) << 24 | size->number) : QVariant(-1);
+    return size ? QVariant(int(tags::packedSize(*size))) : QVariant(-1);
 }
 
 std::optional<tags::SizeValue> ComposePage::sizeOfItem(const QVariant& item)
@@ -401,7 +401,7 @@ std::optional<tags::SizeValue> ComposePage::sizeOfItem(const QVariant& item)
     const int value = item.toInt();
     if (value < 0)
         return std::nullopt;
-    return tags::SizeValue{tags::SizeValue::Unit(value >> 24), value & 0xFFFFFF};
+    return tags::unpackedSize(std::uint32_t(value));
 }
 
 void ComposePage::postEdited()
