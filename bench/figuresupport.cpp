@@ -77,6 +77,12 @@ void StallMeter::start()
     m_ticker.start();
 }
 
+void StallMeter::stop()
+{
+    m_ticker.stop();
+    m_longest = std::max(m_longest, double(m_clock.nsecsElapsed() - m_lastTick) / 1e6);
+}
+
 double median(std::vector<double> values)
 {
     if (values.empty())

@@ -70,7 +70,8 @@ class StallMeter {
 public:
     StallMeter();
     void start();
-    void stop() { m_ticker.stop(); }
+    // The wait from the last tick to stop() counts too: the work measured may end in one.
+    void stop();
     double longestStall() const { return m_longest; }  // ms
     qint64 elapsedNs() const { return m_clock.nsecsElapsed(); }  // since start()
 

@@ -12,8 +12,8 @@ namespace bench {
 
 inline tags::ComposedPost mixedPost(int count)
 {
-    static const char* const kTexts[] = {"掲示板の", "abc ", "😀👍🏽", "<\"&\">", "ｶﾅ漢字", "[quote]"};
-    static const int kLengths[] = {4, 4, 3, 5, 5, 7};
+    static const char* const kTexts[] = {"掲示板の", "abc ", "😀👍🏽", "<\"&\">", "ｶﾅ漢字", "[/quote]"};
+    static const int kLengths[] = {4, 4, 3, 5, 5, 8};
     tags::ComposedPost post;
     int characters = 0;
     for (int i = 0; characters < count; ++i) {
@@ -39,8 +39,11 @@ inline tags::ComposedPost mixedPost(int count)
             // Blocks on some lines: a quote by a name, list items, code, a centred line.
             const int line = i / 10;
             tags::LineShape shape;
-            if (line % 7 == 3 || line % 7 == 4)
-                shape.quotes.push_back(tags::Quote{.name = "太郎"});
+            if (line % 7 == 3 || line % 7 == 4) {
+                tags::Quote quote;
+                quote.name = "太郎";
+                shape.quotes.push_back(std::move(quote));
+            }
             if (line % 11 >= 5 && line % 11 <= 7)
                 shape.lists.push_back(tags::ListLevel{line % 2 == 0 ? tags::ListKind::Bullet : tags::ListKind::Number});
             shape.code = line % 13 == 6;

@@ -224,6 +224,7 @@ private slots:
     void deletingThePostLeavesNoBlock();
     void quoteShowsItsBarAndName();
     void listsFollowAnEdit();
+    void deepBlocksKeepTheLinesWidth();
 };
 
 void ComposePageTest::controlsAndCaptions_data()
@@ -1256,6 +1257,24 @@ void ComposePageTest::quoteShowsItsBarAndName()
         for (qreal y = first.top() - p.edit->document()->begin().blockFormat().topMargin(); y < first.top(); ++y)
             drawn = drawn || pixel(x, y) != base;
     QVERIFY(drawn);
+}
+
+// Quotes and lists nested far deeper than the editor has room for show at a depth that leaves
+// their text most of the width: at one level's indent each, it would stand a character a line
+// (and a long post would grow too tall for Qt to lay out).
+void ComposePageTest::deepBlocksKeepTheLinesWidth()
+{
+    Page p;
+    p.board(BBCodePercent);
+    const QString words = QStringLiteral("あいうえおかきく");
+    QApplication::clipboard()->setText(QStringLiteral("[quote]").repeated(30) + QStringLiteral("[list][*]").repeated(30) + words);
+    QTest::keyClick(p.edit, Qt::Key_V, Qt::ControlModifier);
+    QTRY_VERIFY(!p.page->inserting());
+    const QTextBlock deep = p.edit->document()->begin();
+    QCOMPARE(forms::lineShapeOf(deep).quotes.size(), std::size_t(30));
+    QCOMPARE(forms::lineShapeOf(deep).lists.size(), std::size_t(30));
+    QCOMPARE(deep.layout()->lineCount(), 1);
+    QCOMPARE(deep.layout()->lineAt(0).textLength(), words.size());
 }
 
 // Two lists brought together by deleting the line between them are one list, numbered through,

@@ -8,19 +8,10 @@
 
 namespace tags {
 
-std::size_t escapedLength(char32_t c)
-{
-    switch (c) {
-    case U'&': return 5;
-    case U'<':
-    case U'>': return 4;
-    case U'"': return 6;
-    default: return 1;
-    }
-}
-
 bool trimmedByMyBB(char32_t c)
 {
+    if (c < 0x80)  // most of a post
+        return (c >= 0x09 && c <= 0x0D) || c == 0x20;
     constexpr std::pair<char32_t, char32_t> kBlanks[] = {
         {0x09, 0x0D},     {0x20, 0x20},     {0x81, 0x81},     {0x8D, 0x8D},     {0x90, 0x90},
         {0x9D, 0x9D},     {0xA0, 0xA0},     {0xAD, 0xAD},     {0x337, 0x338},   {0x115F, 0x1160},
@@ -33,7 +24,7 @@ bool trimmedByMyBB(char32_t c)
     return after != std::begin(kBlanks) && c <= std::prev(after)->second;
 }
 
-void MyBBLength::add(char32_t c)
+void MyBBLength::addOther(char32_t c)
 {
     if (trimmedByMyBB(c)) {
         m_reference = 0;

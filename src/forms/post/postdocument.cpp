@@ -19,6 +19,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <vector>
 
 namespace forms {
 
@@ -198,7 +199,7 @@ QTextBlockFormat blockFormatOf(const tags::LineShape& shape, const Continuing& g
         format.setProperty(kQuoteKept, kept);
         format.setProperty(kQuoteStarts, starts);
         format.setProperty(kQuoteKeptOn, keptOn);
-        format.setLeftMargin(kQuoteIndent * qreal(shape.quotes.size()));
+        format.setLeftMargin(kQuoteIndent * qreal(indentLevel(shape.quotes.size())));
         if (going.quotes < shape.quotes.size())
             format.setTopMargin(top + kQuoteGap);
     }
@@ -213,7 +214,7 @@ QTextBlockFormat blockFormatOf(const tags::LineShape& shape, const Continuing& g
         format.setProperty(kListStarts, starts);
         if (shape.itemGoesOn)
             format.setProperty(kItemGoesOn, true);
-        format.setIndent(int(shape.lists.size()));  // the editor paints an item's bullet or number before it
+        format.setIndent(int(indentLevel(shape.lists.size())));  // the editor paints an item's bullet or number before it
     }
     if (shape.code) {
         format.setProperty(kCode, true);
@@ -502,33 +503,64 @@ namespace {
 // nothing of it is in (the whole document's last line).
 tags::ComposedPost postBetween(const QTextDocument& document, int from, int to, bool emptyLastLine)
 {
+    // A post's runs share a few formats: each is read once, kept by its index.
+    struct Look {
+        bool image = false;
+        std::string address;
+        tags::RunStyle style;
+        std::optional<tags::Link> link;
+    };
+    std::vector<std::optional<Look>> looks;
+    const auto lookOf = [&looks](const QTextFragment& fragment) -> const Look& {
+        const auto index = std::size_t(std::max(fragment.charFormatIndex(), 0));
+        if (index >= looks.size())
+            looks.resize(index + 1);
+        if (!looks[index]) {
+            const QTextCharFormat format = fragment.charFormat();
+            Look& look = looks[index].emplace();
+            look.image = format.isImageFormat();
+            if (look.image)
+                look.address = format.property(kImageAddress).toString().toStdString();
+            else
+                look.style = styleOf(format);
+            look.link = linkOf(format);
+        }
+        return *looks[index];
+    };
+    const QString characters = document.toRawText();  // one copy, not one a fragment
     tags::ComposedPost post;
     const QTextBlock first = document.findBlock(from);
-    for (QTextBlock block = first; block.isValid() && block.position() <= to; block = block.next()) {
+    for (QTextBlock block = first; block.isValid(); block = block.next()) {
+        const int blockPosition = block.position();
+        if (blockPosition > to)
+            break;
         if (block != first)
             post.appendBreak();
         const tags::LineShape shape = lineShapeOf(block);
-        if (emptyLastLine || block == first || block.position() < to)
+        if (emptyLastLine || block == first || blockPosition < to)
             post.shapeLine(shape);
+        // A fragment's place is counted along the line: asking each for it costs a walk of the document's tree.
+        int position = blockPosition;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            const int start = std::max(fragment.position(), from);
-            const int end = std::min(fragment.position() + fragment.length(), to);
+            const int start = std::max(position, from);
+            position += fragment.length();
+            const int end = std::min(position, to);
             if (start >= end)
                 continue;
-            const QTextCharFormat format = fragment.charFormat();
-            const QString text = fragment.text().mid(start - fragment.position(), end - start);
-            if (format.isImageFormat()) {
-                const std::string address = format.property(kImageAddress).toString().toStdString();
-                for (qsizetype i = 0; i < text.size(); ++i)
-                    post.appendImage(address, linkOf(format));
+            const Look& look = lookOf(fragment);
+            if (look.image) {
+                for (int i = start; i < end; ++i)
+                    post.appendImage(look.address, look.link);
                 continue;
             }
-            const std::string kept = QString(text).replace(kObject, QString()).toStdString();
+            const QStringView text = QStringView(characters).mid(start, end - start);
+            const QByteArray utf8 = text.contains(kObject) ? text.toString().remove(kObject).toUtf8() : text.toUtf8();
+            const std::string_view kept(utf8.constData(), std::size_t(utf8.size()));
             if (shape.code)  // code is text alone
                 post.appendText(kept);
             else
-                post.appendText(kept, styleOf(format), linkOf(format));
+                post.appendText(kept, look.style, look.link);
         }
     }
     return post;

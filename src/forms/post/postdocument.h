@@ -15,6 +15,7 @@
 
 #include <QTextCharFormat>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <span>
@@ -95,6 +96,10 @@ void showBlocks(const QTextBlock& first, const QTextBlock& last, bool joinPrevio
 
 // The look of quotes: the margin a quote adds on the left, and the name above its first line.
 inline constexpr int kQuoteIndent = 18;
+// Quotes and lists deeper than this show at this depth's indent, so that text nested a
+// thousand deep keeps the editor's width (and a document Qt can lay out).
+inline constexpr std::size_t kDeepestIndent = 8;
+inline std::size_t indentLevel(std::size_t level) { return std::min(level, kDeepestIndent); }
 QFont quoteNameFont();
 // A list item's number in its list, from 1; 0 for a line that is no item.
 int itemNumber(const QTextBlock& block);

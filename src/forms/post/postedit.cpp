@@ -403,7 +403,7 @@ void PostEdit::paintBlocks(QPainter& painter)
         painter.setFont(nameFont);
         painter.setPen(palette().color(QPalette::PlaceholderText));
         for (std::size_t level = 0; level < shape.quotes.size(); ++level) {
-            const qreal left = shown.left() + qreal(level) * kQuoteIndent;
+            const qreal left = shown.left() + qreal(indentLevel(level + 1) - 1) * kQuoteIndent;
             qreal barTop = top;
             if (level >= going.quotes) {
                 barTop = nameTop;

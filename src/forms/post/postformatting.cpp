@@ -394,7 +394,9 @@ void quoteLines(QTextCursor& cursor, const std::string& name)
             return false;
         if (!quote)
             quote = context.next++;
-        line.shape.quotes.push_back(tags::Quote{.name = name});
+        tags::Quote by;
+        by.name = name;
+        line.shape.quotes.push_back(std::move(by));
         line.quotes.push_back(*quote);
         return false;
     });
