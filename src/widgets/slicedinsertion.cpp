@@ -33,15 +33,21 @@ void SlicedInsertion::finish()
 }
 
 // The first slice goes in the edit block start() began; the others join it, one step to undo.
+// After the last of several slices the end comes a turn later, so that the window does not
+// wait for the last slice and for what the owner does once all is in at once.
 void SlicedInsertion::insert(bool all)
 {
-    if (m_slices > 0)
-        m_cursor.joinPreviousEditBlock();
-    ++m_slices;
-    m_done = m_part(m_cursor, m_done, all);
-    m_cursor.endEditBlock();
-    if (m_done < m_length) {
-        m_sliceDone();
+    const bool lastLeft = m_slices > 0 && m_done == m_length;  // only the end is left
+    if (!lastLeft) {
+        if (m_slices > 0)
+            m_cursor.joinPreviousEditBlock();
+        ++m_slices;
+        m_done = m_part(m_cursor, m_done, all);
+        m_cursor.endEditBlock();
+    }
+    if (m_done < m_length || (!all && !lastLeft && m_slices > 1)) {
+        if (m_done < m_length)
+            m_sliceDone();
         QTimer::singleShot(0, m_owner, [this] {
             runGuarded(m_owner, [this] {
                 if (running())
