@@ -11,9 +11,26 @@
 #include <QString>
 #include <QStringList>
 
+#include <string_view>
 #include <variant>
 
 namespace postlines {
+
+// Lines of text one after the other, each in its blocks.
+struct Lines {
+    tags::ComposedPost post;
+    bool first = true;
+    Lines& add(std::string_view text, const tags::LineShape& shape = {})
+    {
+        if (!first)
+            post.appendBreak();
+        first = false;
+        post.appendText(text);
+        post.shapeLine(shape);
+        return *this;
+    }
+    operator tags::ComposedPost() const { return post; }
+};
 
 inline tags::ComposedPost postOfLines(const QStringList& lines)
 {

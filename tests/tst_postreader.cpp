@@ -1,6 +1,7 @@
 // The readers of each dialect: markup as others write it, and the post read from it. Links the
 // tag library alone.
 
+#include "postlines.h"
 #include "postsupport.h"
 #include "tags/postreader.h"
 #include "tags/postwriter.h"
@@ -257,21 +258,7 @@ void PostReaderTest::read_data()
 
 namespace {
 
-// Lines of text one after the other, each in its blocks.
-struct Lines {
-    ComposedPost post;
-    bool first = true;
-    Lines& add(std::string_view text, const LineShape& shape = {})
-    {
-        if (!first)
-            post.appendBreak();
-        first = false;
-        post.appendText(text);
-        post.shapeLine(shape);
-        return *this;
-    }
-    operator ComposedPost() const { return post; }
-};
+using postlines::Lines;
 
 LineShape inQuote(std::string name = {}, std::string kept = {}, Dialect keptOn = Dialect::Plain)
 {

@@ -2,6 +2,7 @@
 // exact texts, what a dialect cannot express, and a property over random posts. Links the tag
 // library alone.
 
+#include "postlines.h"
 #include "postsupport.h"
 #include "tags/postreader.h"
 #include "tags/postwriter.h"
@@ -334,20 +335,7 @@ void PostWriterTest::forumChanges()
 
 namespace {
 
-// Lines one after the other, each in its blocks.
-struct Lines {
-    ComposedPost post;
-    bool first = true;
-    Lines& add(std::string_view text, const LineShape& shape = {})
-    {
-        if (!first)
-            post.appendBreak();
-        first = false;
-        post.appendText(text);
-        post.shapeLine(shape);
-        return *this;
-    }
-};
+using postlines::Lines;
 
 LineShape quoted(const char* name, bool starts = false, LineShape shape = {})
 {
