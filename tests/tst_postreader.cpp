@@ -485,6 +485,9 @@ void PostReaderTest::readClipboardHtml_data()
         Build{}.add("a").lineBreak().add("b").lineBreak().add("c").lineBreak().add("d").lineBreak().add("e")
             .lineBreak().add("f").lineBreak().add("g").shape(bullet).lineBreak().add("h").shape(bullet)
             .lineBreak().shape(LineShape{.rule = true}).lineBreak().add("i"));
+    row("an image after a rule begins the next line, as text does",
+        "a<hr><img src=\"http://e.jp/i.png\">b",
+        Build{}.add("a").lineBreak().shape(LineShape{.rule = true}).lineBreak().image("http://e.jp/i.png").add("b"));
     row("every block",
         "a<blockquote>b</blockquote><pre>c</pre><table><tr>d</tr></table><ol><li>e</li></ol><dl><dt>f<dd>g</dl>"
         "<h2>h</h2><h3>i</h3><h4>j</h4><h5>k</h5><H6>l</H6>",

@@ -795,8 +795,7 @@ private:
         opened.element = element;
         switch (element->effect) {
         case Effect::Image:
-            return m_layout ? m_sink.image(decoded("src").value_or(std::string()))
-                            : image(decoded("src").value_or(std::string()));
+            return image(decoded("src").value_or(std::string()));
         case Effect::FontFace:
             if (const auto colour = decoded("color"))
                 opened.colour = readColour(*colour);
