@@ -25,6 +25,13 @@ bool nameHeld(std::string_view name, bool quoted)
     return name.empty() || (!ascii::isBlank(name.front()) && !ascii::isBlank(name.back()));
 }
 
+// SMF's [quote author=...] ends its name at " link=" or " date=" alone; what a
+// [quote=name ...] gave besides the name goes after it in that form.
+bool smfAuthorAttributes(std::string_view kept)
+{
+    return kept.empty() || findIgnoringCase(kept, " link=") == 0 || findIgnoringCase(kept, " date=") == 0;
+}
+
 }  // namespace
 
 QuoteTag quoteOpen(Dialect dialect, const Quote& quote)
@@ -41,8 +48,12 @@ QuoteTag quoteOpen(Dialect dialect, const Quote& quote)
             return {"[quote=\"" + quote.name + '"' + kept + ']', false};
         break;
     case Dialect::Smf:
-        if (nameHeld(quote.name, false) && quote.name.find('=') == std::string::npos)
-            return {"[quote author=" + quote.name + kept + ']', false};
+        if (nameHeld(quote.name, false) && quote.name.find('=') == std::string::npos) {
+            if (smfAuthorAttributes(kept))
+                return {"[quote author=" + quote.name + kept + ']', false};
+            if (quote.name.find(' ') == std::string::npos)
+                return {"[quote=" + quote.name + kept + ']', false};
+        }
         break;
     default:
         if (nameHeld(quote.name, false))
