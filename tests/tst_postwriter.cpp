@@ -416,6 +416,15 @@ void PostWriterTest::blocks_data()
                        "[quote]a[/quote]\n[quote]b\n[quote=\"花子\"]c[/quote][/quote]",
                        "[quote]a[/quote]\n[quote]b\n[quote author=花子]c[/quote][/quote]"}
         << QList<unsigned>(8, none);
+    {
+        const unsigned asLine = unsigned(Unexpressed::QuoteNameAsLine);
+        QTest::newRow("a name no tag holds, as the quote's first line")
+            << Lines{}.add("a", quoted("x]y", true)).post
+            << QStringList{"<blockquote>x]y:\na</blockquote>", "<blockquote>x]y:\na</blockquote>",
+                           "[quote]x]y:\na[/quote]", "[quote]x]y:\na[/quote]", "> x]y:\n> a",
+                           "[quote]x]y:\na[/quote]", "[quote]x]y:\na[/quote]", "[quote]x]y:\na[/quote]"}
+            << QList<unsigned>{none, none, asLine, asLine, none, asLine, asLine, asLine};
+    }
     QTest::newRow("a numbered list with a list inside an item")
         << Lines{}.add("一", item(ListKind::Number)).add("二", item(ListKind::Number, 2)).add("三", item(ListKind::Number)).post
         << QStringList{"<ol><li>一<ol><li>二</li></ol></li><li>三</li></ol>",

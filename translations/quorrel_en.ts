@@ -1176,6 +1176,10 @@ That file is kept as %2, and the history starts empty.</translation>
         <source>引用やリストなどの最初と最後の空行は、掲示板が取り除きます</source>
         <translation>The board takes off the empty lines at the start and end of a quote, a list or other block</translation>
     </message>
+    <message>
+        <source>タグに入らない引用元の名前は、引用の最初の行に書きました</source>
+        <translation>A quoted name the tag cannot hold was written as the quote&apos;s first line</translation>
+    </message>
 </context>
 <context>
     <name>forms::PostFigures</name>

@@ -226,6 +226,8 @@ private:
             const QuoteTag tag = m_kept ? keptQuoteTag(*container.quote) : quoteOpen(m_dialect, *container.quote);
             m_out += tag.open;
             if (tag.nameAsLine) {
+                if (bbcode())
+                    lack(Unexpressed::QuoteNameAsLine);
                 writeLinePrefix(open, false);
                 writeText(quoteNameLine(*container.quote));
                 m_out += '\n';

@@ -35,6 +35,8 @@ enum class Unexpressed : unsigned {
     Alignment = 1u << 14,  // a centred or right line where the board has no alignment: its text alone
     Rule = 1u << 15,       // a rule where the board has none: left out
     EmptyBlockLine = 1u << 16,  // an empty line a block begins or ends with, which the board takes off
+    QuoteNameAsLine = 1u << 17,  // a quoted name a BBCode board's tag cannot hold (a "]", a line
+                                 // break): written as the quote's first line
 };
 
 struct WrittenPost {

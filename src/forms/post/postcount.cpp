@@ -74,6 +74,8 @@ PostCount postCount(const PostPicture& picture, const CountNotes& notes)
         lines << Texts::tr("この掲示板で書けないもの（書かずにおきます）: %1").arg(lacking.join(Texts::tr("、")));
     if (picture.unexpressed & unsigned(tags::Unexpressed::EmptyBlockLine))
         lines << Texts::tr("引用やリストなどの最初と最後の空行は、掲示板が取り除きます");
+    if (picture.unexpressed & unsigned(tags::Unexpressed::QuoteNameAsLine))
+        lines << Texts::tr("タグに入らない引用元の名前は、引用の最初の行に書きました");
     if (picture.unexpressed & unsigned(tags::Unexpressed::TextAsMarkup))
         lines << Texts::tr("掲示板がタグとして読む文字を、入力のまま書きました");
     for (const auto& [flag, note] : kForumChanges)
