@@ -325,9 +325,11 @@ void PostReaderTest::blocks_data()
         "[quote=花子]a[/quote]\n[quote author=太郎 link=topic=1.msg2#msg2 date=1700000000]b[/quote]",
         Lines{}.add("a", inQuote("花子")).add("b", inQuote("太郎", " link=topic=1.msg2#msg2 date=1700000000", Dialect::Smf)),
         0, "[quote author=花子]a[/quote]\n[quote author=太郎 link=topic=1.msg2#msg2 date=1700000000]b[/quote]");
-    row("SMF: a [quote=name ...] written back in its own form, its name ending where it did", Dialect::Smf,
+    row("SMF: a [quote=name ...] written back with its name in quotes, which end it", Dialect::Smf,
         "[quote=太郎 x=1]a[/quote]", Lines{}.add("a", inQuote("太郎", " x=1", Dialect::Smf)), 0,
-        "[quote=太郎 x=1]a[/quote]");
+        "[quote=\"太郎\" x=1]a[/quote]");
+    row("SMF: a [quote ...] without a name, what it gives kept", Dialect::Smf,
+        "[quote x=1]a[/quote]", Lines{}.add("a", inQuote("", " x=1", Dialect::Smf)), 0, "[quote=\"\" x=1]a[/quote]");
     row("SMF: items of both forms", Dialect::Smf, "[list type=decimal][li]a[/li][*]b[/list]",
         Lines{}.add("a", inList(ListKind::Number)).add("b", inList(ListKind::Number)));
     row("SMF: code without its end is text", Dialect::Smf, "[code]a", text("[code]a"), 1);

@@ -25,8 +25,8 @@ bool nameHeld(std::string_view name, bool quoted)
     return name.empty() || (!ascii::isBlank(name.front()) && !ascii::isBlank(name.back()));
 }
 
-// SMF's [quote author=...] ends its name at " link=" or " date=" alone; what a
-// [quote=name ...] gave besides the name goes after it in that form.
+// Whether what a quote gave besides its name goes in SMF's [quote author=...], which ends its
+// name at " link=" or " date=" alone.
 bool smfAuthorAttributes(std::string_view kept)
 {
     return kept.empty() || findIgnoringCase(kept, " link=") == 0 || findIgnoringCase(kept, " date=") == 0;
@@ -38,9 +38,9 @@ QuoteTag quoteOpen(Dialect dialect, const Quote& quote)
 {
     if (!bbcode(dialect))
         return {html(dialect) ? "<blockquote>" : "", !quote.name.empty()};
-    if (quote.name.empty() && quote.kept.empty())
-        return {"[quote]", false};
     const std::string kept = quote.keptOn == dialect ? quote.kept : std::string();
+    if (quote.name.empty() && kept.empty())
+        return {"[quote]", false};
     switch (dialect) {
     case Dialect::PhpBB:
     case Dialect::MyBB:
@@ -48,11 +48,13 @@ QuoteTag quoteOpen(Dialect dialect, const Quote& quote)
             return {"[quote=\"" + quote.name + '"' + kept + ']', false};
         break;
     case Dialect::Smf:
-        if (nameHeld(quote.name, false) && quote.name.find('=') == std::string::npos) {
-            if (smfAuthorAttributes(kept))
+        if (!quote.name.empty() && smfAuthorAttributes(kept)) {
+            if (nameHeld(quote.name, false) && quote.name.find('=') == std::string::npos)
                 return {"[quote author=" + quote.name + kept + ']', false};
-            if (quote.name.find(' ') == std::string::npos)
-                return {"[quote=" + quote.name + kept + ']', false};
+        } else if (nameHeld(quote.name, true)) {
+            // What [quote=name ...] or [quote ...] gave besides, after a name in quotes,
+            // which ends where the name does.
+            return {"[quote=\"" + quote.name + '"' + kept + ']', false};
         }
         break;
     default:

@@ -1004,6 +1004,9 @@ private:
         } else {
             rest = body;
         }
+        // Blanks before the "]" are the tag's: a tag written again ends with none.
+        while (!rest.empty() && ascii::isBlank(rest.back()))
+            rest.remove_suffix(1);
         if ((m_dialect == Dialect::PhpBB || m_dialect == Dialect::MyBB || m_dialect == Dialect::Smf) && !rest.empty()) {
             quote.kept = std::string(rest);
             quote.keptOn = m_dialect;

@@ -528,6 +528,11 @@ private:
             lack(Unexpressed::Image);
             return;
         }
+        // MyBB pairs a [size] or [color] with the first closing tag after it, in an address too.
+        if (m_syntax.closerNeeded && image.address.find("[/") != std::string::npos) {
+            lack(Unexpressed::Image);
+            return;
+        }
         std::string address;
         if (html())
             appendEscaped(address, image.address, true);
