@@ -195,10 +195,14 @@ private:
     {
         if (container.kind == Container::Kind::Rule || plain())
             return;
-        // A list keeps an empty item: its tag stands for it.
+        const auto empty = [&](std::size_t line) { return lineStarts[line] == lineEnd(line); };
+        // A list keeps an empty item: its tag stands for it. But in HTML the line break before
+        // the next item's tag, or the list's end, is the line's end: an item of more lines
+        // loses an empty last one.
+        if (container.kind == Container::Kind::Item && html() && container.from != last && empty(last))
+            lack(Unexpressed::EmptyBlockLine);
         if (container.kind == Container::Kind::List || container.kind == Container::Kind::Item)
             return;
-        const auto empty = [&](std::size_t line) { return lineStarts[line] == lineEnd(line); };
         // HTML shows no empty line right after a block inside it, either.
         if (bbcode() ? empty(container.from) || empty(last)
                      : empty(last) && (container.from == last || m_closedBefore[last]))
