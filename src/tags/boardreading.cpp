@@ -629,6 +629,19 @@ private:
 
     enum class BlockKind { Quote, List, Code, Align };
 
+    // The block a block tag's effect opens or closes (not an item's, nor a rule's).
+    static BlockKind blockKindOf(Effect effect)
+    {
+        switch (effect) {
+        case Effect::Quote: return BlockKind::Quote;
+        case Effect::Code: return BlockKind::Code;
+        case Effect::List:
+        case Effect::BulletList:
+        case Effect::NumberList: return BlockKind::List;
+        default: return BlockKind::Align;  // [center], [right], [align], <div>
+        }
+    }
+
     void openBlock(BlockKind kind)
     {
         beforeBlock();
@@ -902,24 +915,18 @@ private:
         const auto closerFollows = [&](BBCodeScanner::CloserSearch& search) {
             return search.from(m_post, scanner.position()) != std::string_view::npos;
         };
-        const auto kindOf = [](Effect effect) {
-            return effect == Effect::Quote ? BlockKind::Quote
-                   : effect == Effect::Code ? BlockKind::Code
-                   : effect == Effect::List ? BlockKind::List
-                                            : BlockKind::Align;
-        };
         if (token.closing) {
             if (effect == Effect::ListItem) {  // [/*], [/li]: the item ends where the next begins
                 m_breakHeld = false;
                 m_breakAfterBlock = true;
                 return;
             }
-            if (effect == Effect::Rule || token.hasValue || !closeBlock(kindOf(effect)))
+            if (effect == Effect::Rule || token.hasValue || !closeBlock(blockKindOf(effect)))
                 asTyped(token);
             return;
         }
         if (!roomForBlock() && effect != Effect::ListItem && effect != Effect::Rule) {
-            ++m_blocksLeftOut[std::size_t(kindOf(effect))];  // its text is read, its block left out
+            ++m_blocksLeftOut[std::size_t(blockKindOf(effect))];  // its text is read, its block left out
             return;
         }
         const bool closerNeeded = m_syntax.closerNeeded || (m_dialect == Dialect::Smf && effect == Effect::Code);
@@ -1044,19 +1051,13 @@ private:
     // A block's tag in HTML: a closing tag of nothing open does nothing, as in browsers.
     void htmlBlock(const MarkupToken& token, Effect effect)
     {
-        const auto kindOf = [](Effect effect) {
-            return effect == Effect::Quote ? BlockKind::Quote
-                   : effect == Effect::Code ? BlockKind::Code
-                   : effect == Effect::Division ? BlockKind::Align
-                                                : BlockKind::List;
-        };
         if (token.closing) {
             if (effect != Effect::ListItem && effect != Effect::Rule)
-                closeBlock(kindOf(effect));
+                closeBlock(blockKindOf(effect));
             return;
         }
         if (!roomForBlock() && effect != Effect::ListItem && effect != Effect::Rule) {
-            ++m_blocksLeftOut[std::size_t(kindOf(effect))];
+            ++m_blocksLeftOut[std::size_t(blockKindOf(effect))];
             return;
         }
         const std::vector<Attribute> attributes = readAttributes(token.rest);
